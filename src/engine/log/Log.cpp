@@ -16,9 +16,12 @@ namespace Engine {
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -27,9 +30,12 @@ namespace {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -93,8 +99,8 @@ class LogService {
 
  private:
   LogService() {
-    console_ = std::make_shared<spdlog::logger>(
-        "console", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    console_ = std::make_shared<spdlog::logger>("console",
+                                                std::make_shared<spdlog::sinks::stderr_sink_mt>());
     console_->set_pattern("[%l] %v");
   }
 
@@ -108,14 +114,26 @@ class LogService {
 }  // namespace
 
 namespace Log {
-void Write(LogLevel level, std::string_view text) { LogService::Get().Write(level, text); }
-bool OpenFile(const std::string& path) { return LogService::Get().OpenFile(path); }
-void CloseFile() { LogService::Get().CloseFile(); }
-void SetConsoleEnabled(bool enabled) { LogService::Get().SetConsoleEnabled(enabled); }
+void Write(LogLevel level, std::string_view text) {
+  LogService::Get().Write(level, text);
+}
+bool OpenFile(const std::string& path) {
+  return LogService::Get().OpenFile(path);
+}
+void CloseFile() {
+  LogService::Get().CloseFile();
+}
+void SetConsoleEnabled(bool enabled) {
+  LogService::Get().SetConsoleEnabled(enabled);
+}
 }  // namespace Log
 
-LogCapture::LogCapture() { LogService::Get().Attach(this); }
-LogCapture::~LogCapture() { LogService::Get().Detach(this); }
+LogCapture::LogCapture() {
+  LogService::Get().Attach(this);
+}
+LogCapture::~LogCapture() {
+  LogService::Get().Detach(this);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
   std::lock_guard lock(mutex_);

@@ -16,9 +16,15 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view text);
 
-inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
-inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+inline void Info(std::string_view text) {
+  Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+  Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 template <typename... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -1,0 +1,63 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <regex>
+
+namespace App {
+
+namespace {
+bool ParseSize(const std::string& text, int& w, int& h) {
+  static const std::regex pattern(R"((\d{2,5})[xX](\d{2,5}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, pattern)) return false;
+  w = std::stoi(m[1]);
+  h = std::stoi(m[2]);
+  return w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+}
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+  Options o;
+  CLI::App cli{"Double Take: find the differences between two pictures.", "doubletake"};
+  std::string size;
+  double fixedDt = 0;
+  long long frames = 0;
+  cli.add_flag("--headless", o.headless,
+               "Run without a window or audio device (offscreen software rendering)");
+  auto* dtOption = cli.add_option("--fixed-dt", fixedDt,
+                                  "Advance a virtual clock by SECONDS every frame (deterministic)")
+                       ->type_name("SECONDS")
+                       ->check(CLI::PositiveNumber);
+  cli.add_option("--size", size,
+                 "Window or screen size in pixels, e.g. 1080x1920 (default 540x960)")
+      ->type_name("WxH");
+  cli.add_option("--data-dir", o.dataDir,
+                 "Folder for settings, saves and logs (default: the per-user preference folder)")
+      ->type_name("DIR");
+  cli.add_option("--resources", o.resourcesDir,
+                 "Package folder holding Resources/ and assets/ (default: beside the binary)")
+      ->type_name("DIR");
+  cli.add_option("--scene", o.scene, "First scene to load (default: Main)")->type_name("NAME");
+  auto* framesOption = cli.add_option("--frames", frames, "Run N frames, then quit cleanly")
+                           ->type_name("N")
+                           ->check(CLI::PositiveNumber);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = cli.exit(e);
+    return {std::nullopt, code};
+  }
+  if (!size.empty() && !ParseSize(size, o.width, o.height)) {
+    std::fprintf(stderr, "--size: expected WIDTHxHEIGHT such as 1080x1920, got '%s'\n",
+                 size.c_str());
+    return {std::nullopt, 2};
+  }
+  if (dtOption->count()) o.fixedDt = fixedDt;
+  if (framesOption->count()) o.frames = frames;
+  return {o, 0};
+}
+
+}  // namespace App

@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line.
+#include <optional>
+#include <string>
+
+namespace App {
+
+struct Options {
+  bool headless = false;
+  std::optional<double> fixedDt;
+  int width = 540;
+  int height = 960;
+  std::string dataDir;       // empty: the per-user preference folder
+  std::string resourcesDir;  // empty: the package folder beside the binary
+  std::string scene = "Main";
+  std::optional<long long> frames;
+};
+
+// Parses argv. Returns the options, or an exit code when the program should stop at once
+// (--help printed, or a usage error reported on standard error).
+struct ParseResult {
+  std::optional<Options> options;
+  int exitCode = 0;
+};
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+// Owns the long-lived engine services of one run and drives the frame loop until quit.
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace App {
+
+class GameApp {
+ public:
+  explicit GameApp(Options options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Returns the process exit code.
+  int Run();
+
+ private:
+  struct Services;
+  bool Start();
+  void Shutdown();
+
+  Options options_;
+  std::unique_ptr<Services> services_;
+};
+
+}  // namespace App

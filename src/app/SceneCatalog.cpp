@@ -1,0 +1,12 @@
+#include "app/SceneCatalog.h"
+
+#include "engine/core/World.h"
+
+namespace App {
+
+void RegisterScenes(Engine::World& world) {
+  // The boot screen has no content yet: an empty scene keeps the loop, saves and log honest.
+  world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
+}
+
+}  // namespace App
