@@ -1,0 +1,51 @@
+#pragma once
+// Plain files on the device's own file system (the data folder, never the package). Writes are
+// durable: a write either lands whole or leaves the previous file untouched, even on a kill.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class FileSystem {
+ public:
+  // True for an existing regular file (a folder is not a file).
+  static bool FileExists(const std::filesystem::path& path);
+
+  // The whole file, or nullopt. A missing file is silent (callers often probe); any other
+  // failure is logged as a warning.
+  static std::optional<std::string> ReadAllBytes(const std::filesystem::path& path);
+
+  // Atomic replace: writes "<path>.tmp", syncs it, renames it over `path` and syncs the folder.
+  // Logs an error and returns false on any failure; `path` then still holds its previous content.
+  static bool WriteAllBytes(const std::filesystem::path& path, std::string_view bytes);
+
+  // Creates the folder and its parents; true when it exists afterwards. Failures are logged.
+  static bool CreateDirectories(const std::filesystem::path& path);
+
+  // The building blocks of WriteAllBytes, for callers that must act between the steps (the
+  // settings store keeps a backup). Each logs an error and returns false on failure.
+
+  // Creates or truncates `path`, writes every byte and fsyncs it.
+  static bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes);
+  // rename(2): replaces `to` atomically.
+  static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+  // fsync of a folder, so that renames and new names inside it survive a power loss.
+  static bool SyncDirectory(const std::filesystem::path& folder);
+  // Removes a file; a missing file is not an error.
+  static bool RemoveFile(const std::filesystem::path& path);
+  // Makes `target` hold the bytes of `source` without ever showing a partial `target`: a hard
+  // link when the file system allows one (no copy, and `source` is never changed in place by
+  // our writers), otherwise a synced copy; both are renamed into place.
+  static bool ReplaceWithLinkOrCopy(const std::filesystem::path& source,
+                                    const std::filesystem::path& target);
+
+  // "<path><suffix>", e.g. WithSuffix("a/settings.dat", ".tmp") = "a/settings.dat.tmp".
+  static std::filesystem::path WithSuffix(const std::filesystem::path& path,
+                                          std::string_view suffix);
+  // The folder holding `path` ("." for a bare file name).
+  static std::filesystem::path ParentFolder(const std::filesystem::path& path);
+};
+
+}  // namespace Engine

@@ -1,0 +1,230 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cassert>
+#include <optional>
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/storage/FileSystem.h"
+
+namespace Engine {
+
+namespace {
+
+SettingsStore* currentStore = nullptr;
+
+struct CopyState {
+  bool exists = false;
+  std::optional<SettingsMap> entries;
+  std::string problem;  // why an existing copy is not good
+};
+
+CopyState ReadCopy(const std::filesystem::path& path) {
+  CopyState state;
+  std::error_code error;
+  state.exists = std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  if (!state.exists) return state;
+  std::optional<std::string> bytes = FileSystem::ReadAllBytes(path);
+  if (!bytes) {
+    state.problem = "cannot be read";
+    return state;
+  }
+  SettingsDecodeResult decoded = SettingsFileFormat::Decode(*bytes);
+  state.entries = std::move(decoded.entries);
+  state.problem = std::move(decoded.error);
+  return state;
+}
+
+// A damaged copy is kept for inspection but out of the way, so it is never read or backed up.
+void MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
+  if (!FileSystem::Rename(path, aside))
+    Log::Error("The damaged settings file '{}' could not be moved aside", path.string());
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+  assert(!file_.empty() &&
+         "SettingsStore needs a file path; use the default constructor for memory");
+  Load();
+}
+
+SettingsStore::~SettingsStore() {
+  if (currentStore == this) currentStore = nullptr;
+}
+
+void SettingsStore::Load() {
+  const auto path = [this](std::string_view suffix) {
+    return FileSystem::WithSuffix(file_, suffix);
+  };
+  // Leftovers of a save that was interrupted before its rename: never a valid copy.
+  FileSystem::RemoveFile(path(".tmp"));
+  FileSystem::RemoveFile(path(".bak.tmp"));
+
+  CopyState main = ReadCopy(file_);
+  if (main.entries) {
+    entries_ = std::move(*main.entries);
+    fileKnownGood_ = true;
+    loadResult_ = SettingsLoadResult::Loaded;
+    Log::Info("Settings loaded from '{}' ({} entries)", file_.string(), entries_.size());
+    return;
+  }
+  if (main.exists) MoveAside(file_, path(".damaged"));
+
+  const std::filesystem::path backup = path(".bak");
+  CopyState previous = ReadCopy(backup);
+  if (previous.entries) {
+    entries_ = std::move(*previous.entries);
+    loadResult_ = SettingsLoadResult::RecoveredFromBackup;
+    dirty_ = true;  // the next save, at the latest on quit, puts a good file back in place
+    if (main.exists) {
+      Log::Warning(
+          "Settings file '{}' is damaged ({}); moved it to '{}' and recovered the previous good "
+          "copy '{}'",
+          file_.string(), main.problem, path(".damaged").string(), backup.string());
+    } else {
+      Log::Warning("Settings file '{}' is missing; recovered the previous good copy '{}'",
+                   file_.string(), backup.string());
+    }
+    return;
+  }
+  if (previous.exists) MoveAside(backup, path(".bak.damaged"));
+
+  if (!main.exists && !previous.exists) {
+    loadResult_ = SettingsLoadResult::FirstRun;
+    Log::Info("Settings file '{}' does not exist yet; starting with empty settings",
+              file_.string());
+    return;
+  }
+  loadResult_ = SettingsLoadResult::Reset;
+  dirty_ = true;
+  const std::string mainPart =
+      main.exists ? fmt::format("'{}' is damaged ({}; moved to '{}')", file_.string(), main.problem,
+                                path(".damaged").string())
+                  : fmt::format("'{}' is missing", file_.string());
+  const std::string backupPart =
+      previous.exists
+          ? fmt::format("its previous good copy '{}' is damaged too ({}; moved to '{}')",
+                        backup.string(), previous.problem, path(".bak.damaged").string())
+          : std::string("there is no previous good copy");
+  Log::Error("Settings file {} and {}; starting with empty settings", mainPart, backupPart);
+}
+
+bool SettingsStore::Save() {
+  if (file_.empty()) {
+    dirty_ = false;
+    return true;
+  }
+  const std::filesystem::path temporary = FileSystem::WithSuffix(file_, ".tmp");
+  const std::string bytes = SettingsFileFormat::Encode(entries_);
+  if (!FileSystem::WriteAndSync(temporary, bytes)) {
+    FileSystem::RemoveFile(temporary);
+    Log::Error("Settings not saved to '{}'; the previous file is kept", file_.string());
+    return false;
+  }
+  if (fileKnownGood_ && FileSystem::FileExists(file_)) {
+    const std::filesystem::path backup = FileSystem::WithSuffix(file_, ".bak");
+    if (!FileSystem::ReplaceWithLinkOrCopy(file_, backup))
+      Log::Warning("Settings backup '{}' could not be refreshed; the older backup is kept",
+                   backup.string());
+  }
+  if (!FileSystem::Rename(temporary, file_)) {
+    FileSystem::RemoveFile(temporary);
+    Log::Error("Settings not saved to '{}'; the previous file is kept", file_.string());
+    return false;
+  }
+  fileKnownGood_ = true;
+  if (!FileSystem::SyncDirectory(FileSystem::ParentFolder(file_))) {
+    Log::Error("Settings written to '{}' but the folder could not be synced", file_.string());
+    return false;
+  }
+  dirty_ = false;
+  return true;
+}
+
+template <typename T>
+void SettingsStore::Set(std::string_view key, T value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end())
+    entries_.emplace(std::string(key), SettingValue(std::move(value)));
+  else
+    it->second = SettingValue(std::move(value));
+  dirty_ = true;
+}
+
+template <typename T>
+const T* SettingsStore::Find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const auto* value = Find<std::int32_t>(key);
+  return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetInt(std::string_view key, std::int32_t value) {
+  Set(key, value);
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const auto* value = Find<float>(key);
+  return value ? *value : defaultValue;
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(defaultValue);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return entries_.contains(key);
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) return;
+  entries_.erase(it);
+  dirty_ = true;
+}
+
+void SettingsStore::DeleteAll() {
+  if (entries_.empty()) return;
+  entries_.clear();
+  dirty_ = true;
+}
+
+nlohmann::json SettingsStore::ToJson() const {
+  nlohmann::json result = nlohmann::json::object();
+  for (const auto& [key, value] : entries_)
+    std::visit([&result, &key](const auto& v) { result[key] = v; }, value);
+  return result;
+}
+
+SettingsStore* SettingsStore::Current() {
+  return currentStore;
+}
+
+void SettingsStore::MakeCurrent() {
+  assert((currentStore == nullptr || currentStore == this) &&
+         "another SettingsStore is already the live one; destroy it or ClearCurrent first");
+  currentStore = this;
+}
+
+void SettingsStore::ClearCurrent() {
+  currentStore = nullptr;
+}
+
+}  // namespace Engine

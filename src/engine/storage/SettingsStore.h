@@ -1,0 +1,90 @@
+#pragma once
+// The persistent key-value store of the player's settings and flags: integers, floats and texts,
+// each read with a default. A key holds one type; setting it with another type replaces it, and a
+// read of the wrong type returns the default.
+//
+// Everything lives in memory; Save writes the whole store to one file at once. The file is
+// replaced by write-temp -> fsync -> rename -> fsync of the folder, and the replaced file is kept
+// as "<file>.bak", so at every instant one complete, checksummed copy exists. On load a damaged
+// file is moved to "<file>.damaged" and the backup is used, with a warning; when no copy is good
+// the store starts empty with an error. Main thread only.
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/SettingsFileFormat.h"
+
+namespace Engine {
+
+// How the store came up, for diagnostics and tests.
+enum class SettingsLoadResult {
+  InMemory,             // no file: nothing is read or written
+  FirstRun,             // neither the file nor its backup exists yet
+  Loaded,               // the file was good
+  RecoveredFromBackup,  // the file was damaged or missing; the backup was good (warning logged)
+  Reset,                // no good copy at all; started empty (error logged)
+};
+
+class SettingsStore {
+ public:
+  static constexpr std::string_view kFileName = "settings.dat";
+
+  // A store that only lives in memory; Save succeeds without writing anything.
+  SettingsStore();
+  // Loads `file` (in the data folder) at once; Save writes it.
+  explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  void SetInt(std::string_view key, std::int32_t value);
+  float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+  void SetFloat(std::string_view key, float value);
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the store to disk now. Returns false, with the error logged, when the file could not
+  // be replaced; the previous file is then intact and the changes stay unsaved.
+  bool Save();
+  // True when something changed since the last successful Save, or the file must be rewritten
+  // after a recovery (the app saves on quit when this is set).
+  bool HasUnsavedChanges() const { return dirty_; }
+
+  // Every entry as key -> number or text, in key order.
+  nlohmann::json ToJson() const;
+  const SettingsMap& Entries() const { return entries_; }
+
+  const std::filesystem::path& File() const { return file_; }
+  SettingsLoadResult LoadResult() const { return loadResult_; }
+
+  // The game's single live store, set by the app; null when none is registered.
+  static SettingsStore* Current();
+  // Registers this store as the live one until it is destroyed or ClearCurrent is called.
+  // Registering while another store is live is a programming error (asserted).
+  void MakeCurrent();
+  static void ClearCurrent();
+
+ private:
+  void Load();
+  template <typename T>
+  void Set(std::string_view key, T value);
+  template <typename T>
+  const T* Find(std::string_view key) const;
+
+  std::filesystem::path file_;
+  SettingsMap entries_;
+  SettingsLoadResult loadResult_ = SettingsLoadResult::InMemory;
+  bool dirty_ = false;
+  // Only a file known to be good may become the backup; a damaged one never does.
+  bool fileKnownGood_ = false;
+};
+
+}  // namespace Engine
