@@ -52,9 +52,9 @@ bool GameApp::Start() {
   s.settings->MakeCurrent();
 
   const std::filesystem::path package = options_.resourcesDir.empty()
-                                            ? Engine::Resources::DefaultRoot()
+                                            ? Engine::Resources::DefaultPackage()
                                             : std::filesystem::path(options_.resourcesDir);
-  s.resources = std::make_unique<Engine::Resources>(package);
+  s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
 
   std::unique_ptr<Engine::FrameClock> clock;
   if (options_.fixedDt)
@@ -111,7 +111,7 @@ void GameApp::Shutdown() {
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
   if (s.settings) {
-    s.settings->Save();
+    if (s.settings->HasUnsavedChanges()) s.settings->Save();
     Engine::SettingsStore::ClearCurrent();
     s.settings.reset();
   }

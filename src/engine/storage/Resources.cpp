@@ -73,14 +73,17 @@ void Resources::RWopsCloser::operator()(SDL_RWops* rw) const {
   SDL_RWclose(rw);
 }
 
-Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
+Resources::Resources(std::filesystem::path root) : root_(root), package_(std::move(root)) {}
 
-std::filesystem::path Resources::DefaultRoot() {
+Resources::Resources(std::filesystem::path resourcesRoot, std::filesystem::path package)
+    : root_(std::move(resourcesRoot)), package_(std::move(package)) {}
+
+std::filesystem::path Resources::DefaultPackage() {
   char* base = SDL_GetBasePath();
-  if (base == nullptr) return "resources";
-  std::filesystem::path root = std::filesystem::path(base) / "resources";
+  if (base == nullptr) return ".";
+  std::filesystem::path package(base);
   SDL_free(base);
-  return root;
+  return package;
 }
 
 std::span<const std::string_view> Resources::Extensions(ResourceKind kind) {
@@ -167,10 +170,11 @@ std::optional<std::string> Resources::LoadBytes(std::string_view path, ResourceK
 
 std::optional<std::string> Resources::ReadPackageFile(std::string_view relativePath) const {
   if (!CheckPath(relativePath)) return std::nullopt;
-  const std::string full = FullPath(relativePath);
+  const std::string full =
+      package_.empty() ? std::string(relativePath) : (package_ / relativePath).string();
   RWopsPtr rw = OpenForReading(full);
   if (!rw) {
-    Log::Warning("Package file '{}' not found in '{}'", relativePath, root_.string());
+    Log::Warning("Package file '{}' not found in '{}'", relativePath, package_.string());
     return std::nullopt;
   }
   return ReadAll(std::move(rw), full);

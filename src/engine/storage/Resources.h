@@ -24,16 +24,24 @@ std::string_view ResourceKindName(ResourceKind kind);
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);
+  // Resources read from `resourcesRoot`; package files (the catalogue, licences) from `package`.
+  Resources(std::filesystem::path resourcesRoot, std::filesystem::path package);
+  // The layout of an installed package: `package`/Resources holds the packaged resources.
+  static Resources ForPackage(const std::filesystem::path& package) {
+    return Resources(package / "Resources", package);
+  }
 
   // "resources" next to the executable (SDL's base path); a relative "resources" when SDL cannot
   // tell where the executable is.
-  static std::filesystem::path DefaultRoot();
+  // The folder of the game binary, where the build puts the package.
+  static std::filesystem::path DefaultPackage();
 
   // The extensions tried for a kind, in order; the first file found wins.
   static std::span<const std::string_view> Extensions(ResourceKind kind);
 
-  // The installed package (the root all resources are read from).
-  const std::filesystem::path& PackagePath() const { return root_; }
+  // The installed package.
+  const std::filesystem::path& PackagePath() const { return package_; }
+  const std::filesystem::path& Root() const { return root_; }
 
   // The full path of the resource, or nullopt when no file of the kind exists (not logged: this
   // is a query). Refused paths log an error.
@@ -71,6 +79,7 @@ class Resources {
   bool CheckPath(std::string_view path) const;
 
   std::filesystem::path root_;
+  std::filesystem::path package_;
 };
 
 }  // namespace Engine

@@ -125,6 +125,20 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
   }
 }
 
+TEST(ResourcesPackageTest, APackageReadsResourcesFromItsResourcesFolderAndFilesFromItself) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "Resources" / "StageData");
+  std::filesystem::create_directories(folder.Path() / "assets");
+  std::ofstream(folder.Path() / "Resources" / "StageData" / "meadow_Data.json") << "{}";
+  std::ofstream(folder.Path() / "assets" / "database.db") << "db";
+  const Resources package = Resources::ForPackage(folder.Path());
+  EXPECT_EQ(package.LoadText("StageData/meadow_Data"), "{}");
+  EXPECT_EQ(package.ReadPackageFile("assets/database.db"), "db");
+  EXPECT_EQ(package.PackagePath(), folder.Path());
+  LogCapture log;
+  EXPECT_EQ(package.LoadText("assets/database"), std::nullopt) << "package files are not resources";
+}
+
 TEST(ResourcesEmptyRootTest, AnEmptyRootReadsRelativeToTheWorkingFolder) {
   TempFolder folder;
   const auto previous = std::filesystem::current_path();
