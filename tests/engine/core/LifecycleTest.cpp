@@ -37,10 +37,12 @@ class Counter : public Component {
   Counts& c_;
 };
 
-class LifecycleTest : public Testing::WorldTest {};
+class LifecycleTest : public Testing::WorldTest {
+ protected:
+  Counts counts, other, parentCounts, childCounts;
+};
 
 TEST_F(LifecycleTest, SwitchingASubtreeOffAndOnDrivesEveryComponentBelow) {
-  Counts parentCounts, childCounts;
   GameObject& parent = world.CreateObject("Parent");
   parent.AddComponent<Counter>(parentCounts);
   GameObject& child = parent.CreateChild("Child");
@@ -65,7 +67,6 @@ TEST_F(LifecycleTest, SwitchingASubtreeOffAndOnDrivesEveryComponentBelow) {
 }
 
 TEST_F(LifecycleTest, AnObjectBuiltInactiveWakesOnlyWhenSwitchedOn) {
-  Counts counts;
   GameObject& parent = world.CreateObject("Parent");
   parent.SetActive(false);
   parent.CreateChild("Child").AddComponent<Counter>(counts);
@@ -81,7 +82,6 @@ TEST_F(LifecycleTest, AnObjectBuiltInactiveWakesOnlyWhenSwitchedOn) {
 }
 
 TEST_F(LifecycleTest, ADisabledComponentStartsWhenFirstEnabled) {
-  Counts counts;
   auto& counter = world.CreateObject("A").AddComponent<Counter>(counts);
   counter.SetEnabled(false);
   Steps(2);
@@ -94,7 +94,6 @@ TEST_F(LifecycleTest, ADisabledComponentStartsWhenFirstEnabled) {
 }
 
 TEST_F(LifecycleTest, TemplatesRunAwakeAfterTheBuilderHasSetTheirFields) {
-  Counts counts;
   Counter* counter = nullptr;
   world.Instantiate([&](GameObject& root) {
     root.SetName("Prefab");
@@ -112,7 +111,6 @@ TEST_F(LifecycleTest, TemplatesRunAwakeAfterTheBuilderHasSetTheirFields) {
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredAndWeakHandlesReadNullAfterwards) {
-  Counts parentCounts, childCounts;
   GameObject& parent = world.CreateObject("Parent");
   auto& parentCounter = parent.AddComponent<Counter>(parentCounts);
   GameObject& child = parent.CreateChild("Child");
@@ -138,7 +136,6 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndWeakHandlesReadNullAfterwards) {
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
-  Counts counts, other;
   GameObject& go = world.CreateObject("Go");
   auto& doomed = go.AddComponent<Counter>(counts);
   go.AddComponent<Counter>(other);
@@ -151,7 +148,6 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObject) {
 }
 
 TEST_F(LifecycleTest, AnObjectThatNeverWokeGetsNoDestroyHook) {
-  Counts counts;
   GameObject& go = world.CreateObject("Sleeper");
   go.SetActive(false);
   go.AddComponent<Counter>(counts);
@@ -168,7 +164,6 @@ class Thrower : public Component {
 
 TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
   LogCapture log;
-  Counts counts;
   world.CreateObject("Bad").AddComponent<Thrower>();
   world.CreateObject("Good").AddComponent<Counter>(counts);
   Steps(2);

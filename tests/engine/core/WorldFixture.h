@@ -10,13 +10,22 @@ namespace Engine::Testing {
 
 class WorldTest : public ::testing::Test {
  protected:
-  explicit WorldTest(double step = 1.0 / 60.0) : world(std::make_unique<VirtualClock>(step)) {}
+  explicit WorldTest(double step = 1.0 / 60.0)
+      : owned_(std::make_unique<World>(std::make_unique<VirtualClock>(step))), world(*owned_) {}
+
+  // The world goes before the fixture's own members, which its components may still write to
+  // while they are torn down.
+  void TearDown() override { owned_.reset(); }
 
   void Steps(int n) {
     for (int i = 0; i < n; ++i) world.Step();
   }
 
-  World world;
+ private:
+  std::unique_ptr<World> owned_;
+
+ protected:
+  World& world;
 };
 
 }  // namespace Engine::Testing
