@@ -36,6 +36,7 @@ void World::Step() {
   RunSystems(FramePhase::Input);
   CarryOutLoads();
   RunStarts();
+  RunSystems(FramePhase::UiEvents);
   RunSystems(FramePhase::TouchEvents);
   RunUpdates(false);
   scheduler_.ResumeDue();

@@ -2,9 +2,9 @@
 // The running game: scenes, the frame step, time, timed sequences and the services that hang off
 // the world (tweens, input, rendering...). One world lives at a time.
 //
-// Frame step, in order: input -> pending scene loads -> Start of new components -> touch events
-// and Update -> timed sequences -> tweens -> LateUpdate -> deferred destroys and unloads ->
-// render -> present.
+// Frame step, in order: input -> pending scene loads -> Start of new components -> UI events ->
+// touch events and Update -> timed sequences -> tweens -> LateUpdate -> deferred destroys and
+// unloads -> render -> present.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ namespace Engine {
 enum class LoadSceneMode { Single, Additive };
 
 // Points of the frame step where engine systems (input, touch, tweens, drawing) plug in.
-enum class FramePhase { Input, TouchEvents, Tweens, Render, Present };
+enum class FramePhase { Input, UiEvents, TouchEvents, Tweens, Render, Present };
 
 using SceneBuilder = std::function<void(Scene&)>;
 

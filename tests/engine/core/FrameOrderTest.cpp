@@ -51,8 +51,9 @@ class FrameOrderTest : public Testing::WorldTest {
  protected:
   void SetUp() override {
     for (auto [phase, name] :
-         {std::pair{FramePhase::Input, "input"}, std::pair{FramePhase::TouchEvents, "touch"},
-          std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::Present, "present"}}) {
+         {std::pair{FramePhase::Input, "input"}, std::pair{FramePhase::UiEvents, "ui"},
+          std::pair{FramePhase::TouchEvents, "touch"}, std::pair{FramePhase::Render, "render"},
+          std::pair{FramePhase::Present, "present"}}) {
       std::string label = name;
       world.AddSystem(phase, [this, label] { journal.push_back(label); });
     }
@@ -73,12 +74,12 @@ TEST_F(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
   EXPECT_TRUE(journal.empty()) << "a load waits for the next frame step";
 
   world.Step();
-  EXPECT_EQ(journal, (Journal{"input", "build", "Awake", "OnEnable", "loaded Level", "Start",
+  EXPECT_EQ(journal, (Journal{"input", "build", "Awake", "OnEnable", "loaded Level", "Start", "ui",
                               "touch", "Update", "tween", "LateUpdate", "render", "present"}));
 
   journal.clear();
   world.Step();
-  EXPECT_EQ(journal, (Journal{"input", "touch", "Update", "sequence", "tween", "LateUpdate",
+  EXPECT_EQ(journal, (Journal{"input", "ui", "touch", "Update", "sequence", "tween", "LateUpdate",
                               "render", "present"}));
 }
 
@@ -90,13 +91,13 @@ TEST_F(FrameOrderTest, DestroyTakesEffectAfterLateUpdateBeforeRender) {
   journal.clear();
 
   world.Step();
-  EXPECT_EQ(journal, (Journal{"input", "touch", "Update", "sequence", "tween", "LateUpdate",
+  EXPECT_EQ(journal, (Journal{"input", "ui", "touch", "Update", "sequence", "tween", "LateUpdate",
                               "OnDisable", "OnDestroy", "render", "present"}));
   EXPECT_FALSE(hero);
 
   journal.clear();
   world.Step();
-  EXPECT_EQ(journal, (Journal{"input", "touch", "render", "present"}))
+  EXPECT_EQ(journal, (Journal{"input", "ui", "touch", "render", "present"}))
       << "neither the sequence nor the tween outlives the destroyed object";
 }
 

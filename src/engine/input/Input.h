@@ -1,0 +1,78 @@
+#pragma once
+// Raw input of one world, gathered in the Input phase: pointers (the mouse and every touch
+// finger alike), the wheel, keys, typed text and the back key. Real SDL events and the
+// automation bridge's synthetic ones go through the same FeedEvent, so tests drive exactly the
+// code players do.
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/HandlerList.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+struct Pointer {
+  std::int64_t id = 0;   // kMouseId for the mouse, else the touch finger's id
+  Vec2 position;         // screen pixels, top-left origin
+  Vec2 startPosition;    // where it went down
+  Vec2 delta;            // movement during this frame
+  double downTime = 0;   // real time it went down
+  bool down = false;     // held now
+  bool pressedThisFrame = false;
+  bool releasedThisFrame = false;  // released this frame (still listed for this frame)
+};
+
+class Input final : public WorldService {
+ public:
+  static constexpr std::int64_t kMouseId = -1;
+
+  explicit Input(World& world);
+  ~Input() override;
+  static Input& Of(World& world) { return world.Service<Input>(); }
+
+  // Whether the Input phase polls SDL's queue (off when no SDL events subsystem is running).
+  void SetPolling(bool enabled) { polling_ = enabled; }
+  // Handles one event now: real ones from the queue, synthetic ones from automation.
+  void FeedEvent(const SDL_Event& event);
+
+  // Pointers held now or released during this frame, in the order they went down.
+  const std::vector<Pointer>& Pointers() const { return pointers_; }
+  int HeldCount() const;
+  // Mouse wheel during this frame (positive: away from the player) and where the mouse is.
+  float WheelDelta() const { return wheel_; }
+  Vec2 MousePosition() const { return mouse_; }
+  // Keys that went down during this frame.
+  bool KeyPressed(SDL_Keycode key) const;
+  // Escape, or the Android back button, during this frame.
+  bool BackPressed() const;
+  // UTF-8 text typed during this frame.
+  const std::string& TypedText() const { return text_; }
+  // Ctrl/Cmd held now (for paste shortcuts).
+  bool CommandHeld() const { return commandHeld_; }
+
+  HandlerList<> quitRequested;
+  HandlerList<int, int> windowResized;  // new drawable size in pixels
+
+ private:
+  void BeginFrame();
+  Pointer* Find(std::int64_t id);
+  void Press(std::int64_t id, Vec2 at);
+  void Move(std::int64_t id, Vec2 to);
+  void Release(std::int64_t id, Vec2 at);
+
+  World& world_;
+  HandlerId system_;
+  bool polling_ = true;
+  std::vector<Pointer> pointers_;
+  std::vector<SDL_Keycode> keys_;
+  std::string text_;
+  float wheel_ = 0;
+  Vec2 mouse_;
+  bool commandHeld_ = false;
+};
+
+}  // namespace Engine

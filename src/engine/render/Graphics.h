@@ -1,0 +1,88 @@
+#pragma once
+// The graphics service of a world: the window (or, headless, an offscreen software surface),
+// the renderer, texture and atlas caches, the cameras and renderables to draw, and screenshots.
+// Drawing happens in the Render phase; the Present phase shows the frame.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace Engine {
+
+class Camera;
+class Resources;
+class SpriteAtlas;
+class WorldRenderable;
+class OverlayRenderable;
+class Painter;
+
+struct GraphicsOptions {
+  bool headless = false;
+  SizeI size{540, 960};
+  std::string title = "Double Take";
+  bool vsync = true;
+};
+
+class Graphics final : public WorldService {
+ public:
+  explicit Graphics(World& world);
+  ~Graphics() override;
+
+  static Graphics& Of(World& world) { return world.Service<Graphics>(); }
+
+  // Opens the window or the offscreen surface. False, with an error logged, on failure.
+  bool Open(const GraphicsOptions& options, const Resources* resources);
+  bool IsOpen() const;
+  bool IsHeadless() const;
+  // Drawable size in pixels (the window's may change when resized or on high-DPI screens).
+  SizeI ScreenSize() const;
+  // Screen density relative to a 160 dpi phone (1 on desktop); scales drag thresholds.
+  float Density() const;
+  // Called by the input system when the window's size changed.
+  void OnResized();
+
+  // Caches, by resource path without extension; null (with a warning) when missing or damaged.
+  TexturePtr LoadTexture(const std::string& path);
+  SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
+  SpriteAtlas* LoadAtlas(const std::string& path);
+  // Creates a texture from raw RGBA pixels (text rendering, generated art).
+  TexturePtr CreateTexture(SDL_Surface* surface);
+  const Resources* GetResources() const { return resources_; }
+  SDL_Renderer* NativeRenderer() const;
+
+  // Registration, by components while they are live.
+  void AddCamera(Camera* camera);
+  void RemoveCamera(Camera* camera);
+  void AddRenderable(WorldRenderable* renderable);
+  void RemoveRenderable(WorldRenderable* renderable);
+  void AddOverlay(OverlayRenderable* overlay);
+  void RemoveOverlay(OverlayRenderable* overlay);
+  // Cameras in drawing order (by depth).
+  std::vector<Camera*> Cameras() const;
+  Camera* FindCamera(const std::string& objectName) const;
+
+  // Writes what the last frame showed to a PNG file.
+  bool Screenshot(const std::filesystem::path& file);
+  // Colour the screen is cleared to before the cameras draw.
+  Color clearColor{0, 0, 0, 1};
+
+ private:
+  void Render();
+  void Present();
+  struct Impl;
+  World& world_;
+  const Resources* resources_ = nullptr;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Engine

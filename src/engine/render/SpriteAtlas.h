@@ -1,0 +1,38 @@
+#pragma once
+// Our atlas format (docs/atlas-format.md): a JSON index naming sprites on image pages. Pages are
+// decoded only when a sprite on them is first asked for, so one stage's pictures load alone.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class Graphics;
+
+class SpriteAtlas {
+ public:
+  // Parses the index; null (with an error naming the fault) when it is missing or malformed.
+  static std::unique_ptr<SpriteAtlas> Load(Graphics& graphics, const std::string& path);
+  ~SpriteAtlas();
+
+  // Null (with a warning) when the atlas has no sprite of that name or its page is damaged.
+  SpritePtr GetSprite(const std::string& name);
+  bool HasSprite(const std::string& name) const;
+  std::vector<std::string> SpriteNames() const;
+  const std::string& Path() const { return path_; }
+  // How many pages have been decoded so far.
+  int LoadedPageCount() const;
+
+ private:
+  struct Impl;
+  SpriteAtlas(Graphics& graphics, std::string path, std::unique_ptr<Impl> impl);
+  Graphics& graphics_;
+  std::string path_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Engine

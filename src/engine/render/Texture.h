@@ -1,0 +1,30 @@
+#pragma once
+// A GPU (or software) texture owned by the graphics service's caches; shared by the sprites cut
+// from it.
+#include <memory>
+
+#include "engine/render/Geometry.h"
+
+struct SDL_Texture;
+
+namespace Engine {
+
+class Texture {
+ public:
+  Texture(SDL_Texture* native, int width, int height);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  SDL_Texture* Native() const { return native_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+ private:
+  SDL_Texture* native_;
+  int width_, height_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace Engine
