@@ -28,15 +28,22 @@ class Camera : public Component {
   // Visible world rectangle: x min, y min, x max, y max (as a RectF with x,y = min corner).
   RectF VisibleWorldRect() const;
 
+  // World points come out at the camera's own depth; the second form puts them `distance` in
+  // front of it (an orthographic camera sees the same x, y at every depth).
   Vec3 ScreenToWorldPoint(Vec2 screen) const;
+  Vec3 ScreenToWorldPoint(Vec2 screen, float distance) const;
   Vec2 WorldToScreenPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec2 viewport) const;
   Vec2 WorldToViewportPoint(Vec3 world) const;
   Vec2 ScreenToViewportPoint(Vec2 screen) const;
   Vec2 ViewportToScreenPoint(Vec2 viewport) const;
+  // The camera's position: its object's world position.
+  Vec3 Position() const;
   // Pixels per world unit on screen at the current size.
   float PixelsPerUnit() const;
-  bool SeesLayer(int layer) const { return (cullingMask >> layer) & 1u; }
+  bool SeesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1u);
+  }
 
  protected:
   void OnEnable() override;

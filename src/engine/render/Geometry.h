@@ -12,7 +12,9 @@ struct RectF {
   constexpr float Right() const { return x + w; }
   constexpr float Bottom() const { return y + h; }
   constexpr Vec2 Center() const { return {x + w / 2, y + h / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+  }
   constexpr RectF Intersect(const RectF& o) const {
     const float l = std::max(x, o.x), t = std::max(y, o.y);
     const float r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());

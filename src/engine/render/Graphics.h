@@ -55,10 +55,15 @@ class Graphics final : public WorldService {
   TexturePtr LoadTexture(const std::string& path);
   SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
   SpriteAtlas* LoadAtlas(const std::string& path);
-  // Creates a texture from raw RGBA pixels (text rendering, generated art).
+  // Creates a texture from raw RGBA pixels (text rendering, generated art). The surface stays the
+  // caller's. Null, with an error, before Open or when the renderer refuses it.
   TexturePtr CreateTexture(SDL_Surface* surface);
+  // A soft white round dot (64 x 64), the default look of particles.
+  SpritePtr SoftDot();
   const Resources* GetResources() const { return resources_; }
   SDL_Renderer* NativeRenderer() const;
+  // Headless only: the surface the frame is drawn onto (null with a window).
+  SDL_Surface* FrameSurface() const;
 
   // Registration, by components while they are live.
   void AddCamera(Camera* camera);
@@ -71,14 +76,17 @@ class Graphics final : public WorldService {
   std::vector<Camera*> Cameras() const;
   Camera* FindCamera(const std::string& objectName) const;
 
-  // Writes what the last frame showed to a PNG file.
+  // Writes what the last frame showed to a PNG file. False, with an error, when it cannot.
   bool Screenshot(const std::filesystem::path& file);
+  // Draws one frame now, as the Render phase does (benchmarks, screenshots of the window).
+  void RenderFrame() { Render(); }
   // Colour the screen is cleared to before the cameras draw.
   Color clearColor{0, 0, 0, 1};
 
  private:
   void Render();
   void Present();
+  void Close();
   struct Impl;
   World& world_;
   const Resources* resources_ = nullptr;

@@ -29,8 +29,8 @@ class Painter {
 
   // Draws `src` (texture pixels) of the texture into `dst` (screen pixels), tinted, rotated by
   // `degrees` clockwise about `pivot` (pixels from dst's top-left), optionally flipped.
-  void DrawTexture(const Texture& texture, RectI src, RectF dst, Color tint = {},
-                   float degrees = 0, Vec2 pivot = {}, bool flipX = false, bool flipY = false);
+  void DrawTexture(const Texture& texture, RectI src, RectF dst, Color tint = {}, float degrees = 0,
+                   Vec2 pivot = {}, bool flipX = false, bool flipY = false);
   // Textured (or, with no texture, plain coloured) triangles; `indices` may be empty for a list.
   void DrawTriangles(const Texture* texture, std::span<const PaintVertex> vertices,
                      std::span<const int> indices = {});
@@ -42,14 +42,22 @@ class Painter {
   void PopClip();
   std::optional<RectF> CurrentClip() const;
 
+  // Fills the current viewport (the whole screen without one), ignoring the clip.
   void Clear(Color color);
+  // Restricts drawing to `viewport` (screen pixels). Coordinates stay screen pixels either way.
   void SetViewport(std::optional<RectI> viewport);
+  std::optional<RectI> Viewport() const { return viewport_; }
+  // Drops every pushed clip (a drawer that forgot to pop must not clip the next one).
+  void ResetClips();
 
  private:
   void ApplyClip();
+  Vec2 Origin() const;
   SDL_Renderer* renderer_;
   SizeI screen_;
   std::vector<RectF> clips_;
+  std::optional<RectI> viewport_;
+  bool clippedAway_ = false;  // the clip is empty: nothing can show
 };
 
 }  // namespace Engine

@@ -12,8 +12,8 @@ namespace Engine {
 struct Sprite {
   std::string name;
   TexturePtr texture;
-  RectI rect;                        // pixels in the texture, origin top-left
-  Vec2 pivot{0.5f, 0.5f};            // 0..1 of the sprite, origin bottom-left
+  RectI rect;              // pixels in the texture, origin top-left
+  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the sprite, origin bottom-left
   float pixelsPerUnit = 100;
   std::array<int, 4> border{0, 0, 0, 0};  // nine-slice: left, top, right, bottom, in pixels
 

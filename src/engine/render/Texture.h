@@ -19,6 +19,9 @@ class Texture {
   SDL_Texture* Native() const { return native_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // The renderer that made it is gone (it destroyed the texture with itself): forget the handle
+  // so nothing draws with or frees it again. Called by the graphics service on close.
+  void ReleaseNative();
 
  private:
   SDL_Texture* native_;

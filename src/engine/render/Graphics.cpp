@@ -1,0 +1,418 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SurfacePtr.h"
+
+namespace Engine {
+
+struct Graphics::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SurfacePtr frame;  // headless target
+  bool ownsVideo = false;
+  bool headless = false;
+  SizeI size{540, 960};
+  float density = 1;
+
+  // Every texture made by the renderer, so they can let go of it when it is destroyed.
+  std::vector<std::weak_ptr<Texture>> textures;
+  std::map<std::string, TexturePtr> textureCache;
+  std::map<std::string, SpritePtr> spriteCache;
+  std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases;
+  SpritePtr softDot;
+
+  // Removal while a frame is drawn leaves a hole, closed once the frame is done, so the
+  // iteration in progress stays valid and drawing order stays the registration order.
+  std::vector<Camera*> cameras;
+  std::vector<WorldRenderable*> renderables;
+  std::vector<OverlayRenderable*> overlays;
+  bool rendering = false;
+  int holes = 0;  // removals during the frame being drawn
+
+  HandlerId renderSystem = 0;
+  HandlerId presentSystem = 0;
+
+  template <typename T>
+  void Remove(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    if (rendering) {
+      *it = nullptr;
+      ++holes;
+    } else
+      list.erase(it);
+  }
+};
+
+namespace {
+
+template <typename T, typename Key>
+std::vector<T*> StableSorted(const std::vector<T*>& list, Key key) {
+  std::vector<T*> sorted;
+  sorted.reserve(list.size());
+  for (T* item : list)
+    if (item) sorted.push_back(item);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const T* a, const T* b) { return key(a) < key(b); });
+  return sorted;
+}
+
+}  // namespace
+
+Graphics::Graphics(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
+  impl_->renderSystem = world_.AddSystem(FramePhase::Render, [this] { Render(); });
+  impl_->presentSystem = world_.AddSystem(FramePhase::Present, [this] { Present(); });
+}
+
+Graphics::~Graphics() {
+  world_.RemoveSystem(impl_->renderSystem);
+  world_.RemoveSystem(impl_->presentSystem);
+  Close();
+}
+
+void Graphics::Close() {
+  impl_->atlases.clear();
+  impl_->spriteCache.clear();
+  impl_->textureCache.clear();
+  impl_->softDot.reset();
+  // Sprites held elsewhere may outlive the renderer; their textures die with it.
+  for (auto& weak : impl_->textures)
+    if (TexturePtr texture = weak.lock()) {
+      if (texture->Native()) SDL_DestroyTexture(texture->Native());
+      texture->ReleaseNative();
+    }
+  impl_->textures.clear();
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  impl_->renderer = nullptr;
+  impl_->window = nullptr;
+  impl_->frame.reset();
+  if (impl_->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  impl_->ownsVideo = false;
+}
+
+bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) {
+  if (IsOpen()) {
+    Log::Error("The graphics are already open");
+    return false;
+  }
+  if (options.size.w <= 0 || options.size.h <= 0) {
+    Log::Error("Cannot open graphics of size {}x{}", options.size.w, options.size.h);
+    return false;
+  }
+  resources_ = resources;
+  impl_->headless = options.headless;
+  impl_->size = options.size;
+  impl_->density = 1;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  if (options.headless) {
+    impl_->frame.reset(SDL_CreateRGBSurfaceWithFormat(0, options.size.w, options.size.h, 32,
+                                                      SDL_PIXELFORMAT_ARGB8888));
+    if (impl_->frame) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->frame.get());
+    if (!impl_->renderer) {
+      Log::Error("Cannot create the offscreen renderer: {}", SDL_GetError());
+      Close();
+      return false;
+    }
+    Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
+    return true;
+  }
+
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("Cannot start SDL video: {}", SDL_GetError());
+    return false;
+  }
+  impl_->ownsVideo = true;
+  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, options.size.w, options.size.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) {
+    Log::Error("Cannot create the window: {}", SDL_GetError());
+    Close();
+    return false;
+  }
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+  if (!impl_->renderer) {
+    Log::Warning("No hardware renderer ({}); drawing in software", SDL_GetError());
+    impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!impl_->renderer) {
+    Log::Error("Cannot create a renderer: {}", SDL_GetError());
+    Close();
+    return false;
+  }
+  OnResized();
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl_->renderer, &info);
+  Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
+            impl_->size.w, impl_->size.h, info.name ? info.name : "?");
+  return true;
+}
+
+bool Graphics::IsOpen() const {
+  return impl_->renderer != nullptr;
+}
+
+bool Graphics::IsHeadless() const {
+  return impl_->headless;
+}
+
+SizeI Graphics::ScreenSize() const {
+  return impl_->size;
+}
+
+float Graphics::Density() const {
+  return impl_->density;
+}
+
+SDL_Renderer* Graphics::NativeRenderer() const {
+  return impl_->renderer;
+}
+
+SDL_Surface* Graphics::FrameSurface() const {
+  return impl_->frame.get();
+}
+
+void Graphics::OnResized() {
+  if (!impl_->window || !impl_->renderer) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  impl_->size = {w, h};
+  int windowW = 0, windowH = 0;
+  SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+#ifdef __ANDROID__
+  float ddpi = 0;
+  impl_->density =
+      SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi / 160.f : 1.f;
+#else
+  // On the desktop a high-DPI screen shows more drawable pixels per window point.
+  impl_->density = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.f;
+#endif
+}
+
+// ---- textures, sprites, atlases ----
+
+TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (!impl_->renderer) {
+    Log::Error("Cannot create a texture before the graphics are open");
+    return nullptr;
+  }
+  SDL_Texture* native = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+  if (!native) {
+    Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<Texture>(native, surface->w, surface->h);
+  if (impl_->textures.size() >= 64 && impl_->textures.size() % 64 == 0)
+    std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+  impl_->textures.push_back(texture);
+  return texture;
+}
+
+TexturePtr Graphics::LoadTexture(const std::string& path) {
+  if (auto it = impl_->textureCache.find(path); it != impl_->textureCache.end()) return it->second;
+  if (!impl_->renderer) {
+    Log::Warning("Texture '{}' cannot be loaded before the graphics are open", path);
+    return nullptr;
+  }
+  SurfacePtr surface = DecodeImage(resources_, path);
+  if (!surface) return nullptr;
+  TexturePtr texture = CreateTexture(surface.get());
+  if (texture) impl_->textureCache.emplace(path, texture);
+  return texture;
+}
+
+SpritePtr Graphics::LoadSprite(const std::string& path) {
+  if (auto it = impl_->spriteCache.find(path); it != impl_->spriteCache.end()) return it->second;
+  TexturePtr texture = LoadTexture(path);
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  const std::size_t slash = path.find_last_of('/');
+  sprite->name = slash == std::string::npos ? path : path.substr(slash + 1);
+  sprite->texture = texture;
+  sprite->rect = {0, 0, texture->Width(), texture->Height()};
+  impl_->spriteCache.emplace(path, sprite);
+  return sprite;
+}
+
+SpriteAtlas* Graphics::LoadAtlas(const std::string& path) {
+  if (auto it = impl_->atlases.find(path); it != impl_->atlases.end()) return it->second.get();
+  std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(*this, path);
+  if (!atlas) return nullptr;
+  return impl_->atlases.emplace(path, std::move(atlas)).first->second.get();
+}
+
+SpritePtr Graphics::SoftDot() {
+  if (impl_->softDot) return impl_->softDot;
+  constexpr int kSize = 64;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface.get());
+  for (int y = 0; y < kSize; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < kSize; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1;
+      const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
+      const float d = std::min(1.f, std::sqrt(dx * dx + dy * dy));
+      const float falloff = 1 - d * d;  // soft towards the rim, zero at it
+      const auto alpha = static_cast<Uint32>(std::lround(255 * falloff * falloff));
+      row[x] = (alpha << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(surface.get());
+  TexturePtr texture = CreateTexture(surface.get());
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "SoftDot";
+  sprite->texture = texture;
+  sprite->rect = {0, 0, kSize, kSize};
+  sprite->pixelsPerUnit = kSize;
+  impl_->softDot = sprite;
+  return sprite;
+}
+
+// ---- registration ----
+
+void Graphics::AddCamera(Camera* camera) {
+  if (camera &&
+      std::find(impl_->cameras.begin(), impl_->cameras.end(), camera) == impl_->cameras.end())
+    impl_->cameras.push_back(camera);
+}
+void Graphics::RemoveCamera(Camera* camera) {
+  impl_->Remove(impl_->cameras, camera);
+}
+void Graphics::AddRenderable(WorldRenderable* renderable) {
+  if (renderable && std::find(impl_->renderables.begin(), impl_->renderables.end(), renderable) ==
+                        impl_->renderables.end())
+    impl_->renderables.push_back(renderable);
+}
+void Graphics::RemoveRenderable(WorldRenderable* renderable) {
+  impl_->Remove(impl_->renderables, renderable);
+}
+void Graphics::AddOverlay(OverlayRenderable* overlay) {
+  if (overlay &&
+      std::find(impl_->overlays.begin(), impl_->overlays.end(), overlay) == impl_->overlays.end())
+    impl_->overlays.push_back(overlay);
+}
+void Graphics::RemoveOverlay(OverlayRenderable* overlay) {
+  impl_->Remove(impl_->overlays, overlay);
+}
+
+std::vector<Camera*> Graphics::Cameras() const {
+  return StableSorted(impl_->cameras, [](const Camera* c) { return c->depth; });
+}
+
+Camera* Graphics::FindCamera(const std::string& objectName) const {
+  for (Camera* camera : impl_->cameras)
+    if (camera && camera->GetGameObject().Name() == objectName) return camera;
+  return nullptr;
+}
+
+// ---- frame ----
+
+void Graphics::Render() {
+  if (!impl_->renderer) return;
+  Painter painter(impl_->renderer, impl_->size);
+  painter.SetViewport(std::nullopt);
+  painter.Clear(clearColor);
+  impl_->rendering = true;
+
+  const std::vector<Camera*> cameras = Cameras();
+  const std::vector<WorldRenderable*> renderables =
+      StableSorted(impl_->renderables, [](const WorldRenderable* r) { return r->SortingOrder(); });
+  // Entries removed while drawing turn null in the live list; check it before each call.
+  auto live = [this](const WorldRenderable* r) {
+    return impl_->holes == 0 || std::find(impl_->renderables.begin(), impl_->renderables.end(),
+                                          r) != impl_->renderables.end();
+  };
+  for (Camera* camera : cameras) {
+    if (impl_->holes &&
+        std::find(impl_->cameras.begin(), impl_->cameras.end(), camera) == impl_->cameras.end())
+      continue;
+    const RectF rect = camera->PixelRect();
+    const RectI viewport{
+        static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+        static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    if (viewport.w <= 0 || viewport.h <= 0) continue;
+    painter.SetViewport(viewport);
+    if (camera->clearFlags == CameraClear::SolidColor) painter.Clear(camera->backgroundColor);
+    for (WorldRenderable* r : renderables) {
+      if (!camera->SeesLayer(r->RenderLayer()) || !live(r)) continue;
+      r->DrawWorld(painter, *camera);
+      painter.ResetClips();
+    }
+  }
+  painter.SetViewport(std::nullopt);
+
+  const std::vector<OverlayRenderable*> overlays = StableSorted(
+      impl_->overlays, [](const OverlayRenderable* o) { return o->OverlaySortingOrder(); });
+  for (OverlayRenderable* overlay : overlays) {
+    if (impl_->holes &&
+        std::find(impl_->overlays.begin(), impl_->overlays.end(), overlay) == impl_->overlays.end())
+      continue;
+    overlay->DrawOverlay(painter);
+    painter.ResetClips();
+  }
+
+  impl_->rendering = false;
+  impl_->holes = 0;
+  std::erase(impl_->cameras, nullptr);
+  std::erase(impl_->renderables, nullptr);
+  std::erase(impl_->overlays, nullptr);
+  // The software renderer queues commands; the surface holds the frame only once they ran.
+  if (impl_->headless) SDL_RenderFlush(impl_->renderer);
+}
+
+void Graphics::Present() {
+  if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+bool Graphics::Screenshot(const std::filesystem::path& file) {
+  if (!impl_->renderer) {
+    Log::Error("Cannot take the screenshot '{}': the graphics are not open", file.string());
+    return false;
+  }
+  SDL_Surface* shot = impl_->frame.get();
+  SurfacePtr readBack;
+  if (!impl_->headless) {
+    // The back buffer is undefined after a present, so the frame is drawn again from the same
+    // state (drawing changes nothing) and read before anything shows it.
+    Render();
+    readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, impl_->size.w, impl_->size.h, 32,
+                                                  SDL_PIXELFORMAT_RGB888));
+    if (!readBack || SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888,
+                                          readBack->pixels, readBack->pitch) != 0) {
+      Log::Error("Cannot read the frame for the screenshot '{}': {}", file.string(),
+                 SDL_GetError());
+      return false;
+    }
+    shot = readBack.get();
+  } else {
+    SDL_RenderFlush(impl_->renderer);
+  }
+  if (IMG_SavePNG(shot, file.string().c_str()) != 0) {
+    Log::Error("Cannot write the screenshot '{}': {}", file.string(), IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Engine

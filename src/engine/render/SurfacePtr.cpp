@@ -1,0 +1,29 @@
+#include "engine/render/SurfacePtr.h"
+
+#include <SDL_image.h>
+
+#include "engine/log/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace Engine {
+
+SurfacePtr DecodeImage(const Resources* resources, const std::string& path) {
+  if (!resources) {
+    Log::Warning("Image '{}' cannot be loaded: no packaged resources are set", path);
+    return nullptr;
+  }
+  Resources::OpenFile file = resources->OpenResource(path, ResourceKind::Image);
+  if (!file) return nullptr;  // the resources logged the absence
+  SurfacePtr decoded(IMG_Load_RW(file.get(), 0));
+  if (!decoded) {
+    Log::Warning("Image '{}' could not be decoded: {}", path, IMG_GetError());
+    return nullptr;
+  }
+  // One pixel layout for every image keeps blits and composition simple.
+  if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) Log::Warning("Image '{}' could not be converted: {}", path, SDL_GetError());
+  return converted;
+}
+
+}  // namespace Engine
