@@ -1,0 +1,158 @@
+// stagegen: writes the game's stage package (pictures, differences, atlases, thumbnails,
+// catalogue, and through the asset generators sounds, UI art, tutorial clips and the font), checks
+// it, and can draw a contact sheet of every stage for review.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "Checks.h"
+#include "ContactSheet.h"
+#include "Package.h"
+
+#if defined(STAGEGEN_HAVE_ASSETS) && __has_include("assets/AssetGenerators.h")
+#include "assets/AssetGenerators.h"
+#define STAGEGEN_ASSETS 1
+#endif
+
+namespace fs = std::filesystem;
+using namespace StageGen;
+
+namespace {
+
+bool RunAssets(const fs::path& resources, std::string& error) {
+#ifdef STAGEGEN_ASSETS
+  if (!GenerateSounds(resources)) error = "sounds failed";
+  else if (!GenerateUiArt(resources)) error = "UI art failed";
+  else if (!GenerateTutorialClips(resources)) error = "tutorial clips failed";
+  else if (!CopyFont(resources)) error = "font copy failed";
+  return error.empty();
+#else
+  (void)resources;
+  (void)error;
+  return true;
+#endif
+}
+
+std::string PartOf(const StagePlan& p) {
+  if (p.storyId != kMainStory) return "daily stages (story 2)";
+  if (p.order < 15) return "story 1, stages 1-14";
+  if (p.order < 35) return "story 1, stages 15-34";
+  return "story 1, stages 35-60";
+}
+
+std::string Summary(const PackageReport& r, uintmax_t total, double seconds) {
+  std::string s;
+  const size_t n = r.stages.size();
+  s += fmt::format("stages: {}\npackage: {:.2f} MB in all, {:.1f} KB per stage on average\n", n, total / 1e6,
+                   n ? total / 1e3 / n : 0.0);
+  s += fmt::format("  stage pictures and picture data: {:.2f} MB ({:.1f} KB per stage)\n", r.stageBytes / 1e6,
+                   n ? r.stageBytes / 1e3 / n : 0.0);
+  s += fmt::format("  thumbnails: {:.2f} MB, atlas indexes and catalogue: {:.1f} KB\n", r.thumbnailBytes / 1e6,
+                   r.indexBytes / 1e3);
+  s += fmt::format("generation: {:.1f} s\n", seconds);
+  struct Part {
+    std::map<std::string, int> kinds;
+    int diffs = 0, stages = 0;
+    double tapW = 0, tapH = 0, pixels = 0, de = 0, minSide = 1e9;
+  };
+  std::map<std::string, Part> parts;
+  for (const StageSummary& st : r.stages) {
+    Part& p = parts[PartOf(st.plan)];
+    ++p.stages;
+    for (const Difference& d : st.diffs) {
+      ++p.kinds[DiffKindName(d.kind)];
+      ++p.diffs;
+      p.tapW += d.tap.w;
+      p.tapH += d.tap.h;
+      p.pixels += d.visiblePixels;
+      p.de += d.meanDeltaE;
+      p.minSide = std::min<double>(p.minSide, std::min(d.tap.w, d.tap.h));
+    }
+  }
+  for (const auto& [name, p] : parts) {
+    if (!p.diffs) continue;
+    s += fmt::format("{}: {} stages, {} differences; mean tap area {:.0f} x {:.0f} px (smallest side {:.0f}), "
+                     "mean changed pixels {:.0f}, mean dE {:.1f}\n   kinds:",
+                     name, p.stages, p.diffs, p.tapW / p.diffs, p.tapH / p.diffs, p.minSide, p.pixels / p.diffs,
+                     p.de / p.diffs);
+    for (const auto& [k, c] : p.kinds) s += fmt::format(" {} {}", k, c);
+    s += "\n";
+  }
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Double Take content generator"};
+  PackageOptions opt;
+  opt.resourcesDir = "Resources";
+  opt.databaseFile = "assets/database.db";
+  std::string stamp, contactSheet, reportFile;
+  bool checkOnly = false, noCheck = false, skipAssets = false, verbose = false;
+  app.add_option("--resources", opt.resourcesDir, "packaged resources folder to write");
+  app.add_option("--database", opt.databaseFile, "catalogue database file to write");
+  app.add_option("--seed", opt.seed, "seed of the whole package");
+  app.add_option("--jobs", opt.jobs, "worker threads (0: one per core)");
+  app.add_option("--main-stages", opt.mainStages, "stages in the main story")->check(CLI::Range(1, 999));
+  app.add_option("--daily-stages", opt.dailyStages, "daily stages")->check(CLI::Range(1, 999));
+  app.add_option("--stamp", stamp, "file to touch after a successful run");
+  app.add_option("--report", reportFile, "file to write the summary to");
+  app.add_option("--contact-sheet", contactSheet, "draw every stage's second copy with its tap areas to FILE.png");
+  app.add_flag("--check-only", checkOnly, "only check an existing package");
+  app.add_flag("--no-check", noCheck, "skip the checks");
+  app.add_flag("--skip-assets", skipAssets, "do not run the sound, UI art, clip and font generators");
+  app.add_flag("-v,--verbose", verbose, "list every stage");
+  CLI11_PARSE(app, argc, argv);
+
+  const auto t0 = std::chrono::steady_clock::now();
+  std::string error;
+  const bool havePackage = fs::exists(opt.databaseFile) && fs::exists(opt.resourcesDir / "StageImages");
+  const bool generate = !checkOnly && !(contactSheet.size() && havePackage);
+  if (generate) {
+    PackageReport report;
+    if (!GeneratePackage(opt, report, error)) {
+      fmt::print(stderr, "stagegen: {}\n", error);
+      return 1;
+    }
+    if (!skipAssets && !RunAssets(opt.resourcesDir, error)) {
+      fmt::print(stderr, "stagegen: {}\n", error);
+      return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const uintmax_t total = FolderBytes(opt.resourcesDir) + fs::file_size(opt.databaseFile);
+    std::string text = Summary(report, total, seconds);
+    if (verbose)
+      for (const StageSummary& s : report.stages) {
+        text += fmt::format("{}_{} {} ({}): {} objects, {:.1f} KB, differences:", s.plan.storyId, s.plan.order,
+                            s.plan.pictureName, s.plan.theme, s.objects, s.bytes / 1e3);
+        for (const Difference& d : s.diffs) text += fmt::format(" {}:{}({}x{})", DiffKindName(d.kind), d.objectName, d.tap.w, d.tap.h);
+        text += "\n";
+      }
+    fmt::print("{}", text);
+    if (!reportFile.empty()) std::ofstream(reportFile) << text;
+  }
+  if (!noCheck) {
+    const CheckReport check = CheckPackage(opt.resourcesDir, opt.databaseFile, opt.jobs);
+    for (const std::string& p : check.problems) fmt::print(stderr, "check: {}\n", p);
+    if (!check.Ok()) {
+      fmt::print(stderr, "stagegen: {} problems in the package\n", check.problems.size());
+      return 1;
+    }
+    fmt::print("checks passed for {} stages\n", check.stagesChecked);
+  }
+  if (!contactSheet.empty()) {
+    if (!WriteContactSheet(opt.resourcesDir, opt.databaseFile, contactSheet, error)) {
+      fmt::print(stderr, "stagegen: {}\n", error);
+      return 1;
+    }
+    fmt::print("contact sheet written to {}\n", contactSheet);
+  }
+  if (!stamp.empty()) std::ofstream(stamp) << "ok\n";
+  return 0;
+}

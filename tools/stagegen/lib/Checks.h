@@ -1,0 +1,20 @@
+#pragma once
+// Checks over a written package, reading it back as the game would: catalogue schema and
+// integrity, rows against files, picture-data keys, atlas entries, and for every stage the two
+// decoded copies against its tap areas.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace StageGen {
+
+struct CheckReport {
+  std::vector<std::string> problems;
+  int stagesChecked = 0;
+  bool Ok() const { return problems.empty(); }
+};
+
+CheckReport CheckPackage(const std::filesystem::path& resourcesDir,
+                         const std::filesystem::path& databaseFile, int jobs = 0);
+
+}  // namespace StageGen

@@ -1,0 +1,272 @@
+#include "Differences.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "Rng.h"
+
+namespace StageGen {
+namespace {
+
+double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+struct Candidate {
+  int item;
+  DiffKind kind;
+  double weight;
+};
+
+bool HasDependents(const Scene& s, int index) {
+  for (const Item& it : s.items)
+    if (it.support == index && it.visible) return true;
+  return false;
+}
+
+// The edit itself; returns false when the item cannot take it.
+bool ApplyEdit(Item& it, DiffKind kind, double d, const Scene& scene, Rng& rng) {
+  const KindInfo* info = FindKind(it.kind);
+  switch (kind) {
+    case DiffKind::Removed:
+      it.visible = false;
+      return true;
+    case DiffKind::Added:
+      it.visible = true;
+      return true;
+    case DiffKind::Colour: {
+      const double lo = Lerp(55, 26, d), hi = Lerp(200, 50, d);
+      std::vector<Rgb> options;
+      for (const Rgb& c : scene.accentPalette) {
+        const double de = DeltaE(c, it.c1);
+        if (de >= lo && de <= hi) options.push_back(c);
+      }
+      if (options.empty()) {
+        const Rgb shifted = ShiftHue(it.c1, rng.Sign() * Lerp(150, 80, d));
+        if (DeltaE(shifted, it.c1) < lo) return false;
+        it.c1 = shifted;
+      } else {
+        it.c1 = rng.Pick(options);
+      }
+      return true;
+    }
+    case DiffKind::Size: {
+      const bool grow = rng.Chance(0.5);
+      const double f = grow ? Lerp(1.45, 1.25, d) : Lerp(0.62, 0.78, d);
+      const double oldH = it.h;
+      it.w *= f;
+      it.h *= f;
+      if (it.groundAnchored) it.y += (oldH - it.h) / 2;
+      return true;
+    }
+    case DiffKind::Mirror:
+      it.flip = !it.flip;
+      return true;
+    case DiffKind::Rotate:
+      it.rot += rng.Sign() * Lerp(40, 22, d);
+      return true;
+    case DiffKind::Pattern:
+      if (!info || info->variants < 2) return false;
+      it.variant = (it.variant + 1 + rng.Int(0, info->variants - 2)) % info->variants;
+      return true;
+    case DiffKind::Count: {
+      if (!info || info->countMax <= info->countMin) return false;
+      const int step = d < 0.4 && info->countMax - info->countMin >= 3 ? 2 : 1;
+      int next = it.count + (rng.Chance(0.5) ? step : -step);
+      if (next > info->countMax) next = it.count - step;
+      if (next < info->countMin) next = it.count + step;
+      if (next < info->countMin || next > info->countMax || next == it.count) return false;
+      it.count = next;
+      return true;
+    }
+  }
+  return false;
+}
+
+RectI Frame(const Scene& s) { return {0, 0, s.width, s.height}; }
+
+RectI TapArea(const RectI& changed, const Visibility& v, const Scene& s) {
+  RectI t = changed.Inflate(v.tapPadding);
+  const int side = std::max(v.minTapSide, 80);
+  if (t.w < side) {
+    t.x -= (side - t.w) / 2;
+    t.w = side;
+  }
+  if (t.h < side) {
+    t.y -= (side - t.h) / 2;
+    t.h = side;
+  }
+  // Keep it inside the picture without losing its size.
+  t.x = std::clamp(t.x, 0, std::max(0, s.width - t.w));
+  t.y = std::clamp(t.y, 0, std::max(0, s.height - t.h));
+  return t.Intersect(Frame(s));
+}
+
+}  // namespace
+
+Visibility VisibilityFor(double d) {
+  d = std::clamp(d, 0.0, 1.0);
+  return {static_cast<int>(Lerp(1500, 550, d)), Lerp(26, 14, d), static_cast<int>(Lerp(110, 84, d)),
+          static_cast<int>(Lerp(16, 8, d))};
+}
+
+void MeasureChange(const Image& a, const Image& b, const RectI& area, RectI& changed, int& visible,
+                   double& meanDeltaE) {
+  const RectI r = area.Intersect({0, 0, a.width, a.height});
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = -1, y1 = -1;
+  visible = 0;
+  double sum = 0;
+  for (int y = r.y; y < r.Bottom(); ++y)
+    for (int x = r.x; x < r.Right(); ++x) {
+      const uint32_t pa = a.At(x, y), pb = b.At(x, y);
+      if (pa == pb) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+      const double de = DeltaE(PixelLab(pa), PixelLab(pb));
+      if (de >= kVisibleDeltaE) {
+        ++visible;
+        sum += de;
+      }
+    }
+  changed = x1 < 0 ? RectI{} : RectI{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  meanDeltaE = visible ? sum / visible : 0;
+}
+
+bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, StagePictures& out,
+                     std::string& error) {
+  Rng rng(seed);
+  const Visibility vis = VisibilityFor(d);
+  const RectI frame = Frame(scene);
+  // Preferred object size falls with difficulty: large, obvious objects first.
+  const double targetArea = Lerp(150.0 * 150.0, 70.0 * 70.0, d);
+  const double minSide = Lerp(44, 30, d);
+
+  std::vector<Candidate> all;
+  for (int i = 0; i < static_cast<int>(scene.items.size()); ++i) {
+    const Item& it = scene.items[static_cast<size_t>(i)];
+    const KindInfo* info = FindKind(it.kind);
+    if (!info || !it.diffable) continue;
+    if (std::min(it.w, it.h) < minSide) continue;
+    const RectI b = ItemBounds(it);
+    const RectI inside = b.Intersect(frame);
+    if (static_cast<double>(inside.w) * inside.h < 0.85 * static_cast<double>(b.w) * b.h) continue;
+    const double area = it.w * it.h;
+    const double w = std::exp(-std::fabs(std::log(area / targetArea)));
+    for (int k = 0; k < kDiffKindCount; ++k) {
+      const DiffKind kind = static_cast<DiffKind>(k);
+      if (!(info->diffs & Bit(kind))) continue;
+      if (kind == DiffKind::Added ? !it.optional : (it.optional || !it.visible)) continue;
+      if (kind == DiffKind::Removed && HasDependents(scene, i)) continue;
+      all.push_back({i, kind, w});
+    }
+  }
+
+  std::set<std::pair<int, int>> rejected;  // (item, kind) that failed the visibility checks
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    Scene second = scene;
+    std::vector<Difference> diffs;
+    std::array<int, kDiffKindCount> used{};
+    std::set<int> usedItems;
+    // Pick kinds round-robin from the least used, items by weight within a kind.
+    for (int n = 0; n < count; ++n) {
+      std::vector<int> kindOrder(kDiffKindCount);
+      for (int k = 0; k < kDiffKindCount; ++k) kindOrder[static_cast<size_t>(k)] = k;
+      rng.Shuffle(kindOrder);
+      std::stable_sort(kindOrder.begin(), kindOrder.end(),
+                       [&](int a, int b) { return used[static_cast<size_t>(a)] < used[static_cast<size_t>(b)]; });
+      bool placed = false;
+      for (int k : kindOrder) {
+        std::vector<const Candidate*> pool;
+        double total = 0;
+        for (const Candidate& c : all) {
+          if (static_cast<int>(c.kind) != k || usedItems.count(c.item) ||
+              rejected.count({c.item, static_cast<int>(c.kind)}))
+            continue;
+          pool.push_back(&c);
+          total += c.weight;
+        }
+        while (!pool.empty() && !placed) {
+          double pick = rng.Unit() * total;
+          size_t idx = 0;
+          for (; idx + 1 < pool.size(); ++idx) {
+            pick -= pool[idx]->weight;
+            if (pick <= 0) break;
+          }
+          const Candidate c = *pool[idx];
+          total -= c.weight;
+          pool.erase(pool.begin() + static_cast<long>(idx));
+          Item edited = second.items[static_cast<size_t>(c.item)];
+          const Item before = scene.items[static_cast<size_t>(c.item)];
+          if (!ApplyEdit(edited, c.kind, d, scene, rng)) continue;
+          RectI region = ItemBounds(before).Union(ItemBounds(edited)).Intersect(frame);
+          const RectI room = region.Inflate(vis.tapPadding + 16);
+          bool clash = false;
+          for (const Difference& o : diffs)
+            if (room.Intersects(o.region.Inflate(vis.tapPadding + 16))) clash = true;
+          if (clash) continue;
+          second.items[static_cast<size_t>(c.item)] = edited;
+          Difference df;
+          df.kind = c.kind;
+          df.item = c.item;
+          df.objectName = before.name;
+          df.region = region;
+          diffs.push_back(df);
+          usedItems.insert(c.item);
+          ++used[static_cast<size_t>(k)];
+          placed = true;
+        }
+        if (placed) break;
+      }
+      if (!placed) break;
+    }
+    if (static_cast<int>(diffs.size()) < count) {
+      if (rejected.empty() || attempt > 20) {
+        error = "not enough room for " + std::to_string(count) + " differences in a " + scene.theme + " picture";
+        return false;
+      }
+      rejected.clear();  // retry the layout with another random order
+      continue;
+    }
+    Image p1 = RenderScene(scene);
+    Image p2 = RenderScene(second);
+    bool ok = true;
+    for (Difference& df : diffs) {
+      MeasureChange(p1, p2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
+      if (df.changed.Empty() || df.visiblePixels < vis.minPixels * 1.1 || df.meanDeltaE < vis.minDeltaE * 1.1) {
+        rejected.insert({df.item, static_cast<int>(df.kind)});
+        ok = false;
+        continue;
+      }
+      df.tap = TapArea(df.changed, vis, scene);
+    }
+    for (size_t i = 0; ok && i < diffs.size(); ++i)
+      for (size_t j = i + 1; j < diffs.size(); ++j)
+        if (diffs[i].tap.Inflate(2).Intersects(diffs[j].tap)) {
+          rejected.insert({diffs[j].item, static_cast<int>(diffs[j].kind)});
+          ok = false;
+        }
+    if (!ok) continue;
+    // Nothing may change outside the regions.
+    std::vector<uint8_t> inside(p1.px.size(), 0);
+    for (const Difference& df : diffs)
+      for (int y = df.region.y; y < df.region.Bottom(); ++y)
+        for (int x = df.region.x; x < df.region.Right(); ++x) inside[static_cast<size_t>(y) * p1.width + x] = 1;
+    for (size_t i = 0; i < p1.px.size(); ++i)
+      if (!inside[i] && p1.px[i] != p2.px[i]) {
+        error = "a difference in a " + scene.theme + " picture changed pixels outside its region";
+        return false;
+      }
+    out.first = scene;
+    out.second = std::move(second);
+    out.p1 = std::move(p1);
+    out.p2 = std::move(p2);
+    out.diffs = std::move(diffs);
+    return true;
+  }
+  error = "no fair set of differences found for a " + scene.theme + " picture";
+  return false;
+}
+
+}  // namespace StageGen

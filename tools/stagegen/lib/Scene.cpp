@@ -1,0 +1,118 @@
+#include "Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <unordered_map>
+
+#include "Painter.h"
+
+namespace StageGen {
+
+const char* DiffKindName(DiffKind k) {
+  switch (k) {
+    case DiffKind::Removed: return "removed";
+    case DiffKind::Added: return "added";
+    case DiffKind::Colour: return "colour";
+    case DiffKind::Size: return "size";
+    case DiffKind::Mirror: return "mirrored";
+    case DiffKind::Rotate: return "rotated";
+    case DiffKind::Pattern: return "pattern";
+    case DiffKind::Count: return "count";
+  }
+  return "?";
+}
+
+const KindInfo* FindKind(const std::string& name) {
+  static const std::unordered_map<std::string, const KindInfo*> table = [] {
+    std::unordered_map<std::string, const KindInfo*> t;
+    for (const auto* list : {&NatureKinds(), &TownKinds(), &IndoorKinds(), &SeaSkyKinds()})
+      for (const KindInfo& k : *list) t[k.name] = &k;
+    return t;
+  }();
+  auto it = table.find(name);
+  return it == table.end() ? nullptr : it->second;
+}
+
+RectI ItemBounds(const Item& item) {
+  double hw = item.w / 2, hh = item.h / 2;
+  if (std::fmod(std::fabs(item.rot), 360.0) > 0.01) {
+    const double a = item.rot * 3.14159265358979323846 / 180;
+    const double c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    const double nw = hw * c + hh * s, nh = hw * s + hh * c;
+    hw = nw;
+    hh = nh;
+  }
+  const double m = 5 + 0.03 * std::max(item.w, item.h);
+  const int x0 = static_cast<int>(std::floor(item.x - hw - m));
+  const int y0 = static_cast<int>(std::floor(item.y - hh - m));
+  const int x1 = static_cast<int>(std::ceil(item.x + hw + m));
+  const int y1 = static_cast<int>(std::ceil(item.y + hh + m));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+static double LineWidthFor(const Item& it) {
+  const double base = std::clamp(std::min(it.w, it.h) * 0.035, 1.6, 3.4);
+  return base * (1 - it.haze * 0.35);
+}
+
+Image RenderScene(const Scene& scene) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
+  cairo_t* cr = cairo_create(surface);
+  Painter p(cr);
+  cairo_set_source_rgb(cr, scene.haze.r, scene.haze.g, scene.haze.b);
+  cairo_paint(cr);
+  if (scene.background) {
+    cairo_save(cr);
+    scene.background(p);
+    cairo_restore(cr);
+  }
+  std::vector<size_t> order(scene.items.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return scene.items[a].z < scene.items[b].z; });
+  for (size_t i : order) {
+    const Item& it = scene.items[i];
+    if (!it.visible) continue;
+    const KindInfo* kind = FindKind(it.kind);
+    if (!kind) continue;
+    cairo_save(cr);
+    cairo_translate(cr, it.x, it.y);
+    if (it.rot != 0) cairo_rotate(cr, it.rot * 3.14159265358979323846 / 180);
+    if (it.flip) cairo_scale(cr, -1, 1);
+    p.SetHaze(scene.haze, it.haze);
+    p.SetLineWidth(LineWidthFor(it));
+    kind->draw(p, it);
+    cairo_restore(cr);
+  }
+  p.SetHaze(scene.haze, 0);
+  if (scene.foreground) {
+    cairo_save(cr);
+    scene.foreground(p);
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  Image out(scene.width, scene.height);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < scene.height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < scene.width; ++x) out.At(x, y) = row[x] | 0xff000000u;
+  }
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+int CountVisibleObjects(const Scene& scene) {
+  int n = 0;
+  const RectI frame{0, 0, scene.width, scene.height};
+  for (const Item& it : scene.items) {
+    if (!it.visible) continue;
+    const RectI b = ItemBounds(it).Intersect(frame);
+    if (b.w * b.h >= 200) ++n;
+  }
+  return n;
+}
+
+}  // namespace StageGen

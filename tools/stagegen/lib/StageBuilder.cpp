@@ -1,0 +1,164 @@
+#include "StageBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+
+#include "Png.h"
+#include "Quantize.h"
+#include "Themes.h"
+
+namespace StageGen {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kBaseColours = 232;  // the rest of the 256 entries is kept for what the edits add
+
+double Round3(double v) { return std::round(v * 1000) / 1000; }
+
+bool WriteText(const fs::path& file, const std::string& text, std::string& error) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (!out) {
+    error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+std::string SpriteName(const StagePlan& plan, const std::string& object, std::map<std::string, int>& seen) {
+  std::string name = std::to_string(plan.storyId) + "_" + std::to_string(plan.order) + "_" + object;
+  const int n = ++seen[name];
+  if (n > 1) name += "_" + std::to_string(n);
+  return name;
+}
+
+}  // namespace
+
+double ToWorldX(double px) { return (px - kPictureWidth / 2.0) / kPixelsPerUnit; }
+double ToWorldY(double py) { return (kPictureHeight / 2.0 - py) / kPixelsPerUnit; }
+
+json PictureDataJson(const StageResult& r) {
+  json hidden = json::array();
+  for (size_t i = 0; i < r.diffs.size(); ++i) {
+    const RectI& t = r.diffs[i].tap;
+    hidden.push_back({{"x", Round3(ToWorldX(t.x + t.w / 2.0))},
+                      {"y", Round3(ToWorldY(t.y + t.h / 2.0))},
+                      {"scale_x", Round3(t.w / static_cast<double>(kPixelsPerUnit))},
+                      {"scale_y", Round3(t.h / static_cast<double>(kPixelsPerUnit))},
+                      {"sprite_name", r.spriteNames[i]}});
+  }
+  const int n = static_cast<int>(r.diffs.size());
+  return {{"story_id", r.plan.storyId},
+          {"order_in_story", r.plan.order},
+          {"picture_name", r.plan.pictureName},
+          {"max_zoom", 2.0},
+          {"hiddenObjects", hidden},
+          {"score_for_stars", {std::max(0, n - 2), std::max(0, n - 1), n}}};
+}
+
+bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult& out, std::string& error) {
+  const ThemeInfo* theme = FindTheme(plan.theme);
+  if (!theme) {
+    error = "unknown theme " + plan.theme;
+    return false;
+  }
+  // A layout too sparse for thirty objects is redrawn with the next seed.
+  Scene scene;
+  for (uint64_t tweak = 0; tweak < 8; ++tweak) {
+    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight);
+    if (CountVisibleObjects(scene) >= 30) break;
+  }
+  out.plan = plan;
+  out.objects = CountVisibleObjects(scene);
+  if (out.objects < 30) {
+    error = plan.pictureName + ": only " + std::to_string(out.objects) + " objects";
+    return false;
+  }
+  StagePictures pics;
+  if (!MakeDifferences(scene, plan.differences, plan.difficulty, plan.seed ^ 0x5eedULL, pics, error)) {
+    error = plan.pictureName + ": " + error;
+    return false;
+  }
+
+  // Palette for the first copy; the second copy's new colours get the spare entries.
+  PaletteMapper base(BuildPalette(CountColours(pics.p1), kBaseColours));
+  std::vector<uint8_t> idx1(pics.p1.px.size());
+  for (size_t i = 0; i < idx1.size(); ++i) idx1[i] = base.Index(pics.p1.px[i]);
+  std::vector<uint8_t> changed(pics.p1.px.size());
+  for (size_t i = 0; i < changed.size(); ++i) changed[i] = pics.p1.px[i] != pics.p2.px[i];
+  std::vector<uint32_t> combined = base.Palette();
+  for (uint32_t c : BuildPalette(CountColours(pics.p2, &changed), 256 - static_cast<int>(combined.size())))
+    if (std::find(combined.begin(), combined.end(), c) == combined.end()) combined.push_back(c);
+  PaletteMapper second(combined);
+  std::vector<uint8_t> idx2 = idx1;
+  for (size_t i = 0; i < idx2.size(); ++i)
+    if (changed[i]) idx2[i] = second.Index(pics.p2.px[i]);
+
+  // Decoded copies, as the game will see them.
+  Image q1(pics.p1.width, pics.p1.height), q2(pics.p1.width, pics.p1.height);
+  for (size_t i = 0; i < idx1.size(); ++i) {
+    const uint32_t a = combined[idx1[i]], b = combined[idx2[i]];
+    q1.px[i] = 0xff000000u | a;
+    q2.px[i] = 0xff000000u | b;
+  }
+  const Visibility vis = VisibilityFor(plan.difficulty);
+  std::vector<std::pair<int, int>> sizes;
+  for (Difference& df : pics.diffs) {
+    MeasureChange(q1, q2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
+    if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE) {
+      error = plan.pictureName + ": a " + std::string(DiffKindName(df.kind)) + " difference faded in the palette";
+      return false;
+    }
+    sizes.push_back({df.changed.w, df.changed.h});
+  }
+  int patchH = 0;
+  const int patchW = std::max(256, std::max_element(sizes.begin(), sizes.end())->first);
+  const auto at = PackShelves(sizes, patchW, 2, patchH);
+  std::vector<uint8_t> patchIdx(static_cast<size_t>(patchW) * patchH, idx1[0]);
+  for (size_t k = 0; k < pics.diffs.size(); ++k) {
+    const RectI& r = pics.diffs[k].changed;
+    for (int y = 0; y < r.h; ++y)
+      for (int x = 0; x < r.w; ++x)
+        patchIdx[static_cast<size_t>(at[k].second + y) * patchW + at[k].first + x] =
+            idx2[static_cast<size_t>(r.y + y) * pics.p1.width + r.x + x];
+  }
+
+  out.diffs = pics.diffs;
+  std::map<std::string, int> seen;
+  for (const Difference& df : out.diffs) out.spriteNames.push_back(SpriteName(plan, df.objectName, seen));
+  const std::string atlasName = "AtlasStory_" + std::to_string(plan.storyId);
+  out.pageBase = atlasName + "_" + plan.pictureName + "_a.png";
+  out.pagePatches = atlasName + "_" + plan.pictureName + "_b.png";
+  AtlasSprite p1;
+  p1.page = 0;
+  p1.rect = {0, 0, kPictureWidth, kPictureHeight};
+  AtlasSprite p2 = p1;
+  for (size_t k = 0; k < out.diffs.size(); ++k) {
+    const RectI& r = out.diffs[k].changed;
+    p2.patches.push_back({1, {at[k].first, at[k].second, r.w, r.h}, r.x, r.y});
+    AtlasSprite d;
+    d.page = 1;
+    d.rect = {at[k].first, at[k].second, r.w, r.h};
+    out.sprites[out.spriteNames[k]] = d;
+  }
+  out.sprites[plan.pictureName + "_P1"] = p1;
+  out.sprites[plan.pictureName + "_P2"] = p2;
+
+  const fs::path images = resourcesDir / "StageImages";
+  const fs::path data = resourcesDir / "StageData";
+  if (!WriteIndexedPng(images / out.pageBase, kPictureWidth, kPictureHeight, idx1, base.Palette(), error) ||
+      !WriteIndexedPng(images / out.pagePatches, patchW, patchH, patchIdx, combined, error))
+    return false;
+  out.pictureData = PictureDataJson(out);
+  const fs::path jsonFile = data / (plan.pictureName + "_Data.json");
+  if (!WriteText(jsonFile, out.pictureData.dump(2) + "\n", error)) return false;
+  out.bytes = fs::file_size(images / out.pageBase) + fs::file_size(images / out.pagePatches) + fs::file_size(jsonFile);
+  out.thumbnail = pics.p1.Downscale(kThumbWidth, kThumbHeight);
+  return true;
+}
+
+}  // namespace StageGen
