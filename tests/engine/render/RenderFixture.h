@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SurfacePtr.h"
+#include "engine/storage/Resources.h"
 
 namespace Engine::Testing {
 
@@ -50,14 +51,15 @@ inline void FillSurface(SDL_Surface* s, RectI r, Rgba c) {
 
 class RenderTest : public ::testing::Test {
  protected:
-  explicit RenderTest(SizeI screen = {200, 100})
-      : owned_(std::make_unique<World>(std::make_unique<VirtualClock>(1.0 / 60.0))),
+  explicit RenderTest(SizeI screen = {200, 100}, double step = 1.0 / 60.0,
+                      const Resources* resources = nullptr)
+      : owned_(std::make_unique<World>(std::make_unique<VirtualClock>(step))),
         world(*owned_),
         graphics(Graphics::Of(world)) {
     GraphicsOptions options;
     options.headless = true;
     options.size = screen;
-    EXPECT_TRUE(graphics.Open(options, nullptr));
+    EXPECT_TRUE(graphics.Open(options, resources));
     graphics.clearColor = {0, 0, 0, 1};
   }
   void TearDown() override { owned_.reset(); }

@@ -1,0 +1,218 @@
+// Immediate drawing onto the headless frame: nested clips, viewports, rectangles, triangles,
+// overlays after the cameras, and screenshots of the frame.
+#include "engine/render/Painter.h"
+
+#include <SDL_image.h>
+#include <SDL_render.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../storage/TempFolder.h"
+#include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderable.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Rgba;
+
+constexpr Rgba kBlack{0, 0, 0, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Color kRedColor{1, 0, 0, 1};
+constexpr Color kGreenColor{0, 1, 0, 1};
+constexpr Color kBlueColor{0, 0, 1, 1};
+
+class PainterTest : public Testing::RenderTest {
+ protected:
+  PainterTest() : painter(graphics.NativeRenderer(), graphics.ScreenSize()) {
+    painter.Clear({0, 0, 0, 1});
+  }
+  Rgba At(int x, int y) {
+    SDL_RenderFlush(graphics.NativeRenderer());
+    return Pixel(x, y);
+  }
+  static constexpr RectF kWhole{0, 0, 200, 100};
+  Painter painter;
+};
+
+TEST_F(PainterTest, NestedClipsIntersectAndPopRestoresTheOuterOne) {
+  painter.PushClip({10, 10, 50, 50});
+  painter.PushClip({30, 30, 50, 50});
+  ASSERT_TRUE(painter.CurrentClip().has_value());
+  EXPECT_EQ(*painter.CurrentClip(), (RectF{30, 30, 30, 30}));
+  painter.FillRect(kWhole, kGreenColor);
+  EXPECT_EQ(At(30, 30), kGreen);
+  EXPECT_EQ(At(59, 59), kGreen);
+  EXPECT_EQ(At(29, 40), kBlack);
+  EXPECT_EQ(At(60, 40), kBlack);
+  EXPECT_EQ(At(40, 60), kBlack);
+
+  painter.PopClip();
+  painter.FillRect({0, 0, 30, 30}, kRedColor);
+  EXPECT_EQ(At(10, 10), kRed);
+  EXPECT_EQ(At(9, 10), kBlack);
+  EXPECT_EQ(At(30, 30), kGreen);  // the fill stopped at its own rectangle
+
+  painter.PopClip();
+  EXPECT_FALSE(painter.CurrentClip().has_value());
+  painter.FillRect({150, 80, 10, 10}, kBlueColor);
+  EXPECT_EQ(At(155, 85), kBlue);
+  painter.PopClip();  // one pop too many is harmless
+}
+
+TEST_F(PainterTest, DisjointClipsHideEverything) {
+  painter.PushClip({0, 0, 10, 10});
+  painter.PushClip({50, 50, 10, 10});
+  EXPECT_EQ(painter.CurrentClip()->w, 0);
+  painter.FillRect(kWhole, kRedColor);
+  painter.DrawTriangles(
+      nullptr, std::vector<PaintVertex>{
+                   {{0, 0}, kRedColor, {}}, {{200, 0}, kRedColor, {}}, {{0, 100}, kRedColor, {}}});
+  for (auto [x, y] : {std::pair{5, 5}, {55, 55}, {100, 10}}) EXPECT_EQ(At(x, y), kBlack);
+  painter.PopClip();
+  painter.FillRect(kWhole, kRedColor);  // the outer clip is back
+  EXPECT_EQ(At(5, 5), kRed);
+  EXPECT_EQ(At(55, 55), kBlack);
+}
+
+TEST_F(PainterTest, ViewportLimitsDrawingButCoordinatesStayScreenPixels) {
+  painter.SetViewport(RectI{100, 20, 80, 60});
+  painter.Clear(kBlueColor);
+  EXPECT_EQ(At(100, 20), kBlue);
+  EXPECT_EQ(At(179, 79), kBlue);
+  EXPECT_EQ(At(99, 50), kBlack);  // clearing stays inside the viewport
+  EXPECT_EQ(At(180, 50), kBlack);
+
+  painter.FillRect({110, 30, 5, 5}, kRedColor);
+  EXPECT_EQ(At(110, 30), kRed);
+  EXPECT_EQ(At(114, 34), kRed);
+  EXPECT_EQ(At(115, 34), kBlue);
+
+  painter.PushClip({90, 20, 30, 10});  // screen pixels, cut by the viewport as well
+  painter.FillRect(kWhole, kGreenColor);
+  EXPECT_EQ(At(100, 25), kGreen);
+  EXPECT_EQ(At(119, 29), kGreen);
+  EXPECT_EQ(At(95, 25), kBlack);
+  EXPECT_EQ(At(120, 25), kBlue);
+  EXPECT_EQ(At(100, 30), kBlue);
+  painter.PopClip();
+
+  painter.SetViewport(std::nullopt);
+  painter.FillRect({0, 0, 5, 5}, kGreenColor);
+  EXPECT_EQ(At(0, 0), kGreen);
+}
+
+TEST_F(PainterTest, StrokeDrawsInsideTheEdgeOnly) {
+  painter.StrokeRect({20, 20, 40, 30}, kRedColor, 3);
+  EXPECT_EQ(At(20, 20), kRed);
+  EXPECT_EQ(At(22, 35), kRed);
+  EXPECT_EQ(At(59, 49), kRed);
+  EXPECT_EQ(At(23, 35), kBlack);
+  EXPECT_EQ(At(40, 35), kBlack);
+  EXPECT_EQ(At(19, 35), kBlack);
+  EXPECT_EQ(At(60, 35), kBlack);
+}
+
+TEST_F(PainterTest, TrianglesListedOrIndexedCoverTheirArea) {
+  const std::vector<PaintVertex> quad{{{10, 10}, kGreenColor, {0, 0}},
+                                      {{50, 10}, kGreenColor, {1, 0}},
+                                      {{50, 50}, kGreenColor, {1, 1}},
+                                      {{10, 50}, kGreenColor, {0, 1}}};
+  const std::vector<int> indices{0, 1, 2, 0, 2, 3};
+  painter.DrawTriangles(nullptr, quad, indices);
+  EXPECT_EQ(At(12, 48), kGreen);
+  EXPECT_EQ(At(48, 12), kGreen);
+  EXPECT_EQ(At(30, 30), kGreen);
+  EXPECT_EQ(At(55, 30), kBlack);
+
+  // A textured triangle list, without indices, tinted by its vertex colours.
+  auto surface = Testing::SolidSurface(4, 4, {255, 255, 255, 255});
+  TexturePtr white = graphics.CreateTexture(surface.get());
+  const std::vector<PaintVertex> list{{{100, 10}, kBlueColor, {0, 0}},
+                                      {{190, 10}, kBlueColor, {1, 0}},
+                                      {{100, 90}, kBlueColor, {0, 1}}};
+  painter.DrawTriangles(white.get(), list);
+  EXPECT_EQ(At(105, 15), kBlue);
+  EXPECT_EQ(At(185, 85), kBlack);
+}
+
+TEST_F(PainterTest, TexturesAreBlendedByTheirAlphaAndTint) {
+  auto surface = Testing::SolidSurface(10, 10, {255, 255, 255, 128});
+  TexturePtr half = graphics.CreateTexture(surface.get());
+  painter.FillRect(kWhole, kBlueColor);
+  painter.DrawTexture(*half, {0, 0, 10, 10}, {0, 0, 10, 10}, kRedColor);
+  const Rgba mixed = At(5, 5);
+  EXPECT_NEAR(mixed.r, 128, 2);
+  EXPECT_EQ(mixed.g, 0);
+  EXPECT_NEAR(mixed.b, 127, 2);
+  painter.DrawTexture(*half, {0, 0, 10, 10}, {20, 0, 10, 10}, {1, 1, 1, 0});  // invisible
+  EXPECT_EQ(At(25, 5), kBlue);
+}
+
+// An overlay that runs a drawing function.
+class TestOverlay final : public OverlayRenderable {
+ public:
+  TestOverlay(int order, std::function<void(Painter&)> draw) : order_(order), draw_(draw) {}
+  void DrawOverlay(Painter& painter) override { draw_(painter); }
+  int OverlaySortingOrder() const override { return order_; }
+
+ private:
+  int order_;
+  std::function<void(Painter&)> draw_;
+};
+
+TEST_F(PainterTest, OverlaysDrawOverTheCamerasInSortingOrderOnTheWholeScreen) {
+  GameObject& o = world.CreateObject("Camera");
+  Camera& camera = o.AddComponent<Camera>();
+  camera.viewportRect = {0, 0, 0.5f, 1};
+  camera.backgroundColor = kBlueColor;
+  TestOverlay top(10, [](Painter& p) { p.FillRect({40, 40, 20, 20}, {0, 1, 0, 1}); });
+  // Lower order: drawn first although registered later; leaves a clip pushed by mistake.
+  TestOverlay bottom(-5, [](Painter& p) {
+    EXPECT_FALSE(p.Viewport().has_value());
+    p.PushClip({0, 0, 50, 50});
+    p.FillRect({0, 0, 200, 100}, {1, 0, 0, 1});
+  });
+  graphics.AddOverlay(&top);
+  graphics.AddOverlay(&bottom);
+  Steps(1);
+  EXPECT_EQ(Pixel(10, 10), kRed);
+  EXPECT_EQ(Pixel(10, 70), kBlue);
+  EXPECT_EQ(Pixel(150, 70), kBlack);
+  EXPECT_EQ(Pixel(55, 55), kGreen);  // not clipped by the previous overlay's leftover clip
+  graphics.RemoveOverlay(&top);
+  graphics.RemoveOverlay(&bottom);
+  Steps(1);
+  EXPECT_EQ(Pixel(10, 10), kBlue);
+}
+
+TEST_F(PainterTest, ScreenshotHoldsTheLastFrame) {
+  GameObject& o = world.CreateObject("Camera");
+  Camera& camera = o.AddComponent<Camera>();
+  camera.viewportRect = {0.5f, 0, 0.5f, 1};
+  camera.backgroundColor = kGreenColor;
+  graphics.clearColor = kRedColor;
+  Steps(1);
+  Testing::TempFolder folder;
+  const auto file = folder / "shot.png";
+  ASSERT_TRUE(graphics.Screenshot(file));
+  SurfacePtr shot(IMG_Load(file.string().c_str()));
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 200);
+  EXPECT_EQ(shot->h, 100);
+  SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_EQ(Testing::PixelOf(argb.get(), 10, 50), kRed);
+  EXPECT_EQ(Testing::PixelOf(argb.get(), 150, 50), kGreen);
+
+  LogCapture log;
+  EXPECT_FALSE(graphics.Screenshot(folder / "no/such/folder/shot.png"));
+  EXPECT_FALSE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Engine

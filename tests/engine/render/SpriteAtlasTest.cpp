@@ -1,0 +1,261 @@
+// Atlas indexes with PNG pages written into a temporary resources folder: parsing, lazy page
+// decoding, patch composition, caching, and damaged or missing files reported without a crash.
+#include "engine/render/SpriteAtlas.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../storage/TempFolder.h"
+#include "RenderFixture.h"
+#include "engine/log/LogCapture.h"
+#include "engine/render/Painter.h"
+#include "engine/storage/Resources.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Rgba;
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr Rgba kYellow{255, 255, 0, 255};
+
+constexpr const char* kIndex = R"({
+  "format": "doubletake-atlas", "version": 1,
+  "pages": ["Pictures_0.png", "Pictures_1.png", "Pictures_2.png"],
+  "sprites": {
+    "red":     { "page": 0, "rect": [0, 0, 32, 32], "pivot": [0, 1], "ppu": 50,
+                 "border": [1, 2, 3, 4] },
+    "green":   { "page": 0, "rect": [32, 0, 32, 32] },
+    "patched": { "page": 0, "rect": [0, 0, 64, 32],
+                 "patches": [ { "page": 1, "rect": [0, 0, 8, 8], "at": [4, 4] },
+                              { "page": 0, "rect": [32, 0, 4, 4], "at": [0, 0] } ] },
+    "yellow":  { "page": 2, "rect": [0, 0, 16, 16] }
+  }
+})";
+
+// The files exist before the graphics open, so the fixture can hand the resources over.
+class AtlasFiles {
+ protected:
+  AtlasFiles() : resources_(folder_ / "res") {
+    std::filesystem::create_directories(folder_ / "res/atlases");
+    // Page 0: left half red, right half green. Page 1: blue. Page 2: yellow.
+    auto page0 = Testing::SolidSurface(64, 32, kRed);
+    Testing::FillSurface(page0.get(), {32, 0, 32, 32}, kGreen);
+    SavePng(page0.get(), "atlases/Pictures_0.png");
+    SavePng(Testing::SolidSurface(16, 16, kBlue).get(), "atlases/Pictures_1.png");
+    SavePng(Testing::SolidSurface(16, 16, kYellow).get(), "atlases/Pictures_2.png");
+    Put("atlases/Pictures.atlas", kIndex);
+  }
+  void SavePng(SDL_Surface* s, const std::string& relative) {
+    EXPECT_EQ(IMG_SavePNG(s, (folder_ / "res" / relative).string().c_str()), 0) << relative;
+  }
+  void Put(const std::string& relative, const std::string& text) {
+    std::ofstream(folder_ / "res" / relative, std::ios::binary) << text;
+  }
+
+  Testing::TempFolder folder_;
+  Resources resources_;
+};
+
+class SpriteAtlasTest : public AtlasFiles, public Testing::RenderTest {
+ protected:
+  SpriteAtlasTest() : RenderTest({200, 100}, 1.0 / 60.0, &resources_) {}
+
+  // Draws the whole sprite at the frame's top-left, 1:1, on black.
+  void Show(const Sprite& sprite) {
+    Painter painter(graphics.NativeRenderer(), graphics.ScreenSize());
+    painter.Clear({0, 0, 0, 1});
+    painter.DrawTexture(
+        *sprite.texture, sprite.rect,
+        {0, 0, static_cast<float>(sprite.rect.w), static_cast<float>(sprite.rect.h)});
+    SDL_RenderFlush(graphics.NativeRenderer());
+  }
+};
+
+TEST_F(SpriteAtlasTest, IndexIsReadWithoutDecodingAnyPage) {
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->Path(), "atlases/Pictures");
+  EXPECT_EQ(atlas->SpriteNames(), (std::vector<std::string>{"green", "patched", "red", "yellow"}));
+  EXPECT_TRUE(atlas->HasSprite("red"));
+  EXPECT_FALSE(atlas->HasSprite("blue"));
+  EXPECT_EQ(atlas->LoadedPageCount(), 0);
+  EXPECT_EQ(graphics.LoadAtlas("atlases/Pictures"), atlas);  // cached by path
+}
+
+TEST_F(SpriteAtlasTest, SpritesCarryTheirIndexFieldsAndDecodeOnlyTheirPage) {
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  ASSERT_NE(atlas, nullptr);
+  SpritePtr red = atlas->GetSprite("red");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(atlas->LoadedPageCount(), 1);
+  EXPECT_EQ(red->name, "red");
+  EXPECT_EQ(red->rect, (RectI{0, 0, 32, 32}));
+  EXPECT_EQ(red->pivot, (Vec2{0, 1}));
+  EXPECT_EQ(red->pixelsPerUnit, 50);
+  EXPECT_EQ(red->border, (std::array<int, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(red->SizeInUnits(), (Vec2{0.64f, 0.64f}));
+
+  SpritePtr green = atlas->GetSprite("green");
+  ASSERT_NE(green, nullptr);
+  EXPECT_EQ(green->texture, red->texture);  // one page, one texture
+  EXPECT_EQ(green->pivot, (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(green->pixelsPerUnit, 100);
+  EXPECT_FALSE(green->HasBorder());
+  EXPECT_EQ(atlas->LoadedPageCount(), 1);
+  EXPECT_EQ(atlas->GetSprite("red"), red);
+
+  Show(*green);
+  EXPECT_EQ(Pixel(0, 0), kGreen);
+  EXPECT_EQ(Pixel(31, 31), kGreen);
+
+  ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
+  EXPECT_EQ(atlas->LoadedPageCount(), 2);
+}
+
+TEST_F(SpriteAtlasTest, PatchesAreCopiedOverTheBaseInOrder) {
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  ASSERT_NE(atlas, nullptr);
+  SpritePtr patched = atlas->GetSprite("patched");
+  ASSERT_NE(patched, nullptr);
+  EXPECT_EQ(atlas->LoadedPageCount(), 2);  // the base page and the patch page
+  EXPECT_EQ(patched->rect, (RectI{0, 0, 64, 32}));
+  EXPECT_EQ(patched->texture->Width(), 64);
+  Show(*patched);
+  EXPECT_EQ(Pixel(0, 0), kGreen);  // the second patch, from the base page's green half
+  EXPECT_EQ(Pixel(3, 3), kGreen);
+  EXPECT_EQ(Pixel(4, 4), kBlue);  // first patch over the red, partly covered by the second
+  EXPECT_EQ(Pixel(11, 11), kBlue);
+  EXPECT_EQ(Pixel(12, 12), kRed);
+  EXPECT_EQ(Pixel(40, 20), kGreen);
+  // The unpatched sprites of the page are untouched by the composition.
+  Show(*atlas->GetSprite("red"));
+  EXPECT_EQ(Pixel(5, 5), kRed);
+}
+
+TEST_F(SpriteAtlasTest, UnknownSpriteIsAWarningAndNull) {
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  ASSERT_NE(atlas, nullptr);
+  LogCapture log;
+  EXPECT_EQ(atlas->GetSprite("purple"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Atlas 'atlases/Pictures' has no sprite 'purple'"));
+}
+
+TEST_F(SpriteAtlasTest, DamagedIndexesAreReportedAndGiveNoAtlas) {
+  struct Case {
+    std::string label;
+    std::string text;
+    std::string fault;  // part of the logged error
+  };
+  const Case cases[] = {
+      {"not JSON", R"({"format": "doubletake-atlas",)", "is damaged"},
+      {"empty file", "", "is damaged"},
+      {"not an object", "[1, 2]", "not a JSON object"},
+      {"other format", R"({"format":"other","version":1,"pages":["a.png"],"sprites":{}})",
+       "format"},
+      {"newer version",
+       R"({"format":"doubletake-atlas","version":2,"pages":["a.png"],"sprites":{}})", "version"},
+      {"no pages", R"({"format":"doubletake-atlas","version":1,"pages":[],"sprites":{}})", "pages"},
+      {"page not a name", R"({"format":"doubletake-atlas","version":1,"pages":[3],"sprites":{}})",
+       "pages"},
+      {"no sprites", R"({"format":"doubletake-atlas","version":1,"pages":["a.png"]})", "sprites"},
+      {"page out of range",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":1,"rect":[0,0,4,4]}}})",
+       "sprite 's' page names page 1 of 1"},
+      {"rect of three",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4]}}})",
+       "sprite 's' rect"},
+      {"empty rect",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,0,4]}}})",
+       "positive size"},
+      {"text for a number",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,"0",4,4]}}})",
+       "whole number"},
+      {"zero ppu",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"ppu":0}}})",
+       "ppu"},
+      {"patch outside the sprite",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4,4],
+                           "patches":[{"page":0,"rect":[0,0,2,2],"at":[3,3]}]}}})",
+       "does not fit"},
+      {"patch without at",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"patches":[{"page":0,"rect":[0,0,2,2]}]}}})",
+       "needs a page, a rect and an at"},
+  };
+  for (const Case& c : cases) {
+    Put("atlases/Broken.atlas", c.text);
+    LogCapture log;
+    EXPECT_EQ(SpriteAtlas::Load(graphics, "atlases/Broken"), nullptr) << c.label;
+    const auto lines = log.Lines();
+    const bool named = std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
+      return l.level == LogLevel::Error && l.text.find("'atlases/Broken'") != std::string::npos &&
+             l.text.find(c.fault) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << c.label << ": " << (lines.empty() ? "no log" : lines.back().text);
+  }
+}
+
+TEST_F(SpriteAtlasTest, MissingAtlasIsAnErrorAndNull) {
+  LogCapture log;
+  EXPECT_EQ(graphics.LoadAtlas("atlases/Nowhere"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Atlas 'atlases/Nowhere' could not be read"));
+}
+
+TEST_F(SpriteAtlasTest, DamagedOrMissingPagesGiveNullSpritesOnce) {
+  Put("atlases/Pictures_1.png", "\x89PNG\r\n\x1a\n but then nothing an image needs");
+  std::filesystem::remove(folder_ / "res/atlases/Pictures_2.png");
+  Put("atlases/Odd.atlas", R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_0.png"],
+      "sprites":{"wide":{"page":0,"rect":[40,0,32,32]}}})");
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  SpriteAtlas* odd = graphics.LoadAtlas("atlases/Odd");
+  ASSERT_NE(atlas, nullptr);
+  ASSERT_NE(odd, nullptr);
+  LogCapture log;
+  EXPECT_EQ(atlas->GetSprite("patched"), nullptr);  // its patch page is damaged
+  EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);   // its page is missing
+  EXPECT_EQ(odd->GetSprite("wide"), nullptr);       // its rect leaves the page
+  EXPECT_NE(atlas->GetSprite("red"), nullptr);      // the good page still serves
+  auto mentions = [&](const std::string& text) {
+    const auto lines = log.Lines();
+    return std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
+      return l.level != LogLevel::Info && l.text.find(text) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(mentions("'atlases/Pictures_1' could not be decoded"), 1);
+  EXPECT_EQ(mentions("Sprite 'patched' of atlas 'atlases/Pictures' is unavailable: patch page "
+                     "'Pictures_1.png' could not be loaded"),
+            1);
+  EXPECT_EQ(mentions("Resource 'atlases/Pictures_2' (image) not found"), 1);
+  EXPECT_EQ(mentions("its rect lies outside page 'Pictures_0.png'"), 1);
+  // Asking again neither decodes again nor repeats the report.
+  EXPECT_EQ(atlas->GetSprite("patched"), nullptr);
+  EXPECT_EQ(mentions("could not be decoded"), 1);
+}
+
+TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {
+  SpritePtr sprite = graphics.LoadSprite("atlases/Pictures_1");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name, "Pictures_1");
+  EXPECT_EQ(sprite->rect, (RectI{0, 0, 16, 16}));
+  EXPECT_EQ(sprite->pivot, (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(graphics.LoadSprite("atlases/Pictures_1"), sprite);
+  EXPECT_EQ(graphics.LoadTexture("atlases/Pictures_1"), sprite->texture);
+  LogCapture log;
+  EXPECT_EQ(graphics.LoadTexture("atlases/Nothing"), nullptr);
+  EXPECT_EQ(graphics.LoadSprite("../outside"), nullptr);
+  EXPECT_FALSE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Engine
