@@ -26,6 +26,7 @@ struct Graphics::Impl {
   bool headless = false;
   SizeI size{540, 960};
   float density = 1;
+  float pixelRatio = 1;
 
   // Every texture made by the renderer, so they can let go of it when it is destroyed.
   std::vector<std::weak_ptr<Texture>> textures;
@@ -117,6 +118,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
   impl_->headless = options.headless;
   impl_->size = options.size;
   impl_->density = 1;
+  impl_->pixelRatio = 1;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
@@ -180,6 +182,10 @@ float Graphics::Density() const {
   return impl_->density;
 }
 
+float Graphics::PixelRatio() const {
+  return impl_->pixelRatio;
+}
+
 SDL_Renderer* Graphics::NativeRenderer() const {
   return impl_->renderer;
 }
@@ -193,15 +199,16 @@ void Graphics::OnResized() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
   impl_->size = {w, h};
-  int windowW = 0, windowH = 0;
-  SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+  int windowW = 0;
+  SDL_GetWindowSize(impl_->window, &windowW, nullptr);
+  impl_->pixelRatio = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.f;
 #ifdef __ANDROID__
   float ddpi = 0;
   impl_->density =
       SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi / 160.f : 1.f;
 #else
   // On the desktop a high-DPI screen shows more drawable pixels per window point.
-  impl_->density = windowW > 0 ? static_cast<float>(w) / static_cast<float>(windowW) : 1.f;
+  impl_->density = impl_->pixelRatio;
 #endif
 }
 
@@ -330,6 +337,8 @@ Camera* Graphics::FindCamera(const std::string& objectName) const {
 
 void Graphics::Render() {
   if (!impl_->renderer) return;
+  // Cheap, and it keeps the size right even if a resize event was missed.
+  if (impl_->window) OnResized();
   Painter painter(impl_->renderer, impl_->size);
   painter.SetViewport(std::nullopt);
   painter.Clear(clearColor);

@@ -48,6 +48,9 @@ class Graphics final : public WorldService {
   SizeI ScreenSize() const;
   // Screen density relative to a 160 dpi phone (1 on desktop); scales drag thresholds.
   float Density() const;
+  // Drawable pixels per window coordinate (2 on a high-DPI desktop screen, 1 headless): window
+  // event coordinates times this are screen pixels.
+  float PixelRatio() const;
   // Called by the input system when the window's size changed.
   void OnResized();
 

@@ -47,8 +47,10 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
   const SDL_Rect from{src.x, src.y, src.w, src.h};
   const SDL_FRect to{dst.x - origin.x, dst.y - origin.y, dst.w, dst.h};
   if (degrees == 0 && !flipX && !flipY) {
-    // The software renderer's rotating path is far slower, even for a zero angle.
-    SDL_RenderCopyF(renderer_, native, &from, &to);
+    // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
+    // the software renderer's rotating path is far slower, even for a zero angle).
+    const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
+    SDL_RenderCopy(renderer_, native, &from, &snapped);
     return;
   }
   const SDL_FPoint center{pivot.x, pivot.y};

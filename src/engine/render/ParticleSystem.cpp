@@ -42,6 +42,12 @@ void ParticleSystem::LateUpdate() {
 }
 
 float ParticleSystem::Random01() {
+  if (reseed_) {
+    // Seeded at the first draw rather than at Play, so a seed set right after the component was
+    // added (and played on being switched on) still counts.
+    random_ = seed ? seed : 0x9E3779B9u;  // xorshift never leaves zero
+    reseed_ = false;
+  }
   // xorshift32: tiny, and the same sequence on every platform and standard library.
   random_ ^= random_ << 13;
   random_ ^= random_ >> 17;
@@ -54,7 +60,7 @@ void ParticleSystem::Play() {
   emitting_ = true;
   time_ = 0;
   rateCarry_ = 0;
-  random_ = seed ? seed : 0x9E3779B9u;  // xorshift never leaves zero
+  reseed_ = true;
 }
 
 void ParticleSystem::Stop() {

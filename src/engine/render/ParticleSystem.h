@@ -46,7 +46,7 @@ class ParticleSystem : public Component, public WorldRenderable {
   // Main.
   float duration = 5;
   bool looping = true;
-  bool playOnAwake = true;  // plays each time it is switched on
+  bool playOnAwake = true;  // plays each time it is switched on (set it in the template builder)
   FloatRange startLifetime{5};
   FloatRange startSpeed{5};
   FloatRange startSize{1};  // world units (a particle's height)
@@ -117,6 +117,7 @@ class ParticleSystem : public Component, public WorldRenderable {
   float time_ = 0;
   float rateCarry_ = 0;  // fraction of a particle owed by the steady rate
   std::uint32_t random_ = 1;
+  bool reseed_ = true;
 };
 
 }  // namespace Engine

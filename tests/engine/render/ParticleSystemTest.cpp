@@ -152,7 +152,11 @@ TEST_F(ParticleSystemTest, SameSeedRepeatsAndAnotherSeedDiffers) {
     };
   };
   ParticleSystem& a = Add(setup(7));
-  ParticleSystem& b = Add(setup(7));
+  // Added outside a builder: already playing when the settings (and the seed) are set.
+  ParticleSystem& b = world.CreateObject("Late").AddComponent<ParticleSystem>();
+  b.looping = false;
+  b.rateOverTime = 0;
+  setup(7)(b);
   ParticleSystem& c = Add(setup(8));
   Steps(2);
   ASSERT_EQ(a.ParticleCount(), 20);
