@@ -4,6 +4,8 @@
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Engine {
@@ -199,6 +201,37 @@ TEST_F(SpriteDrawingTest, SwitchedOffSpritesAndCamerasDrawNothing) {
   Steps(1);
   EXPECT_EQ(Pixel(100, 50), kBlack);  // the screen's clear colour
   EXPECT_TRUE(graphics.Cameras().empty());
+}
+
+// Switches another object off from inside its own drawing, as a game hook might.
+class SwitchOffWhileDrawing : public Component, public WorldRenderable {
+ public:
+  GameObject* target = nullptr;
+  int draws = 0;
+  void DrawWorld(Painter&, const Camera&) override {
+    ++draws;
+    if (target) target->SetActive(false);
+  }
+  int RenderLayer() const override { return 0; }
+
+ protected:
+  void OnEnable() override { Graphics::Of(GetWorld()).AddRenderable(this); }
+  void OnDisable() override { Graphics::Of(GetWorld()).RemoveRenderable(this); }
+};
+
+TEST_F(SpriteDrawingTest, RenderablesSwitchedOffDuringTheFrameAreNotDrawnAfterwards) {
+  AddCamera("First");
+  AddCamera("Second").clearFlags = CameraClear::Nothing;
+  SpriteRenderer& later = AddSprite(Solid(20, 20, kRed), {0, 0, 0}, 10);
+  auto& hook = world.CreateObject("Hook").AddComponent<SwitchOffWhileDrawing>();
+  hook.target = &later.GetGameObject();
+  Steps(1);
+  EXPECT_EQ(hook.draws, 2);           // once per camera
+  EXPECT_EQ(Pixel(100, 50), kBlack);  // the sprite was switched off before its turn
+  hook.target = nullptr;
+  later.GetGameObject().SetActive(true);
+  Steps(1);
+  EXPECT_EQ(Pixel(100, 50), kRed);
 }
 
 }  // namespace
