@@ -16,12 +16,12 @@
 namespace Engine {
 
 struct Pointer {
-  std::int64_t id = 0;   // kMouseId for the mouse, else the touch finger's id
-  Vec2 position;         // screen pixels, top-left origin
-  Vec2 startPosition;    // where it went down
-  Vec2 delta;            // movement during this frame
-  double downTime = 0;   // real time it went down
-  bool down = false;     // held now
+  std::int64_t id = 0;  // kMouseId for the mouse, else the touch finger's id
+  Vec2 position;        // screen pixels, top-left origin
+  Vec2 startPosition;   // where it went down
+  Vec2 delta;           // movement during this frame
+  double downTime = 0;  // real time it went down
+  bool down = false;    // held now
   bool pressedThisFrame = false;
   bool releasedThisFrame = false;  // released this frame (still listed for this frame)
 };
@@ -36,7 +36,9 @@ class Input final : public WorldService {
 
   // Whether the Input phase polls SDL's queue (off when no SDL events subsystem is running).
   void SetPolling(bool enabled) { polling_ = enabled; }
-  // Handles one event now: real ones from the queue, synthetic ones from automation.
+  // Handles one event: real ones from the queue, synthetic ones from automation. Events fed
+  // between frame steps wait for the next Input phase, so that frame sees their press and
+  // release flags instead of having them cleared at its start.
   void FeedEvent(const SDL_Event& event);
 
   // Pointers held now or released during this frame, in the order they went down.
@@ -58,7 +60,14 @@ class Input final : public WorldService {
   HandlerList<int, int> windowResized;  // new drawable size in pixels
 
  private:
+  void RunPhase();
   void BeginFrame();
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void HandleWindow(const SDL_WindowEvent& window);
+  // Mouse coordinates arrive in window points; everything else works in drawable pixels.
+  Vec2 MouseToPixels(std::uint32_t windowId, float x, float y) const;
+  Vec2 TouchToPixels(float x, float y) const;
   Pointer* Find(std::int64_t id);
   void Press(std::int64_t id, Vec2 at);
   void Move(std::int64_t id, Vec2 to);
@@ -67,8 +76,11 @@ class Input final : public WorldService {
   World& world_;
   HandlerId system_;
   bool polling_ = true;
+  bool inPhase_ = false;
+  std::vector<SDL_Event> queued_;
   std::vector<Pointer> pointers_;
   std::vector<SDL_Keycode> keys_;
+  bool back_ = false;
   std::string text_;
   float wheel_ = 0;
   Vec2 mouse_;

@@ -1,0 +1,66 @@
+// Audio through SDL_mixer on SDL's dummy output: real decoding of good and damaged clips. Only
+// what does not depend on the pace of playback is checked.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "AudioFixture.h"
+#include "engine/log/LogCapture.h"
+
+namespace Engine {
+namespace {
+
+class DeviceAudioTest : public Testing::AudioTest {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    WriteResource("Sounds/Sfx/good.wav", Testing::WaveFile());
+    WriteResource("Sounds/Sfx/damaged.ogg", "OggS but nothing after it");
+    WriteResource("Sounds/Bgm/theme.wav", Testing::WaveFile(22050));
+    WriteResource("Sounds/Bgm/damaged.ogg", std::string(64, '\x7f'));
+    if (!audio.Open({}, &resources)) GTEST_SKIP() << "no dummy audio output here";
+  }
+};
+
+TEST_F(DeviceAudioTest, GoodClipsDecodeAndDamagedOnesWarn) {
+  EXPECT_FALSE(audio.IsSilent());
+  const AudioClipPtr good = audio.LoadClip("Sounds/Sfx/good");
+  ASSERT_TRUE(good);
+  EXPECT_NE(good->Chunk(), nullptr);
+
+  LogCapture log;
+  EXPECT_FALSE(audio.LoadClip("Sounds/Sfx/damaged"));
+  bool warned = false;
+  for (const LogLine& line : log.Lines())
+    warned |= line.level == LogLevel::Warning &&
+              line.text.starts_with("Audio clip 'Sounds/Sfx/damaged' cannot be decoded");
+  EXPECT_TRUE(warned);
+
+  EXPECT_FALSE(audio.PlayMusic("Sounds/Bgm/damaged"));
+  EXPECT_FALSE(audio.Music().playing);
+}
+
+TEST_F(DeviceAudioTest, LoopingSoundsPlayUntilStopped) {
+  AudioPlayer& sfx = audio.Player("sfx");
+  sfx.SetClip(audio.LoadClip("Sounds/Sfx/good"));
+  sfx.SetLoop(true);
+  sfx.Play();
+  EXPECT_TRUE(sfx.IsPlaying());
+  sfx.Stop();
+  EXPECT_FALSE(sfx.IsPlaying());
+
+  ASSERT_TRUE(audio.PlayMusic("Sounds/Bgm/theme"));
+  EXPECT_TRUE(audio.Music().playing);
+  audio.PauseMusic();
+  EXPECT_TRUE(audio.Music().paused);
+  audio.StopMusic();
+  EXPECT_FALSE(audio.Music().playing);
+
+  // Closing with sounds playing frees them before the device goes.
+  sfx.Play();
+  audio.Close();
+  EXPECT_TRUE(audio.IsSilent());
+  EXPECT_FALSE(sfx.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Engine
