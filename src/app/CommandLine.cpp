@@ -27,6 +27,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   long long frames = 0;
   cli.add_flag("--headless", o.headless,
                "Run without a window or audio device (offscreen software rendering)");
+  cli.add_flag("--automation", o.automation,
+               "Read one JSON command per line on standard input and answer on standard output");
   auto* dtOption = cli.add_option("--fixed-dt", fixedDt,
                                   "Advance a virtual clock by SECONDS every frame (deterministic)")
                        ->type_name("SECONDS")

@@ -7,6 +7,7 @@ namespace App {
 
 struct Options {
   bool headless = false;
+  bool automation = false;
   std::optional<double> fixedDt;
   int width = 540;
   int height = 960;

@@ -5,11 +5,15 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 
-#include "app/PreviewWindow.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AutomationBridge.h"
+#include "app/automation/CommandReader.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
@@ -29,7 +33,7 @@ struct GameApp::Services {
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::Resources> resources;
   std::unique_ptr<Engine::World> world;
-  std::unique_ptr<PreviewWindow> window;
+  std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
 };
 
@@ -62,30 +66,29 @@ bool GameApp::Start() {
   else
     clock = std::make_unique<Engine::RealClock>();
   s.world = std::make_unique<Engine::World>(std::move(clock));
-  s.world->GetTime().SetTargetFrameRate(60);
-  RegisterScenes(*s.world);
-  if (!s.world->HasScene(options_.scene)) {
+  Engine::World& world = *s.world;
+  world.GetTime().SetTargetFrameRate(60);
+
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    Engine::Log::Error("Cannot start SDL events: {}", SDL_GetError());
+    return false;
+  }
+  s.sdlStarted = true;
+  Engine::GraphicsOptions graphics;
+  graphics.headless = options_.headless;
+  graphics.size = {options_.width, options_.height};
+  if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
+  Engine::Input::Of(world);
+
+  RegisterScenes(world);
+  if (!world.HasScene(options_.scene)) {
     std::string known;
-    for (const auto& name : s.world->RegisteredScenes())
-      known += (known.empty() ? "" : ", ") + name;
+    for (const auto& name : world.RegisteredScenes()) known += (known.empty() ? "" : ", ") + name;
     Engine::Log::Error("Unknown scene '{}'; known scenes: {}", options_.scene, known);
     return false;
   }
-
-  if (!options_.headless) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      Engine::Log::Error("Cannot start SDL video: {}", SDL_GetError());
-      return false;
-    }
-    s.sdlStarted = true;
-    s.window = PreviewWindow::Open(options_.width, options_.height);
-    if (!s.window) return false;
-    s.world->AddSystem(Engine::FramePhase::Input, [this] {
-      if (!services_->window->PumpEvents()) services_->world->RequestQuit();
-    });
-    s.world->AddSystem(Engine::FramePhase::Present, [this] { services_->window->Present(); });
-  }
-  s.world->LoadScene(options_.scene);
+  if (options_.automation) s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
+  world.LoadScene(options_.scene);
   return true;
 }
 
@@ -94,20 +97,32 @@ int GameApp::Run() {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
   Engine::World& world = *services_->world;
-  long long frames = 0;
-  while (!world.QuitRequested() && !g_stopSignal) {
-    world.Step();
-    ++frames;
-    if (options_.frames && frames >= *options_.frames) world.RequestQuit();
-    world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
+  AutomationBridge* bridge = services_->bridge.get();
+
+  if (bridge && options_.headless) {
+    // Lockstep: the world advances only when a command steps it.
+    bridge->RunLockstep(std::cin, std::cout);
+  } else {
+    std::unique_ptr<CommandReader> reader;
+    if (bridge) reader = std::make_unique<CommandReader>(std::cin);
+    long long frames = 0;
+    while (!world.QuitRequested() && !g_stopSignal) {
+      if (reader)
+        while (auto line = reader->Next()) std::cout << bridge->Handle(*line) << '\n' << std::flush;
+      world.Step();
+      ++frames;
+      if (options_.frames && frames >= *options_.frames) world.RequestQuit();
+      world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
+    }
   }
-  Engine::Log::Info("Double Take stopped after {} frames", frames);
+  Engine::Log::Info("Double Take stopped after {} frames", world.GetTime().FrameCount());
   Shutdown();
   return 0;
 }
 
 void GameApp::Shutdown() {
   Services& s = *services_;
+  s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
   if (s.settings) {
@@ -115,7 +130,6 @@ void GameApp::Shutdown() {
     Engine::SettingsStore::ClearCurrent();
     s.settings.reset();
   }
-  s.window.reset();
   if (s.sdlStarted) {
     SDL_Quit();
     s.sdlStarted = false;

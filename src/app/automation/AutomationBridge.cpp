@@ -1,0 +1,240 @@
+#include "app/automation/AutomationBridge.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/automation/SyntheticInput.h"
+#include "engine/core/World.h"
+#include "engine/log/LogCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace App {
+
+using nlohmann::json;
+
+namespace {
+
+double Number(const json& c, const char* key) {
+  auto it = c.find(key);
+  if (it == c.end() || !it->is_number())
+    throw AutomationBridge::CommandError(std::string("missing number '") + key + "'");
+  return it->get<double>();
+}
+
+double NumberOr(const json& c, const char* key, double fallback) {
+  auto it = c.find(key);
+  return it != c.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::string Text(const json& c, const char* key) {
+  auto it = c.find(key);
+  if (it == c.end() || !it->is_string())
+    throw AutomationBridge::CommandError(std::string("missing text '") + key + "'");
+  return it->get<std::string>();
+}
+
+Engine::Vec2 Point(const json& c) {
+  return {static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y"))};
+}
+
+json Rect(const Engine::RectF& r) {
+  return json::array({r.x, r.y, r.w, r.h});
+}
+
+}  // namespace
+
+AutomationBridge::AutomationBridge(Engine::World& world, Engine::SettingsStore* settings)
+    : world_(world), settings_(settings), logs_(std::make_unique<Engine::LogCapture>()) {
+  RegisterBuiltins();
+}
+
+AutomationBridge::~AutomationBridge() = default;
+
+void AutomationBridge::AddCommand(const std::string& name, Handler handler) {
+  handlers_[name] = std::move(handler);
+}
+
+std::string AutomationBridge::Handle(const std::string& line) {
+  json reply;
+  try {
+    const json command = json::parse(line);
+    if (!command.is_object()) throw CommandError("a command is a JSON object");
+    const std::string name = Text(command, "cmd");
+    auto it = handlers_.find(name);
+    if (it == handlers_.end()) throw CommandError("unknown command '" + name + "'");
+    reply = it->second(command);
+    if (!reply.is_object()) reply = json::object();
+    reply["ok"] = true;
+  } catch (const json::exception& e) {
+    reply = {{"ok", false}, {"error", std::string("bad JSON: ") + e.what()}};
+  } catch (const std::exception& e) {
+    reply = {{"ok", false}, {"error", e.what()}};
+  }
+  return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+void AutomationBridge::RunLockstep(std::istream& in, std::ostream& out) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    out << Handle(line) << '\n' << std::flush;
+  }
+}
+
+long long AutomationBridge::FramesFor(double seconds) const {
+  auto* clock = dynamic_cast<const Engine::VirtualClock*>(&world_.GetTime().Clock());
+  const double step = clock ? clock->Step() : 1.0 / 60.0;
+  return std::max<long long>(1, static_cast<long long>(std::ceil(seconds / step - 1e-9)));
+}
+
+void AutomationBridge::StepFrames(long long frames) {
+  for (long long i = 0; i < frames && !world_.QuitRequested(); ++i) world_.Step();
+}
+
+void AutomationBridge::RegisterBuiltins() {
+  auto frameReply = [this] {
+    const Engine::Time& t = world_.GetTime();
+    return json{{"frame", t.FrameCount()}, {"time", t.GameTime()}, {"realTime", t.RealTime()}};
+  };
+
+  AddCommand("step", [this, frameReply](const json& c) {
+    long long frames = 1;
+    if (c.contains("frames"))
+      frames = static_cast<long long>(Number(c, "frames"));
+    else if (c.contains("seconds"))
+      frames = FramesFor(Number(c, "seconds"));
+    if (frames < 0 || frames > 10'000'000) throw CommandError("frames out of range");
+    StepFrames(frames);
+    return frameReply();
+  });
+
+  AddCommand("tap", [this, frameReply](const json& c) {
+    const Engine::Vec2 at = Point(c);
+    SyntheticInput::MouseDown(world_, at);
+    StepFrames(1);
+    SyntheticInput::MouseUp(world_, at);
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("drag", [this, frameReply](const json& c) {
+    const Engine::Vec2 from = Point(c);
+    const Engine::Vec2 by{static_cast<float>(Number(c, "dx")), static_cast<float>(Number(c, "dy"))};
+    const long long frames = std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25)));
+    SyntheticInput::MouseDown(world_, from);
+    StepFrames(1);
+    Engine::Vec2 last = from;
+    for (long long i = 1; i <= frames; ++i) {
+      const Engine::Vec2 p = from + by * (static_cast<float>(i) / static_cast<float>(frames));
+      SyntheticInput::MouseMove(world_, p, p - last);
+      last = p;
+      StepFrames(1);
+    }
+    SyntheticInput::MouseUp(world_, last);
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("pinch", [this, frameReply](const json& c) {
+    const Engine::Vec2 center = Point(c);
+    const double scale = Number(c, "scale");
+    if (!(scale > 0)) throw CommandError("scale must be positive");
+    const long long frames = std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25)));
+    const float spread0 = 100.f;  // half the distance between the two fingers at the start
+    auto place = [&](float spread, bool down, bool move) {
+      const Engine::Vec2 a{center.x - spread, center.y}, b{center.x + spread, center.y};
+      if (down) {
+        SyntheticInput::FingerDown(world_, 1, a);
+        SyntheticInput::FingerDown(world_, 2, b);
+      } else if (move) {
+        SyntheticInput::FingerMove(world_, 1, a, {});
+        SyntheticInput::FingerMove(world_, 2, b, {});
+      } else {
+        SyntheticInput::FingerUp(world_, 1, a);
+        SyntheticInput::FingerUp(world_, 2, b);
+      }
+    };
+    place(spread0, true, false);
+    StepFrames(1);
+    float spread = spread0;
+    for (long long i = 1; i <= frames; ++i) {
+      const double k = std::pow(scale, static_cast<double>(i) / static_cast<double>(frames));
+      spread = spread0 * static_cast<float>(k);
+      place(spread, false, true);
+      StepFrames(1);
+    }
+    place(spread, false, false);
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("wheel", [this, frameReply](const json& c) {
+    SyntheticInput::Wheel(world_, Point(c), static_cast<float>(Number(c, "delta")));
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("key", [this, frameReply](const json& c) {
+    const std::string key = Text(c, "key");
+    if (!SyntheticInput::Key(world_, key)) throw CommandError("unknown key '" + key + "'");
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("text", [this, frameReply](const json& c) {
+    SyntheticInput::Text(world_, Text(c, "text"));
+    StepFrames(1);
+    return frameReply();
+  });
+
+  AddCommand("screenshot", [this](const json& c) {
+    const std::string path = Text(c, "path");
+    if (!Engine::Graphics::Of(world_).Screenshot(path))
+      throw CommandError("could not write the screenshot to '" + path + "'");
+    return json{{"path", path}};
+  });
+
+  AddCommand("cameras", [this](const json&) {
+    json list = json::array();
+    for (Engine::Camera* cam : Engine::Graphics::Of(world_).Cameras()) {
+      const Engine::RectF world = cam->VisibleWorldRect();
+      list.push_back({{"name", cam->GetGameObject().Name()},
+                      {"viewport", Rect(cam->PixelRect())},
+                      {"world", json::array({world.x, world.y, world.Right(), world.Bottom()})},
+                      {"size", cam->orthographicSize},
+                      {"depth", cam->depth}});
+    }
+    return json{{"cameras", list}};
+  });
+
+  AddCommand("world_to_screen", [this](const json& c) {
+    const std::string name = Text(c, "camera");
+    Engine::Camera* cam = Engine::Graphics::Of(world_).FindCamera(name);
+    if (!cam) throw CommandError("no active camera named '" + name + "'");
+    const Engine::Vec2 p = cam->WorldToScreenPoint(
+        {static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y")), 0});
+    return json{{"x", p.x}, {"y", p.y}};
+  });
+
+  AddCommand("logs", [this](const json&) {
+    json lines = json::array();
+    for (const Engine::LogLine& l : logs_->Take())
+      lines.push_back({{"level", Engine::LogLevelName(l.level)}, {"text", l.text}});
+    return json{{"lines", lines}};
+  });
+
+  AddCommand("prefs", [this](const json&) {
+    return json{{"prefs", settings_ ? settings_->ToJson() : json::object()}};
+  });
+
+  AddCommand("quit", [this](const json&) {
+    quit_ = true;
+    world_.RequestQuit();
+    return json::object();
+  });
+}
+
+}  // namespace App

@@ -1,0 +1,58 @@
+#pragma once
+// The automation bridge: one JSON command per line in, one JSON reply per line out. Scenario
+// and end-to-end tests, and people scripting a bug report, drive the real game through it.
+// Commands are documented in the README; the protocol is kept stable.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class World;
+class SettingsStore;
+class LogCapture;
+}  // namespace Engine
+
+namespace App {
+
+class AutomationBridge {
+ public:
+  using Handler = std::function<nlohmann::json(const nlohmann::json& command)>;
+
+  AutomationBridge(Engine::World& world, Engine::SettingsStore* settings);
+  ~AutomationBridge();
+  AutomationBridge(const AutomationBridge&) = delete;
+  AutomationBridge& operator=(const AutomationBridge&) = delete;
+
+  // Handles one command line and returns the reply (without the newline). Never throws.
+  std::string Handle(const std::string& line);
+  // Later subsystems add commands ("state", "events"...). A handler returns the reply's fields;
+  // it reports a failure by throwing CommandError.
+  void AddCommand(const std::string& name, Handler handler);
+  bool QuitRequested() const { return quit_; }
+
+  // Reads commands from `in` until quit or end of input, answering on `out`; the world only
+  // advances when a command steps it.
+  void RunLockstep(std::istream& in, std::ostream& out);
+
+  struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+ private:
+  void RegisterBuiltins();
+  // Advances the world by whole frames.
+  void StepFrames(long long frames);
+  long long FramesFor(double seconds) const;
+
+  Engine::World& world_;
+  Engine::SettingsStore* settings_;
+  std::unique_ptr<Engine::LogCapture> logs_;
+  std::map<std::string, Handler> handlers_;
+  bool quit_ = false;
+};
+
+}  // namespace App

@@ -1,0 +1,11 @@
+#include "app/gallery/EngineGallery.h"
+
+#include "app/gallery/GalleryWorld.h"
+
+namespace App::Gallery {
+
+void Build(Engine::Scene& scene) {
+  BuildWorld(scene);
+}
+
+}  // namespace App::Gallery
