@@ -1,0 +1,180 @@
+#include "AtlasWriter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "AssetFiles.h"
+
+namespace StageGen::Assets {
+namespace {
+
+// Transparent gap between sprites; the outer pixel ring of each sprite is repeated into it so
+// that filtering at a sprite's edge never samples its neighbour.
+constexpr int kPadding = 2;
+
+std::uint64_t HashImage(cairo_surface_t* s) {
+  const int h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::uint64_t hash = 1469598103934665603ull;
+  for (int i = 0; i + 4 <= h * stride; i += 4) {
+    std::uint32_t word;
+    std::memcpy(&word, data + i, 4);
+    hash ^= word;
+    hash *= 1099511628211ull;
+  }
+  return hash ^ (static_cast<std::uint64_t>(cairo_image_surface_get_width(s)) << 32) ^
+         static_cast<std::uint64_t>(h);
+}
+
+bool SameImage(cairo_surface_t* a, cairo_surface_t* b) {
+  const int h = cairo_image_surface_get_height(a);
+  return cairo_image_surface_get_width(a) == cairo_image_surface_get_width(b) &&
+         h == cairo_image_surface_get_height(b) &&
+         std::memcmp(cairo_image_surface_get_data(a), cairo_image_surface_get_data(b),
+                     static_cast<std::size_t>(h * cairo_image_surface_get_stride(a))) == 0;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// Repeats the sprite's edge pixels into the padding around it on the page.
+void Extrude(cairo_t* page, cairo_surface_t* image, int x, int y) {
+  const int w = cairo_image_surface_get_width(image);
+  const int h = cairo_image_surface_get_height(image);
+  cairo_save(page);
+  cairo_set_operator(page, CAIRO_OPERATOR_SOURCE);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  cairo_matrix_t m;
+  cairo_matrix_init_translate(&m, -x, -y);
+  cairo_pattern_set_matrix(pattern, &m);
+  cairo_set_source(page, pattern);
+  cairo_rectangle(page, x - kPadding / 2, y - kPadding / 2, w + kPadding, h + kPadding);
+  cairo_fill(page);
+  cairo_pattern_destroy(pattern);
+  cairo_restore(page);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(cairo_surface_t* surface) {
+  std::vector<std::uint8_t> bytes;
+  if (cairo_surface_write_to_png_stream(surface, AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS) {
+    bytes.clear();
+  }
+  return bytes;
+}
+
+void AtlasWriter::Add(AtlasSprite sprite) {
+  byHash_.emplace(HashImage(sprite.image.get()), sprites_.size());
+  sprites_.push_back(std::move(sprite));
+}
+
+std::string AtlasWriter::AddUnique(std::string name, SurfacePtr image) {
+  const std::uint64_t hash = HashImage(image.get());
+  const auto [first, last] = byHash_.equal_range(hash);
+  for (auto it = first; it != last; ++it) {
+    if (SameImage(sprites_[it->second].image.get(), image.get())) return sprites_[it->second].name;
+  }
+  Add(AtlasSprite{.name = name, .image = std::move(image)});
+  return name;
+}
+
+std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
+    std::vector<std::array<int, 2>>& pageSizes) const {
+  // Shelf packing, tallest first; ties broken by name so the layout never depends on order
+  // of insertion quirks.
+  std::vector<std::size_t> order(sprites_.size());
+  std::iota(order.begin(), order.end(), 0);
+  auto width = [&](std::size_t i) {
+    return cairo_image_surface_get_width(sprites_[i].image.get());
+  };
+  auto height = [&](std::size_t i) {
+    return cairo_image_surface_get_height(sprites_[i].image.get());
+  };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (height(a) != height(b)) return height(a) > height(b);
+    if (width(a) != width(b)) return width(a) > width(b);
+    return sprites_[a].name < sprites_[b].name;
+  });
+  std::vector<Placement> placements(sprites_.size());
+  int page = -1, x = 0, y = 0, shelf = 0;
+  for (std::size_t i : order) {
+    const int w = width(i) + kPadding, h = height(i) + kPadding;
+    if (page >= 0 && x + w > maxPageSize_) {
+      x = 0;
+      y += shelf;
+      shelf = 0;
+    }
+    if (page < 0 || y + h > maxPageSize_) {
+      ++page;
+      pageSizes.push_back({0, 0});
+      x = y = shelf = 0;
+    }
+    placements[i] = {page, x + kPadding / 2, y + kPadding / 2};
+    auto& size = pageSizes[static_cast<std::size_t>(page)];
+    size = {std::max(size[0], x + w), std::max(size[1], y + h)};
+    x += w;
+    shelf = std::max(shelf, h);
+  }
+  return placements;
+}
+
+bool AtlasWriter::Write(const std::filesystem::path& atlasPath) {
+  for (const AtlasSprite& s : sprites_) {
+    if (cairo_image_surface_get_width(s.image.get()) + kPadding > maxPageSize_ ||
+        cairo_image_surface_get_height(s.image.get()) + kPadding > maxPageSize_) {
+      return Fail(fmt::format("sprite {} does not fit a {} px page", s.name, maxPageSize_));
+    }
+  }
+  std::vector<std::array<int, 2>> pageSizes;
+  const std::vector<Placement> placements = Pack(pageSizes);
+  const std::string stem = atlasPath.filename().string();
+  nlohmann::ordered_json index;
+  index["format"] = "doubletake-atlas";
+  index["version"] = 1;
+  index["pages"] = nlohmann::ordered_json::array();
+  for (std::size_t p = 0; p < pageSizes.size(); ++p) {
+    const std::string file = fmt::format("{}_{}.png", stem, p);
+    index["pages"].push_back(file);
+    Canvas page(pageSizes[p][0], pageSizes[p][1],
+                opaque_ ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    for (std::size_t i = 0; i < sprites_.size(); ++i) {
+      if (placements[i].page != static_cast<int>(p)) continue;
+      Extrude(page.Cr(), sprites_[i].image.get(), placements[i].x, placements[i].y);
+    }
+    SurfacePtr surface = page.Take();
+    const std::vector<std::uint8_t> png = EncodePng(surface.get());
+    if (png.empty()) return Fail(fmt::format("cannot encode the page {}", file));
+    if (!WriteFileBytes(atlasPath.parent_path() / file, png)) return false;
+  }
+  std::vector<std::size_t> byName(sprites_.size());
+  std::iota(byName.begin(), byName.end(), 0);
+  std::sort(byName.begin(), byName.end(),
+            [&](std::size_t a, std::size_t b) { return sprites_[a].name < sprites_[b].name; });
+  nlohmann::ordered_json sprites = nlohmann::ordered_json::object();
+  for (std::size_t i : byName) {
+    const AtlasSprite& s = sprites_[i];
+    nlohmann::ordered_json entry;
+    entry["page"] = placements[i].page;
+    entry["rect"] = {placements[i].x, placements[i].y, cairo_image_surface_get_width(s.image.get()),
+                     cairo_image_surface_get_height(s.image.get())};
+    entry["pivot"] = {s.pivotX, s.pivotY};
+    entry["ppu"] = 100;
+    if (s.border) entry["border"] = *s.border;
+    sprites[s.name] = std::move(entry);
+  }
+  index["sprites"] = std::move(sprites);
+  return WriteFileText(atlasPath.string() + ".atlas", index.dump(1) + "\n");
+}
+
+}  // namespace StageGen::Assets
