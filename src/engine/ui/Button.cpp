@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace Engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace Engine
