@@ -1,8 +1,8 @@
 // stagegen: writes the game's stage package (pictures, differences, atlases, thumbnails,
 // catalogue, and through the asset generators sounds, UI art, tutorial clips and the font), checks
 // it, and can draw a contact sheet of every stage for review.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <array>
 #include <chrono>
@@ -26,10 +26,14 @@ namespace {
 
 bool RunAssets(const fs::path& resources, std::string& error) {
 #ifdef STAGEGEN_ASSETS
-  if (!GenerateSounds(resources)) error = "sounds failed";
-  else if (!GenerateUiArt(resources)) error = "UI art failed";
-  else if (!GenerateTutorialClips(resources)) error = "tutorial clips failed";
-  else if (!CopyFont(resources)) error = "font copy failed";
+  if (!GenerateSounds(resources))
+    error = "sounds failed";
+  else if (!GenerateUiArt(resources))
+    error = "UI art failed";
+  else if (!GenerateTutorialClips(resources))
+    error = "tutorial clips failed";
+  else if (!CopyFont(resources))
+    error = "font copy failed";
   return error.empty();
 #else
   (void)resources;
@@ -48,12 +52,12 @@ std::string PartOf(const StagePlan& p) {
 std::string Summary(const PackageReport& r, uintmax_t total, double seconds) {
   std::string s;
   const size_t n = r.stages.size();
-  s += fmt::format("stages: {}\npackage: {:.2f} MB in all, {:.1f} KB per stage on average\n", n, total / 1e6,
-                   n ? total / 1e3 / n : 0.0);
-  s += fmt::format("  stage pictures and picture data: {:.2f} MB ({:.1f} KB per stage)\n", r.stageBytes / 1e6,
-                   n ? r.stageBytes / 1e3 / n : 0.0);
-  s += fmt::format("  thumbnails: {:.2f} MB, atlas indexes and catalogue: {:.1f} KB\n", r.thumbnailBytes / 1e6,
-                   r.indexBytes / 1e3);
+  s += fmt::format("stages: {}\npackage: {:.2f} MB in all, {:.1f} KB per stage on average\n", n,
+                   total / 1e6, n ? total / 1e3 / n : 0.0);
+  s += fmt::format("  stage pictures and picture data: {:.2f} MB ({:.1f} KB per stage)\n",
+                   r.stageBytes / 1e6, n ? r.stageBytes / 1e3 / n : 0.0);
+  s += fmt::format("  thumbnails: {:.2f} MB, atlas indexes and catalogue: {:.1f} KB\n",
+                   r.thumbnailBytes / 1e6, r.indexBytes / 1e3);
   s += fmt::format("generation: {:.1f} s\n", seconds);
   struct Part {
     std::map<std::string, int> kinds;
@@ -76,10 +80,11 @@ std::string Summary(const PackageReport& r, uintmax_t total, double seconds) {
   }
   for (const auto& [name, p] : parts) {
     if (!p.diffs) continue;
-    s += fmt::format("{}: {} stages, {} differences; mean tap area {:.0f} x {:.0f} px (smallest side {:.0f}), "
-                     "mean changed pixels {:.0f}, mean dE {:.1f}\n   kinds:",
-                     name, p.stages, p.diffs, p.tapW / p.diffs, p.tapH / p.diffs, p.minSide, p.pixels / p.diffs,
-                     p.de / p.diffs);
+    s += fmt::format(
+        "{}: {} stages, {} differences; mean tap area {:.0f} x {:.0f} px (smallest side {:.0f}), "
+        "mean changed pixels {:.0f}, mean dE {:.1f}\n   kinds:",
+        name, p.stages, p.diffs, p.tapW / p.diffs, p.tapH / p.diffs, p.minSide, p.pixels / p.diffs,
+        p.de / p.diffs);
     for (const auto& [k, c] : p.kinds) s += fmt::format(" {} {}", k, c);
     s += "\n";
   }
@@ -99,20 +104,24 @@ int main(int argc, char** argv) {
   app.add_option("--database", opt.databaseFile, "catalogue database file to write");
   app.add_option("--seed", opt.seed, "seed of the whole package");
   app.add_option("--jobs", opt.jobs, "worker threads (0: one per core)");
-  app.add_option("--main-stages", opt.mainStages, "stages in the main story")->check(CLI::Range(1, 999));
+  app.add_option("--main-stages", opt.mainStages, "stages in the main story")
+      ->check(CLI::Range(1, 999));
   app.add_option("--daily-stages", opt.dailyStages, "daily stages")->check(CLI::Range(1, 999));
   app.add_option("--stamp", stamp, "file to touch after a successful run");
   app.add_option("--report", reportFile, "file to write the summary to");
-  app.add_option("--contact-sheet", contactSheet, "draw every stage's second copy with its tap areas to FILE.png");
+  app.add_option("--contact-sheet", contactSheet,
+                 "draw every stage's second copy with its tap areas to FILE.png");
   app.add_flag("--check-only", checkOnly, "only check an existing package");
   app.add_flag("--no-check", noCheck, "skip the checks");
-  app.add_flag("--skip-assets", skipAssets, "do not run the sound, UI art, clip and font generators");
+  app.add_flag("--skip-assets", skipAssets,
+               "do not run the sound, UI art, clip and font generators");
   app.add_flag("-v,--verbose", verbose, "list every stage");
   CLI11_PARSE(app, argc, argv);
 
   const auto t0 = std::chrono::steady_clock::now();
   std::string error;
-  const bool havePackage = fs::exists(opt.databaseFile) && fs::exists(opt.resourcesDir / "StageImages");
+  const bool havePackage =
+      fs::exists(opt.databaseFile) && fs::exists(opt.resourcesDir / "StageImages");
   const bool generate = !checkOnly && !(contactSheet.size() && havePackage);
   if (generate) {
     PackageReport report;
@@ -124,14 +133,18 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "stagegen: {}\n", error);
       return 1;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const uintmax_t total = FolderBytes(opt.resourcesDir) + fs::file_size(opt.databaseFile);
     std::string text = Summary(report, total, seconds);
     if (verbose)
       for (const StageSummary& s : report.stages) {
-        text += fmt::format("{}_{} {} ({}): {} objects, {:.1f} KB, differences:", s.plan.storyId, s.plan.order,
-                            s.plan.pictureName, s.plan.theme, s.objects, s.bytes / 1e3);
-        for (const Difference& d : s.diffs) text += fmt::format(" {}:{}({}x{})", DiffKindName(d.kind), d.objectName, d.tap.w, d.tap.h);
+        text +=
+            fmt::format("{}_{} {} ({}): {} objects, {:.1f} KB, differences:", s.plan.storyId,
+                        s.plan.order, s.plan.pictureName, s.plan.theme, s.objects, s.bytes / 1e3);
+        for (const Difference& d : s.diffs)
+          text +=
+              fmt::format(" {}:{}({}x{})", DiffKindName(d.kind), d.objectName, d.tap.w, d.tap.h);
         text += "\n";
       }
     fmt::print("{}", text);

@@ -18,12 +18,15 @@ json AtlasToJson(const AtlasIndex& atlas) {
     if (!s.patches.empty()) {
       json patches = json::array();
       for (const AtlasPatch& p : s.patches)
-        patches.push_back({{"page", p.page}, {"rect", {p.rect.x, p.rect.y, p.rect.w, p.rect.h}}, {"at", {p.atX, p.atY}}});
+        patches.push_back({{"page", p.page},
+                           {"rect", {p.rect.x, p.rect.y, p.rect.w, p.rect.h}},
+                           {"at", {p.atX, p.atY}}});
       j["patches"] = patches;
     }
     sprites[name] = j;
   }
-  return {{"format", "doubletake-atlas"}, {"version", 1}, {"pages", atlas.pages}, {"sprites", sprites}};
+  return {
+      {"format", "doubletake-atlas"}, {"version", 1}, {"pages", atlas.pages}, {"sprites", sprites}};
 }
 
 bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error) {
@@ -65,8 +68,8 @@ bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string
       sp.ppu = s.value("ppu", 100);
       if (s.contains("patches"))
         for (const json& p : s["patches"])
-          sp.patches.push_back({p.at("page").get<int>(), RectFrom(p.at("rect")), p.at("at").at(0).get<int>(),
-                                p.at("at").at(1).get<int>()});
+          sp.patches.push_back({p.at("page").get<int>(), RectFrom(p.at("rect")),
+                                p.at("at").at(0).get<int>(), p.at("at").at(1).get<int>()});
       atlas.sprites[name] = sp;
     }
   } catch (const std::exception& e) {
@@ -76,8 +79,8 @@ bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string
   return true;
 }
 
-std::vector<std::pair<int, int>> PackShelves(const std::vector<std::pair<int, int>>& sizes, int width,
-                                             int gap, int& height) {
+std::vector<std::pair<int, int>> PackShelves(const std::vector<std::pair<int, int>>& sizes,
+                                             int width, int gap, int& height) {
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),

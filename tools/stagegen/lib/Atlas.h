@@ -37,8 +37,8 @@ bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string
 
 // Shelf packing: places each size on a page `width` wide, returns top-left corners in input order
 // and the page height needed. `gap` pixels between neighbours.
-std::vector<std::pair<int, int>> PackShelves(const std::vector<std::pair<int, int>>& sizes, int width,
-                                             int gap, int& height);
+std::vector<std::pair<int, int>> PackShelves(const std::vector<std::pair<int, int>>& sizes,
+                                             int width, int gap, int& height);
 
 // Decodes a sprite (its rect on its page, then its patches) from pages already loaded.
 Image ComposeSprite(const AtlasSprite& sprite, const std::vector<Image>& pages);

@@ -45,12 +45,14 @@ std::string Text(sqlite3_stmt* s, int col) {
 }
 
 const std::vector<std::pair<std::string, std::string>> kStageColumns = {
-    {"id", "integer"}, {"picture_name", "text"}, {"story_id", "integer"}, {"order_in_story", "integer"},
+    {"id", "integer"},         {"picture_name", "text"},
+    {"story_id", "integer"},   {"order_in_story", "integer"},
     {"time_play_sec", "real"}, {"star_require_to_unlock", "integer"}};
 const std::vector<std::pair<std::string, std::string>> kStoryColumns = {
     {"id", "integer"}, {"name", "text"}, {"description", "text"}};
 
-bool CheckColumns(sqlite3* db, const char* table, const std::vector<std::pair<std::string, std::string>>& want,
+bool CheckColumns(sqlite3* db, const char* table,
+                  const std::vector<std::pair<std::string, std::string>>& want,
                   const std::string& wantKey, std::string& error) {
   Stmt s = Prepare(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str(), error);
   if (!s) return false;
@@ -72,18 +74,20 @@ bool CheckColumns(sqlite3* db, const char* table, const std::vector<std::pair<st
 }  // namespace
 
 std::vector<StoryRow> DefaultStories() {
-  return {{kMainStory, "Picture Trail", "Sixty scenes to explore, from sunny meadows to outer space."},
-          {kDailyStory, "Daily Puzzles", "A fresh picture opens every day."}};
+  return {
+      {kMainStory, "Picture Trail", "Sixty scenes to explore, from sunny meadows to outer space."},
+      {kDailyStory, "Daily Puzzles", "A fresh picture opens every day."}};
 }
 
-bool WriteCatalogue(const fs::path& file, const std::vector<StoryRow>& stories, const std::vector<StagePlan>& stages,
-                    std::string& error) {
+bool WriteCatalogue(const fs::path& file, const std::vector<StoryRow>& stories,
+                    const std::vector<StagePlan>& stages, std::string& error) {
   fs::path tmp = file;
   tmp += ".tmp";
   std::error_code ec;
   fs::remove(tmp, ec);
   sqlite3* raw = nullptr;
-  if (sqlite3_open_v2(tmp.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(tmp.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      nullptr) != SQLITE_OK) {
     error = "catalogue: cannot create " + tmp.string();
     sqlite3_close(raw);
     return false;
@@ -92,14 +96,19 @@ bool WriteCatalogue(const fs::path& file, const std::vector<StoryRow>& stories, 
     Db db(raw);
     if (!Exec(db.get(), "PRAGMA journal_mode=DELETE", error) ||
         !Exec(db.get(),
-              "CREATE TABLE \"StageData\" (\"id\" integer PRIMARY KEY AUTOINCREMENT NOT NULL, \"picture_name\" text, "
+              "CREATE TABLE \"StageData\" (\"id\" integer PRIMARY KEY AUTOINCREMENT NOT NULL, "
+              "\"picture_name\" text, "
               "\"story_id\" integer, \"order_in_story\" integer, \"time_play_sec\" real, "
               "\"star_require_to_unlock\" integer)",
               error) ||
-        !Exec(db.get(), "CREATE TABLE \"StoryData\" (\"id\" integer, \"name\" text, \"description\" text)", error) ||
+        !Exec(db.get(),
+              "CREATE TABLE \"StoryData\" (\"id\" integer, \"name\" text, \"description\" text)",
+              error) ||
         !Exec(db.get(), "BEGIN", error))
       return false;
-    Stmt story = Prepare(db.get(), "INSERT INTO \"StoryData\" (\"id\", \"name\", \"description\") VALUES (?, ?, ?)", error);
+    Stmt story = Prepare(
+        db.get(), "INSERT INTO \"StoryData\" (\"id\", \"name\", \"description\") VALUES (?, ?, ?)",
+        error);
     if (!story) return false;
     for (const StoryRow& s : stories) {
       sqlite3_bind_int(story.get(), 1, s.id);
@@ -111,10 +120,11 @@ bool WriteCatalogue(const fs::path& file, const std::vector<StoryRow>& stories, 
       }
       sqlite3_reset(story.get());
     }
-    Stmt stage = Prepare(db.get(),
-                         "INSERT INTO \"StageData\" (\"picture_name\", \"story_id\", \"order_in_story\", "
-                         "\"time_play_sec\", \"star_require_to_unlock\") VALUES (?, ?, ?, ?, ?)",
-                         error);
+    Stmt stage =
+        Prepare(db.get(),
+                "INSERT INTO \"StageData\" (\"picture_name\", \"story_id\", \"order_in_story\", "
+                "\"time_play_sec\", \"star_require_to_unlock\") VALUES (?, ?, ?, ?, ?)",
+                error);
     if (!stage) return false;
     for (const StagePlan& p : stages) {
       sqlite3_bind_text(stage.get(), 1, p.pictureName.c_str(), -1, SQLITE_TRANSIENT);
@@ -138,8 +148,8 @@ bool WriteCatalogue(const fs::path& file, const std::vector<StoryRow>& stories, 
   return true;
 }
 
-bool ReadCatalogue(const fs::path& file, std::vector<StoryRow>& stories, std::vector<StageRow>& stages,
-                   std::string& error) {
+bool ReadCatalogue(const fs::path& file, std::vector<StoryRow>& stories,
+                   std::vector<StageRow>& stages, std::string& error) {
   if (!fs::exists(file)) {
     error = "catalogue: missing " + file.string();
     return false;
@@ -164,19 +174,22 @@ bool ReadCatalogue(const fs::path& file, std::vector<StoryRow>& stories, std::ve
     return false;
   stories.clear();
   stages.clear();
-  Stmt st = Prepare(db.get(), "SELECT \"id\", \"name\", \"description\" FROM \"StoryData\" ORDER BY \"id\"", error);
+  Stmt st =
+      Prepare(db.get(),
+              "SELECT \"id\", \"name\", \"description\" FROM \"StoryData\" ORDER BY \"id\"", error);
   if (!st) return false;
   while (sqlite3_step(st.get()) == SQLITE_ROW)
     stories.push_back({sqlite3_column_int(st.get(), 0), Text(st.get(), 1), Text(st.get(), 2)});
-  Stmt sg = Prepare(db.get(),
-                    "SELECT \"id\", \"picture_name\", \"story_id\", \"order_in_story\", \"time_play_sec\", "
-                    "\"star_require_to_unlock\" FROM \"StageData\" ORDER BY \"id\"",
-                    error);
+  Stmt sg = Prepare(
+      db.get(),
+      "SELECT \"id\", \"picture_name\", \"story_id\", \"order_in_story\", \"time_play_sec\", "
+      "\"star_require_to_unlock\" FROM \"StageData\" ORDER BY \"id\"",
+      error);
   if (!sg) return false;
   while (sqlite3_step(sg.get()) == SQLITE_ROW)
-    stages.push_back({sqlite3_column_int(sg.get(), 0), Text(sg.get(), 1), sqlite3_column_int(sg.get(), 2),
-                      sqlite3_column_int(sg.get(), 3), sqlite3_column_double(sg.get(), 4),
-                      sqlite3_column_int(sg.get(), 5)});
+    stages.push_back({sqlite3_column_int(sg.get(), 0), Text(sg.get(), 1),
+                      sqlite3_column_int(sg.get(), 2), sqlite3_column_int(sg.get(), 3),
+                      sqlite3_column_double(sg.get(), 4), sqlite3_column_int(sg.get(), 5)});
   return true;
 }
 

@@ -34,8 +34,10 @@ bool SameKeys(const json& j, std::set<std::string> want) {
 RectI TapRect(const json& h) {
   const double cx = h["x"].get<double>() * kPixelsPerUnit + kPictureWidth / 2.0;
   const double cy = kPictureHeight / 2.0 - h["y"].get<double>() * kPixelsPerUnit;
-  const double w = h["scale_x"].get<double>() * kPixelsPerUnit, hh = h["scale_y"].get<double>() * kPixelsPerUnit;
-  const int x0 = static_cast<int>(std::lround(cx - w / 2)), y0 = static_cast<int>(std::lround(cy - hh / 2));
+  const double w = h["scale_x"].get<double>() * kPixelsPerUnit,
+               hh = h["scale_y"].get<double>() * kPixelsPerUnit;
+  const int x0 = static_cast<int>(std::lround(cx - w / 2)),
+            y0 = static_cast<int>(std::lround(cy - hh / 2));
   return {x0, y0, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(hh))};
 }
 
@@ -58,7 +60,8 @@ class Problems {
 void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const AtlasIndex& atlas,
                 const std::map<int, std::set<std::string>>& pageOwners, Problems& out) {
   const std::string& name = row.pictureName;
-  const std::string where = "stage " + std::to_string(row.storyId) + "_" + std::to_string(row.order) + " (" + name + "): ";
+  const std::string where = "stage " + std::to_string(row.storyId) + "_" +
+                            std::to_string(row.order) + " (" + name + "): ";
   std::ifstream in(res / "StageData" / (name + "_Data.json"), std::ios::binary);
   if (!in) return out.Add(where + "missing picture data");
   json pd;
@@ -67,19 +70,24 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   } catch (const std::exception& e) {
     return out.Add(where + "picture data is not JSON: " + e.what());
   }
-  if (!SameKeys(pd, {"story_id", "order_in_story", "picture_name", "max_zoom", "hiddenObjects", "score_for_stars"}))
+  if (!SameKeys(pd, {"story_id", "order_in_story", "picture_name", "max_zoom", "hiddenObjects",
+                     "score_for_stars"}))
     return out.Add(where + "picture data keys differ from the format");
-  if (!pd["story_id"].is_number_integer() || pd["story_id"] != row.storyId || !pd["order_in_story"].is_number_integer() ||
-      pd["order_in_story"] != row.order || pd["picture_name"] != name || !pd["max_zoom"].is_number())
+  if (!pd["story_id"].is_number_integer() || pd["story_id"] != row.storyId ||
+      !pd["order_in_story"].is_number_integer() || pd["order_in_story"] != row.order ||
+      pd["picture_name"] != name || !pd["max_zoom"].is_number())
     out.Add(where + "picture data does not match its catalogue row");
   const json& hidden = pd["hiddenObjects"];
-  if (!hidden.is_array() || static_cast<int>(hidden.size()) != DifferencesFor(row.storyId, row.order))
+  if (!hidden.is_array() ||
+      static_cast<int>(hidden.size()) != DifferencesFor(row.storyId, row.order))
     return out.Add(where + "wrong number of differences");
   const json& stars = pd["score_for_stars"];
-  if (!stars.is_array() || stars.size() != 3 || !std::all_of(stars.begin(), stars.end(), [](const json& v) { return v.is_number_integer(); }))
+  if (!stars.is_array() || stars.size() != 3 ||
+      !std::all_of(stars.begin(), stars.end(), [](const json& v) { return v.is_number_integer(); }))
     out.Add(where + "score_for_stars must be three integers");
   auto p1 = atlas.sprites.find(name + "_P1"), p2 = atlas.sprites.find(name + "_P2");
-  if (p1 == atlas.sprites.end() || p2 == atlas.sprites.end()) return out.Add(where + "pictures missing from the story atlas");
+  if (p1 == atlas.sprites.end() || p2 == atlas.sprites.end())
+    return out.Add(where + "pictures missing from the story atlas");
   // Pages must belong to this stage alone, so showing it decodes nothing else.
   std::set<int> pages{p1->second.page, p2->second.page};
   for (const AtlasPatch& p : p2->second.patches) pages.insert(p.page);
@@ -88,17 +96,20 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   std::vector<Image> decoded(atlas.pages.size());
   for (int pg : pages) {
     std::string err;
-    if (!ReadPng(res / "StageImages" / atlas.pages[static_cast<size_t>(pg)], decoded[static_cast<size_t>(pg)], err))
+    if (!ReadPng(res / "StageImages" / atlas.pages[static_cast<size_t>(pg)],
+                 decoded[static_cast<size_t>(pg)], err))
       return out.Add(where + err);
   }
   const Image a = ComposeSprite(p1->second, decoded), b = ComposeSprite(p2->second, decoded);
-  if (a.width != kPictureWidth || a.height != kPictureHeight || b.width != a.width || b.height != a.height)
+  if (a.width != kPictureWidth || a.height != kPictureHeight || b.width != a.width ||
+      b.height != a.height)
     return out.Add(where + "pictures have the wrong size");
   const Visibility vis = VisibilityFor(DifficultyFor(row.storyId, row.order, storyLength));
   std::vector<RectI> taps;
   std::vector<uint8_t> covered(a.px.size(), 0);
   for (const json& h : hidden) {
-    if (!SameKeys(h, {"x", "y", "scale_x", "scale_y", "sprite_name"}) || !h["sprite_name"].is_string())
+    if (!SameKeys(h, {"x", "y", "scale_x", "scale_y", "sprite_name"}) ||
+        !h["sprite_name"].is_string())
       return out.Add(where + "difference keys differ from the format");
     const std::string sprite = h["sprite_name"].get<std::string>();
     if (!atlas.sprites.count(sprite)) out.Add(where + "no atlas image for difference " + sprite);
@@ -118,7 +129,8 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
     if (changed.Empty())
       out.Add(where + sprite + ": the copies do not differ inside its tap area");
     else if (visible < vis.minPixels || de < vis.minDeltaE)
-      out.Add(where + sprite + ": too faint (" + std::to_string(visible) + " px, mean dE " + std::to_string(de) + ")");
+      out.Add(where + sprite + ": too faint (" + std::to_string(visible) + " px, mean dE " +
+              std::to_string(de) + ")");
   }
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
@@ -141,29 +153,37 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
   std::map<int, int> storyCount;
   for (const StoryRow& s : stories) ++storyCount[s.id];
   for (int id : {kMainStory, kDailyStory})
-    if (storyCount[id] != 1) problems.Add("catalogue: story " + std::to_string(id) + " needs exactly one row");
+    if (storyCount[id] != 1)
+      problems.Add("catalogue: story " + std::to_string(id) + " needs exactly one row");
   std::map<int, std::vector<int>> orders;
   std::set<std::string> names;
   const std::regex nameRule("[a-z0-9_]+");
   for (const StageRow& r : rows) {
     orders[r.storyId].push_back(r.order);
-    if (!names.insert(r.pictureName).second) problems.Add("catalogue: picture name used twice: " + r.pictureName);
-    if (!std::regex_match(r.pictureName, nameRule)) problems.Add("catalogue: bad picture name " + r.pictureName);
-    if (r.timePlaySec < 90 || r.timePlaySec > 150) problems.Add("catalogue: time out of range for " + r.pictureName);
-    if (r.storyId == kDailyStory && r.starRequire != 0) problems.Add("catalogue: a daily stage needs stars");
-    if (!storyCount.count(r.storyId)) problems.Add("catalogue: stage of unknown story " + std::to_string(r.storyId));
+    if (!names.insert(r.pictureName).second)
+      problems.Add("catalogue: picture name used twice: " + r.pictureName);
+    if (!std::regex_match(r.pictureName, nameRule))
+      problems.Add("catalogue: bad picture name " + r.pictureName);
+    if (r.timePlaySec < 90 || r.timePlaySec > 150)
+      problems.Add("catalogue: time out of range for " + r.pictureName);
+    if (r.storyId == kDailyStory && r.starRequire != 0)
+      problems.Add("catalogue: a daily stage needs stars");
+    if (!storyCount.count(r.storyId))
+      problems.Add("catalogue: stage of unknown story " + std::to_string(r.storyId));
   }
   for (auto& [story, list] : orders) {
     std::sort(list.begin(), list.end());
     for (size_t i = 0; i < list.size(); ++i)
       if (list[i] != static_cast<int>(i) + 1) {
-        problems.Add("catalogue: story " + std::to_string(story) + " orders are not 1, 2, 3, ... without gaps");
+        problems.Add("catalogue: story " + std::to_string(story) +
+                     " orders are not 1, 2, 3, ... without gaps");
         break;
       }
   }
   std::map<int, AtlasIndex> atlases;
   for (const auto& [story, list] : orders) {
-    if (!ReadAtlas(res / "StageImages" / ("AtlasStory_" + std::to_string(story) + ".atlas"), atlases[story], err))
+    if (!ReadAtlas(res / "StageImages" / ("AtlasStory_" + std::to_string(story) + ".atlas"),
+                   atlases[story], err))
       problems.Add(err);
   }
   AtlasIndex thumbs, storyThumbs;
@@ -176,7 +196,8 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
     for (const std::string& page : a->pages)
       if (!fs::exists(res / page)) problems.Add("missing thumbnail page " + page);
   for (const StageRow& r : rows)
-    if (!thumbs.sprites.count("Thumbnail_" + r.pictureName)) problems.Add("no thumbnail for " + r.pictureName);
+    if (!thumbs.sprites.count("Thumbnail_" + r.pictureName))
+      problems.Add("no thumbnail for " + r.pictureName);
   // Every file and atlas entry has its row.
   std::set<std::string> referencedPages;
   std::map<int, std::map<int, std::set<std::string>>> owners;
@@ -207,25 +228,30 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(res / "StageImages", ec)) {
     const std::string f = e.path().filename().string();
-    if (e.path().extension() == ".png" && !referencedPages.count(f)) problems.Add("page without an atlas entry: " + f);
+    if (e.path().extension() == ".png" && !referencedPages.count(f))
+      problems.Add("page without an atlas entry: " + f);
   }
   for (const auto& e : fs::directory_iterator(res / "StageData", ec)) {
     std::string f = e.path().filename().string();
     const std::string suffix = "_Data.json";
-    if (f.size() <= suffix.size() || !f.ends_with(suffix) || !names.count(f.substr(0, f.size() - suffix.size())))
+    if (f.size() <= suffix.size() || !f.ends_with(suffix) ||
+        !names.count(f.substr(0, f.size() - suffix.size())))
       problems.Add("picture data without a catalogue row: " + f);
   }
   for (const auto& [name, s] : thumbs.sprites)
-    if (name.rfind("Thumbnail_", 0) != 0 || !names.count(name.substr(10))) problems.Add("thumbnail without a row: " + name);
+    if (name.rfind("Thumbnail_", 0) != 0 || !names.count(name.substr(10)))
+      problems.Add("thumbnail without a row: " + name);
 
   std::atomic<size_t> next{0};
-  const int n = std::max(1, jobs > 0 ? jobs : static_cast<int>(std::thread::hardware_concurrency()));
+  const int n =
+      std::max(1, jobs > 0 ? jobs : static_cast<int>(std::thread::hardware_concurrency()));
   auto worker = [&] {
     for (size_t i = next++; i < rows.size(); i = next++) {
       const StageRow& r = rows[i];
       auto a = atlases.find(r.storyId);
       if (a == atlases.end()) continue;
-      CheckStage(r, static_cast<int>(orders.at(r.storyId).size()), res, a->second, owners.at(r.storyId), problems);
+      CheckStage(r, static_cast<int>(orders.at(r.storyId).size()), res, a->second,
+                 owners.at(r.storyId), problems);
     }
   };
   std::vector<std::thread> threads;

@@ -14,8 +14,12 @@ Rgb Mix(const Rgb& a, const Rgb& b, double t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Darken(const Rgb& c, double amount) { return Mix(c, {0, 0, 0}, amount); }
-Rgb Lighten(const Rgb& c, double amount) { return Mix(c, {1, 1, 1}, amount); }
+Rgb Darken(const Rgb& c, double amount) {
+  return Mix(c, {0, 0, 0}, amount);
+}
+Rgb Lighten(const Rgb& c, double amount) {
+  return Mix(c, {1, 1, 1}, amount);
+}
 
 void ToHsl(const Rgb& c, double& h, double& s, double& l) {
   const double mx = std::max({c.r, c.g, c.b});
@@ -81,13 +85,17 @@ Lab ToLab(const Rgb& c) {
   return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-Lab ToLab8(uint8_t r, uint8_t g, uint8_t b) { return ToLab({r / 255.0, g / 255.0, b / 255.0}); }
+Lab ToLab8(uint8_t r, uint8_t g, uint8_t b) {
+  return ToLab({r / 255.0, g / 255.0, b / 255.0});
+}
 
 double DeltaE(const Lab& a, const Lab& b) {
   const double dl = a.l - b.l, da = a.a - b.a, db = a.b - b.b;
   return std::sqrt(dl * dl + da * da + db * db);
 }
 
-double DeltaE(const Rgb& a, const Rgb& b) { return DeltaE(ToLab(a), ToLab(b)); }
+double DeltaE(const Rgb& a, const Rgb& b) {
+  return DeltaE(ToLab(a), ToLab(b));
+}
 
 }  // namespace StageGen

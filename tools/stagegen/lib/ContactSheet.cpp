@@ -15,13 +15,14 @@
 namespace StageGen {
 namespace fs = std::filesystem;
 
-bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::path& output, std::string& error,
-                       int columns, double scale) {
+bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::path& output,
+                       std::string& error, int columns, double scale, bool labels) {
   std::vector<StoryRow> stories;
   std::vector<StageRow> rows;
   if (!ReadCatalogue(dbFile, stories, rows, error)) return false;
   std::map<int, AtlasIndex> atlases;
-  const int cellW = static_cast<int>(kPictureWidth * scale), cellH = static_cast<int>(kPictureHeight * scale);
+  const int cellW = static_cast<int>(kPictureWidth * scale),
+            cellH = static_cast<int>(kPictureHeight * scale);
   const int gap = 8, label = 18;
   const int count = static_cast<int>(rows.size());
   const int rowsN = (count + columns - 1) / columns;
@@ -34,7 +35,8 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
   for (int i = 0; i < count && ok; ++i) {
     const StageRow& r = rows[static_cast<size_t>(i)];
     if (!atlases.count(r.storyId) &&
-        !ReadAtlas(res / "StageImages" / ("AtlasStory_" + std::to_string(r.storyId) + ".atlas"), atlases[r.storyId], error))
+        !ReadAtlas(res / "StageImages" / ("AtlasStory_" + std::to_string(r.storyId) + ".atlas"),
+                   atlases[r.storyId], error))
       ok = false;
     if (!ok) break;
     const AtlasIndex& atlas = atlases[r.storyId];
@@ -49,13 +51,16 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
     for (const AtlasPatch& p : sp->second.patches) need.push_back(p.page);
     for (int pg : need)
       if (pages[static_cast<size_t>(pg)].px.empty() &&
-          !ReadPng(res / "StageImages" / atlas.pages[static_cast<size_t>(pg)], pages[static_cast<size_t>(pg)], error))
+          !ReadPng(res / "StageImages" / atlas.pages[static_cast<size_t>(pg)],
+                   pages[static_cast<size_t>(pg)], error))
         ok = false;
     if (!ok) break;
     Image pic = ComposeSprite(sp->second, pages).Downscale(cellW, cellH);
-    const int x = gap + (i % columns) * (cellW + gap), y = gap + (i / columns) * (cellH + gap + label);
-    cairo_surface_t* cell = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pic.px.data()),
-                                                                CAIRO_FORMAT_RGB24, pic.width, pic.height, pic.width * 4);
+    const int x = gap + (i % columns) * (cellW + gap),
+              y = gap + (i / columns) * (cellH + gap + label);
+    cairo_surface_t* cell = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pic.px.data()), CAIRO_FORMAT_RGB24, pic.width, pic.height,
+        pic.width * 4);
     cairo_set_source_surface(cr, cell, x, y);
     cairo_paint(cr);
     cairo_surface_destroy(cell);
@@ -65,10 +70,12 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
       cairo_set_source_rgb(cr, 1, 0.1, 0.3);
       cairo_set_line_width(cr, 2);
       for (const auto& h : pd.at("hiddenObjects")) {
-        const double w = h.at("scale_x").get<double>() * kPixelsPerUnit, hh = h.at("scale_y").get<double>() * kPixelsPerUnit;
+        const double w = h.at("scale_x").get<double>() * kPixelsPerUnit,
+                     hh = h.at("scale_y").get<double>() * kPixelsPerUnit;
         const double cx = h.at("x").get<double>() * kPixelsPerUnit + kPictureWidth / 2.0;
         const double cy = kPictureHeight / 2.0 - h.at("y").get<double>() * kPixelsPerUnit;
-        cairo_rectangle(cr, x + (cx - w / 2) * scale, y + (cy - hh / 2) * scale, w * scale, hh * scale);
+        cairo_rectangle(cr, x + (cx - w / 2) * scale, y + (cy - hh / 2) * scale, w * scale,
+                        hh * scale);
         cairo_stroke(cr);
       }
     } catch (const std::exception& e) {
@@ -76,11 +83,13 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
       ok = false;
       break;
     }
+    if (!labels) continue;
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 12);
     cairo_move_to(cr, x, y + cellH + 13);
-    const std::string text = std::to_string(r.storyId) + "_" + std::to_string(r.order) + "  " + r.pictureName;
+    const std::string text =
+        std::to_string(r.storyId) + "_" + std::to_string(r.order) + "  " + r.pictureName;
     cairo_show_text(cr, text.c_str());
   }
   cairo_destroy(cr);
@@ -91,7 +100,9 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
     const int stride = cairo_image_surface_get_stride(sheet);
     for (int y = 0; y < sheetH; ++y)
       for (int x = 0; x < sheetW; ++x)
-        out.At(x, y) = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] | 0xff000000u;
+        out.At(x, y) =
+            reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x] |
+            0xff000000u;
     ok = WriteRgbPng(output, out, error);
   }
   cairo_surface_destroy(sheet);

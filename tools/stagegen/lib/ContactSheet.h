@@ -7,7 +7,8 @@
 namespace StageGen {
 
 bool WriteContactSheet(const std::filesystem::path& resourcesDir,
-                       const std::filesystem::path& databaseFile, const std::filesystem::path& output,
-                       std::string& error, int columns = 8, double scale = 0.3);
+                       const std::filesystem::path& databaseFile,
+                       const std::filesystem::path& output, std::string& error, int columns = 8,
+                       double scale = 0.3, bool labels = true);
 
 }  // namespace StageGen

@@ -10,7 +10,9 @@
 namespace StageGen {
 namespace {
 
-double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+double Lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
 struct Candidate {
   int item;
@@ -83,7 +85,9 @@ bool ApplyEdit(Item& it, DiffKind kind, double d, const Scene& scene, Rng& rng) 
   return false;
 }
 
-RectI Frame(const Scene& s) { return {0, 0, s.width, s.height}; }
+RectI Frame(const Scene& s) {
+  return {0, 0, s.width, s.height};
+}
 
 RectI TapArea(const RectI& changed, const Visibility& v, const Scene& s) {
   RectI t = changed.Inflate(v.tapPadding);
@@ -163,107 +167,125 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     }
   }
 
-  std::set<std::pair<int, int>> rejected;  // (item, kind) that failed the visibility checks
-  for (int attempt = 0; attempt < 30; ++attempt) {
+  // Each edit is tried on its own against the first copy (a clipped redraw of its surroundings):
+  // it must change its region visibly, nothing around it, and its tap area must keep clear of
+  // the ones already taken. Edits of different items then combine without touching each other.
+  const Image p1 = RenderScene(scene);
+  // A greedy pass can paint itself into a corner; a few fresh passes in other orders follow.
+  for (int restart = 0; restart < 8; ++restart) {
+    std::vector<Candidate> pool = all;
     Scene second = scene;
     std::vector<Difference> diffs;
     std::array<int, kDiffKindCount> used{};
     std::set<int> usedItems;
-    // Pick kinds round-robin from the least used, items by weight within a kind.
-    for (int n = 0; n < count; ++n) {
+    int tries = 0;
+    while (static_cast<int>(diffs.size()) < count && tries < 400) {
+      // The least used kind that still has candidates, then an item of that kind by weight.
       std::vector<int> kindOrder(kDiffKindCount);
       for (int k = 0; k < kDiffKindCount; ++k) kindOrder[static_cast<size_t>(k)] = k;
       rng.Shuffle(kindOrder);
-      std::stable_sort(kindOrder.begin(), kindOrder.end(),
-                       [&](int a, int b) { return used[static_cast<size_t>(a)] < used[static_cast<size_t>(b)]; });
-      bool placed = false;
+      std::stable_sort(kindOrder.begin(), kindOrder.end(), [&](int a, int b) {
+        return used[static_cast<size_t>(a)] < used[static_cast<size_t>(b)];
+      });
+      const Candidate* chosen = nullptr;
+      size_t chosenIndex = 0;
       for (int k : kindOrder) {
-        std::vector<const Candidate*> pool;
         double total = 0;
-        for (const Candidate& c : all) {
-          if (static_cast<int>(c.kind) != k || usedItems.count(c.item) ||
-              rejected.count({c.item, static_cast<int>(c.kind)}))
+        for (size_t i = 0; i < pool.size(); ++i)
+          if (static_cast<int>(pool[i].kind) == k && !usedItems.count(pool[i].item) &&
+              pool[i].weight > 0)
+            total += pool[i].weight;
+        if (total <= 0) continue;
+        double pick = rng.Unit() * total;
+        for (size_t i = 0; i < pool.size(); ++i) {
+          if (static_cast<int>(pool[i].kind) != k || usedItems.count(pool[i].item) ||
+              pool[i].weight <= 0)
             continue;
-          pool.push_back(&c);
-          total += c.weight;
+          chosen = &pool[i];
+          chosenIndex = i;
+          pick -= pool[i].weight;
+          if (pick <= 0) break;
         }
-        while (!pool.empty() && !placed) {
-          double pick = rng.Unit() * total;
-          size_t idx = 0;
-          for (; idx + 1 < pool.size(); ++idx) {
-            pick -= pool[idx]->weight;
-            if (pick <= 0) break;
-          }
-          const Candidate c = *pool[idx];
-          total -= c.weight;
-          pool.erase(pool.begin() + static_cast<long>(idx));
-          Item edited = second.items[static_cast<size_t>(c.item)];
-          const Item before = scene.items[static_cast<size_t>(c.item)];
-          if (!ApplyEdit(edited, c.kind, d, scene, rng)) continue;
-          RectI region = ItemBounds(before).Union(ItemBounds(edited)).Intersect(frame);
-          const RectI room = region.Inflate(vis.tapPadding + 16);
-          bool clash = false;
-          for (const Difference& o : diffs)
-            if (room.Intersects(o.region.Inflate(vis.tapPadding + 16))) clash = true;
-          if (clash) continue;
-          second.items[static_cast<size_t>(c.item)] = edited;
-          Difference df;
-          df.kind = c.kind;
-          df.item = c.item;
-          df.objectName = before.name;
-          df.region = region;
-          diffs.push_back(df);
-          usedItems.insert(c.item);
-          ++used[static_cast<size_t>(k)];
-          placed = true;
-        }
-        if (placed) break;
+        break;
       }
-      if (!placed) break;
-    }
-    if (static_cast<int>(diffs.size()) < count) {
-      if (rejected.empty() || attempt > 20) {
-        error = "not enough room for " + std::to_string(count) + " differences in a " + scene.theme + " picture";
-        return false;
-      }
-      rejected.clear();  // retry the layout with another random order
-      continue;
-    }
-    Image p1 = RenderScene(scene);
-    Image p2 = RenderScene(second);
-    bool ok = true;
-    for (Difference& df : diffs) {
-      MeasureChange(p1, p2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
-      if (df.changed.Empty() || df.visiblePixels < vis.minPixels * 1.1 || df.meanDeltaE < vis.minDeltaE * 1.1) {
-        rejected.insert({df.item, static_cast<int>(df.kind)});
-        ok = false;
+      if (!chosen) break;
+      ++tries;
+      const Candidate c = *chosen;
+      pool[chosenIndex].weight = 0;  // never try the same edit twice
+      Item edited = scene.items[static_cast<size_t>(c.item)];
+      const Item before = edited;
+      if (!ApplyEdit(edited, c.kind, d, scene, rng)) continue;
+      const RectI region = ItemBounds(before).Union(ItemBounds(edited)).Intersect(frame);
+      bool clash = false;
+      for (const Difference& o : diffs)
+        if (region.Inflate(vis.tapPadding + 12).Intersects(o.region.Inflate(vis.tapPadding + 12)) ||
+            region.Intersects(o.tap.Inflate(4)))
+          clash = true;
+      if (clash) continue;
+      Scene trial = scene;
+      trial.items[static_cast<size_t>(c.item)] = edited;
+      const RectI around = region.Inflate(48).Intersect(frame);
+      // Clipped drawing can differ from a full one by a shade at anti-aliased edges, so the
+      // trial is compared with the unchanged scene drawn through the same clip.
+      Image base = p1, probe = p1;
+      RenderSceneInto(scene, base, around);
+      RenderSceneInto(trial, probe, around);
+      Difference df;
+      df.kind = c.kind;
+      df.item = c.item;
+      df.objectName = before.name;
+      df.region = region;
+      MeasureChange(base, probe, region, df.changed, df.visiblePixels, df.meanDeltaE);
+      if (df.changed.Empty() || df.visiblePixels < vis.minPixels * 1.1 ||
+          df.meanDeltaE < vis.minDeltaE * 1.1)
         continue;
-      }
+      RectI strayBox;
+      int stray = 0;
+      double strayDe = 0;
+      Image outside = probe;
+      for (int y = region.y; y < region.Bottom(); ++y)
+        for (int x = region.x; x < region.Right(); ++x) outside.At(x, y) = base.At(x, y);
+      MeasureChange(base, outside, around, strayBox, stray, strayDe);
+      if (!strayBox.Empty()) continue;
       df.tap = TapArea(df.changed, vis, scene);
+      bool tapClash = false;
+      for (const Difference& o : diffs)
+        if (df.tap.Inflate(2).Intersects(o.tap) || df.tap.Intersects(o.region) ||
+            o.tap.Intersects(df.region))
+          tapClash = true;
+      if (tapClash) continue;
+      second.items[static_cast<size_t>(c.item)] = edited;
+      diffs.push_back(df);
+      usedItems.insert(c.item);
+      ++used[static_cast<size_t>(c.kind)];
     }
-    for (size_t i = 0; ok && i < diffs.size(); ++i)
-      for (size_t j = i + 1; j < diffs.size(); ++j)
-        if (diffs[i].tap.Inflate(2).Intersects(diffs[j].tap)) {
-          rejected.insert({diffs[j].item, static_cast<int>(diffs[j].kind)});
+    if (static_cast<int>(diffs.size()) == count) {
+      Image p2 = RenderScene(second);
+      bool ok = true;
+      std::vector<uint8_t> inside(p1.px.size(), 0);
+      for (Difference& df : diffs) {
+        MeasureChange(p1, p2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
+        if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE)
           ok = false;
-        }
-    if (!ok) continue;
-    // Nothing may change outside the regions.
-    std::vector<uint8_t> inside(p1.px.size(), 0);
-    for (const Difference& df : diffs)
-      for (int y = df.region.y; y < df.region.Bottom(); ++y)
-        for (int x = df.region.x; x < df.region.Right(); ++x) inside[static_cast<size_t>(y) * p1.width + x] = 1;
-    for (size_t i = 0; i < p1.px.size(); ++i)
-      if (!inside[i] && p1.px[i] != p2.px[i]) {
-        error = "a difference in a " + scene.theme + " picture changed pixels outside its region";
-        return false;
+        df.tap = TapArea(df.changed, vis, scene);
+        for (int y = df.region.y; y < df.region.Bottom(); ++y)
+          for (int x = df.region.x; x < df.region.Right(); ++x)
+            inside[static_cast<size_t>(y) * p1.width + x] = 1;
       }
-    out.first = scene;
-    out.second = std::move(second);
-    out.p1 = std::move(p1);
-    out.p2 = std::move(p2);
-    out.diffs = std::move(diffs);
-    return true;
+      for (size_t i = 0; ok && i < p1.px.size(); ++i)
+        if (!inside[i] && p1.px[i] != p2.px[i]) ok = false;
+      for (size_t i = 0; ok && i < diffs.size(); ++i)
+        for (size_t j = i + 1; j < diffs.size(); ++j)
+          if (diffs[i].tap.Inflate(2).Intersects(diffs[j].tap)) ok = false;
+      if (ok) {
+        out.first = scene;
+        out.second = std::move(second);
+        out.p1 = p1;
+        out.p2 = std::move(p2);
+        out.diffs = std::move(diffs);
+        return true;
+      }
+    }
   }
   error = "no fair set of differences found for a " + scene.theme + " picture";
   return false;

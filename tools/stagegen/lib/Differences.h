@@ -13,10 +13,10 @@ namespace StageGen {
 
 // How hard a stage is, 0 (first stages) to 1 (last stages of the main story).
 struct Visibility {
-  int minPixels;      // pixels whose colour moves by at least kVisibleDeltaE
-  double minDeltaE;   // mean CIELAB ΔE over those pixels
-  int minTapSide;     // pixels; never below 80 (0.8 world units)
-  int tapPadding;     // pixels added around the changed pixels
+  int minPixels;     // pixels whose colour moves by at least kVisibleDeltaE
+  double minDeltaE;  // mean CIELAB ΔE over those pixels
+  int minTapSide;    // pixels; never below 80 (0.8 world units)
+  int tapPadding;    // pixels added around the changed pixels
 };
 constexpr double kVisibleDeltaE = 8.0;
 Visibility VisibilityFor(double difficulty);

@@ -60,6 +60,8 @@ Image Image::Downscale(int w, int h) const {
   return out;
 }
 
-Lab PixelLab(uint32_t p) { return ToLab8(R8(p), G8(p), B8(p)); }
+Lab PixelLab(uint32_t p) {
+  return ToLab8(R8(p), G8(p), B8(p));
+}
 
 }  // namespace StageGen

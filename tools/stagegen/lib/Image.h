@@ -18,7 +18,9 @@ struct RectI {
     return !Empty() && !o.Empty() && x < o.Right() && o.x < Right() && y < o.Bottom() &&
            o.y < Bottom();
   }
-  bool Contains(int px, int py) const { return px >= x && py >= y && px < Right() && py < Bottom(); }
+  bool Contains(int px, int py) const {
+    return px >= x && py >= y && px < Right() && py < Bottom();
+  }
   RectI Union(const RectI& o) const;
   RectI Intersect(const RectI& o) const;
   RectI Inflate(int d) const { return {x - d, y - d, w + 2 * d, h + 2 * d}; }
@@ -40,9 +42,15 @@ struct Image {
   Image Downscale(int w, int h) const;
 };
 
-inline uint8_t R8(uint32_t p) { return static_cast<uint8_t>(p >> 16); }
-inline uint8_t G8(uint32_t p) { return static_cast<uint8_t>(p >> 8); }
-inline uint8_t B8(uint32_t p) { return static_cast<uint8_t>(p); }
+inline uint8_t R8(uint32_t p) {
+  return static_cast<uint8_t>(p >> 16);
+}
+inline uint8_t G8(uint32_t p) {
+  return static_cast<uint8_t>(p >> 8);
+}
+inline uint8_t B8(uint32_t p) {
+  return static_cast<uint8_t>(p);
+}
 inline uint32_t Pack(int r, int g, int b) {
   return 0xff000000u | (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
          static_cast<uint32_t>(b);

@@ -28,14 +28,22 @@ void RoomWindow(Painter& p, const Item& it) {
   p.FillOutline(it.c2);
 }
 
+// Variant 0: a wall shelf, the plank on top of the box and its brackets below; variant 1: a
+// plank or counter top filling the box.
 void Shelf(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
-  p.Rect(-w * 0.5, -h * 0.5, w, h);
-  p.FillOutline(it.c1);
+  if (it.variant == 1) {
+    p.Rect(-w * 0.5, -h * 0.5, w, h);
+    p.FillOutline(it.c1);
+    return;
+  }
+  const double plank = std::min(16.0, h * 0.35);
   for (double bx : {-w * 0.4, w * 0.4}) {
-    p.Poly({{bx - w * 0.02, h * 0.5}, {bx + w * 0.02, h * 0.5}, {bx + w * 0.02, h * 2.5}});
+    p.Poly({{bx - 8, -h * 0.5 + plank}, {bx + 8, -h * 0.5 + plank}, {bx + 8, h * 0.45}});
     p.FillOutline(Darken(it.c1, 0.1));
   }
+  p.Rect(-w * 0.5, -h * 0.5, w, plank);
+  p.FillOutline(it.c1);
 }
 
 void Cabinet(Painter& p, const Item& it) {
@@ -125,10 +133,14 @@ void Cup(Painter& p, const Item& it) {  // handle to the right
   cairo_new_path(p.Cr());
   cairo_arc(p.Cr(), w * 0.28, 0, h * 0.2, -kPi * 0.5, kPi * 0.5);
   p.Stroke(it.c1, w * 0.06);
-  p.Poly({{-w * 0.42, -h * 0.35}, {w * 0.3, -h * 0.35}, {w * 0.22, h * 0.45}, {-w * 0.34, h * 0.45}});
+  p.Poly(
+      {{-w * 0.42, -h * 0.35}, {w * 0.3, -h * 0.35}, {w * 0.22, h * 0.45}, {-w * 0.34, h * 0.45}});
   p.FillOutline(it.c1);
   if (it.variant == 1) {
-    p.Poly({{-w * 0.42, -h * 0.35}, {w * 0.3, -h * 0.35}, {w * 0.22, h * 0.45}, {-w * 0.34, h * 0.45}});
+    p.Poly({{-w * 0.42, -h * 0.35},
+            {w * 0.3, -h * 0.35},
+            {w * 0.22, h * 0.45},
+            {-w * 0.34, h * 0.45}});
     p.PatternInPath(1, it.c2, -w / 2, -h * 0.35, w, h * 0.8, h * 0.12);
   } else {
     p.Heart(-w * 0.06, h * 0.05, w * 0.25);
@@ -192,7 +204,7 @@ void Plant(Painter& p, const Item& it) {
   const int n = std::max(2, it.count);
   for (int i = 0; i < n; ++i) {
     const double a = -90 + (i - (n - 1) / 2.0) * (120.0 / n);
-    Leaf(p, 0, h * 0.05, h * 0.5, w * 0.12, a, i % 2 ? it.c1 : Darken(it.c1, 0.1));
+    Leaf(p, 0, h * 0.05, h * 0.47, w * 0.12, a, i % 2 ? it.c1 : Darken(it.c1, 0.1));
   }
   p.Poly({{-w * 0.3, h * 0.05}, {w * 0.3, h * 0.05}, {w * 0.22, h * 0.5}, {-w * 0.22, h * 0.5}});
   p.FillOutline(it.c2);
@@ -254,9 +266,11 @@ void FloorLamp(Painter& p, const Item& it) {
   p.Line(0, -h * 0.25, 0, h * 0.45, Hex(0x4a4a5a), 4);
   p.Ellipse(0, h * 0.46, w * 0.3, h * 0.03);
   p.FillOutline(Hex(0x4a4a5a));
-  p.Poly({{-w * 0.25, -h * 0.5}, {w * 0.25, -h * 0.5}, {w * 0.45, -h * 0.22}, {-w * 0.45, -h * 0.22}});
+  p.Poly(
+      {{-w * 0.25, -h * 0.5}, {w * 0.25, -h * 0.5}, {w * 0.45, -h * 0.22}, {-w * 0.45, -h * 0.22}});
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.25, -h * 0.5}, {w * 0.25, -h * 0.5}, {w * 0.45, -h * 0.22}, {-w * 0.45, -h * 0.22}});
+  p.Poly(
+      {{-w * 0.25, -h * 0.5}, {w * 0.25, -h * 0.5}, {w * 0.45, -h * 0.22}, {-w * 0.45, -h * 0.22}});
   p.PatternInPath(it.variant, Lighten(it.c1, 0.3), -w / 2, -h / 2, w, h * 0.3, w * 0.12);
 }
 
@@ -270,7 +284,11 @@ void Frame(Painter& p, const Item& it) {
   p.Rect(-w * 0.36, -h * 0.36, w * 0.72, h * 0.72);
   cairo_clip(p.Cr());
   if (it.variant == 0) {  // mountains
-    p.Poly({{-w * 0.4, h * 0.36}, {-w * 0.1, -h * 0.1}, {w * 0.1, h * 0.1}, {w * 0.2, -h * 0.02}, {w * 0.4, h * 0.36}});
+    p.Poly({{-w * 0.4, h * 0.36},
+            {-w * 0.1, -h * 0.1},
+            {w * 0.1, h * 0.1},
+            {w * 0.2, -h * 0.02},
+            {w * 0.4, h * 0.36}});
     p.FillOutline(it.c2, 0.6);
     p.Circle(w * 0.2, -h * 0.2, w * 0.07);
     p.Fill(Hex(0xffd93b));
@@ -350,7 +368,12 @@ void Teddy(Painter& p, const Item& it) {
   Eye(p, w * 0.1, -h * 0.26, w * 0.035);
   p.Circle(0, -h * 0.16, w * 0.035);
   p.Fill(kDark);
-  p.Poly({{-w * 0.16, -h * 0.02}, {0, h * 0.03}, {w * 0.16, -h * 0.02}, {w * 0.16, h * 0.06}, {0, h * 0.03}, {-w * 0.16, h * 0.06}});
+  p.Poly({{-w * 0.16, -h * 0.02},
+          {0, h * 0.03},
+          {w * 0.16, -h * 0.02},
+          {w * 0.16, h * 0.06},
+          {0, h * 0.03},
+          {-w * 0.16, h * 0.06}});
   p.FillOutline(it.c2, 0.7);
 }
 
@@ -413,7 +436,9 @@ void Blackboard(Painter& p, const Item& it) {
     p.Star(-w * 0.25, -h * 0.05, w * 0.1, w * 0.045, 5);
     p.Stroke(chalk, 2.5);
   }
-  for (int i = 0; i < 3; ++i) p.Line(w * 0.0, -h * 0.22 + i * h * 0.16, w * 0.38 - i * w * 0.06, -h * 0.22 + i * h * 0.16, chalk, 2.5);
+  for (int i = 0; i < 3; ++i)
+    p.Line(w * 0.0, -h * 0.22 + i * h * 0.16, w * 0.38 - i * w * 0.06, -h * 0.22 + i * h * 0.16,
+           chalk, 2.5);
   p.Rect(-w * 0.48, h * 0.36, w * 0.96, h * 0.06);
   p.FillOutline(Hex(0x8a5a34));
   p.Rect(w * 0.2, h * 0.3, w * 0.06, h * 0.05);
@@ -513,7 +538,8 @@ void Table(Painter& p, const Item& it) {
   p.FillOutline(Darken(it.c1, 0.15));
   p.RoundRect(-w * 0.5, -h * 0.5, w, h * 0.22, 4);
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.48, -h * 0.28}, {w * 0.48, -h * 0.28}, {w * 0.44, -h * 0.1}, {-w * 0.44, -h * 0.1}});
+  p.Poly(
+      {{-w * 0.48, -h * 0.28}, {w * 0.48, -h * 0.28}, {w * 0.44, -h * 0.1}, {-w * 0.44, -h * 0.1}});
   p.FillOutline(it.c2, 0.8);
 }
 
@@ -550,7 +576,8 @@ void Ruler(Painter& p, const Item& it) {
   p.RoundRect(-w * 0.5, -h * 0.45, w, h * 0.9, 3);
   p.FillOutline(it.c1);
   for (int i = 1; i < 12; ++i)
-    p.Line(-w * 0.5 + i * w / 12, -h * 0.45, -w * 0.5 + i * w / 12, -h * 0.45 + h * (i % 2 ? 0.3 : 0.5), kDark, 1.2);
+    p.Line(-w * 0.5 + i * w / 12, -h * 0.45, -w * 0.5 + i * w / 12,
+           -h * 0.45 + h * (i % 2 ? 0.3 : 0.5), kDark, 1.2);
 }
 
 constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Removed);
@@ -559,39 +586,44 @@ constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(Dif
 
 const std::vector<KindInfo>& IndoorKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"roomwindow", RoomWindow, Bit(DiffKind::Colour), 0, 0, 1},
-      {"shelf", Shelf, 0, 0, 0, 1},
-      {"cabinet", Cabinet, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 1, 4, 1},
-      {"jar", Jar, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 3},
-      {"pot", Pot, kLook | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"pan", Pan, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1},
-      {"teapot", Teapot, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"cup", Cup, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"platestack", PlateStack, kLook | Bit(DiffKind::Count), 2, 6, 1},
-      {"fruitbowl", FruitBowl, kLook | Bit(DiffKind::Count), 1, 5, 1},
-      {"clock", Clock, Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Pattern), 0, 0, 3},
-      {"plant", Plant, kLook | Bit(DiffKind::Count), 3, 7, 1},
-      {"toaster", Toaster, kLook | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"sofa", Sofa, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"cushion", Cushion, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 4},
-      {"floorlamp", FloorLamp, kLook | Bit(DiffKind::Pattern), 0, 0, 3},
-      {"frame", Frame, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size) | Bit(DiffKind::Rotate), 0, 0, 3},
-      {"rug", Rug, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 4},
-      {"books", Books, Bit(DiffKind::Count) | Bit(DiffKind::Colour), 2, 8, 1},
-      {"bookstack", BookStack, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Rotate), 1, 5, 1},
-      {"teddy", Teddy, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
-      {"ball", Ball, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"vase", Vase, kLook | Bit(DiffKind::Count), 1, 5, 1},
-      {"blackboard", Blackboard, Bit(DiffKind::Pattern) | Bit(DiffKind::Colour), 0, 0, 3},
-      {"desk", Desk, Bit(DiffKind::Colour), 0, 0, 1},
-      {"chair", Chair, kLook | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"globe", Globe, kLook | Bit(DiffKind::Pattern), 0, 0, 3},
-      {"pencilcup", PencilCup, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 5, 3},
-      {"poster", Poster, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 3},
-      {"table", Table, Bit(DiffKind::Colour), 0, 0, 1},
-      {"apple", Apple, kLook | Bit(DiffKind::Added), 0, 0, 1},
-      {"blocks", Blocks, kLook | Bit(DiffKind::Count), 1, 4, 1},
-      {"ruler", Ruler, kLook | Bit(DiffKind::Rotate), 0, 0, 1},
+      {"roomwindow", RoomWindow, Bit(DiffKind::Colour), 0, 0, 1, 0.85},
+      {"shelf", Shelf, 0, 0, 0, 1, 0.3},
+      {"cabinet", Cabinet, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 1, 4, 1, 0.5},
+      {"jar", Jar, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 3, 1.2},
+      {"pot", Pot, kLook | Bit(DiffKind::Pattern), 0, 0, 2, 1.1},
+      {"pan", Pan, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1, 0.55},
+      {"teapot", Teapot, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 1.0},
+      {"cup", Cup, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0,
+       0, 2, 1.1},
+      {"platestack", PlateStack, kLook | Bit(DiffKind::Count), 2, 6, 1, 0.77},
+      {"fruitbowl", FruitBowl, kLook | Bit(DiffKind::Count), 1, 5, 1, 0.62},
+      {"clock", Clock, Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Pattern), 0, 0,
+       3, 1},
+      {"plant", Plant, kLook | Bit(DiffKind::Count), 3, 7, 1, 1.5},
+      {"toaster", Toaster, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.77},
+      {"sofa", Sofa, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 2, 0.5},
+      {"cushion", Cushion, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 4, 0.95},
+      {"floorlamp", FloorLamp, kLook | Bit(DiffKind::Pattern), 0, 0, 3, 2.7},
+      {"frame", Frame,
+       Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size) | Bit(DiffKind::Rotate),
+       0, 0, 3, 1.2},
+      {"rug", Rug, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 4, 0.19},
+      {"books", Books, Bit(DiffKind::Count) | Bit(DiffKind::Colour), 2, 8, 1, 0.75},
+      {"bookstack", BookStack, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Rotate), 1, 5, 1, 1},
+      {"teddy", Teddy, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.15},
+      {"ball", Ball, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2, 1},
+      {"vase", Vase, kLook | Bit(DiffKind::Count), 1, 5, 1, 1.4},
+      {"blackboard", Blackboard, Bit(DiffKind::Pattern) | Bit(DiffKind::Colour), 0, 0, 3, 0.6},
+      {"desk", Desk, Bit(DiffKind::Colour), 0, 0, 1, 0.58},
+      {"chair", Chair, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 1.4},
+      {"globe", Globe, kLook | Bit(DiffKind::Pattern), 0, 0, 3, 1.3},
+      {"pencilcup", PencilCup, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 5, 3, 1.3},
+      {"poster", Poster, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0,
+       0, 3, 1.2},
+      {"table", Table, Bit(DiffKind::Colour), 0, 0, 1, 0.67},
+      {"apple", Apple, kLook | Bit(DiffKind::Added), 0, 0, 1, 1.1},
+      {"blocks", Blocks, kLook | Bit(DiffKind::Count), 1, 4, 1, 1.15},
+      {"ruler", Ruler, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 0.25},
   };
   return kinds;
 }

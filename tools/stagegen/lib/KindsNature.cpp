@@ -9,7 +9,8 @@ using namespace Kinds;
 void Tree(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   p.Shadow(0, h * 0.46, w * 0.32, h * 0.04);
-  p.Poly({{-w * 0.07, h * 0.47}, {-w * 0.05, -h * 0.05}, {w * 0.05, -h * 0.05}, {w * 0.07, h * 0.47}});
+  p.Poly(
+      {{-w * 0.07, h * 0.47}, {-w * 0.05, -h * 0.05}, {w * 0.05, -h * 0.05}, {w * 0.07, h * 0.47}});
   p.FillOutline(it.c2);
   const double cy = -h * 0.14;
   if (it.variant == 1) {
@@ -46,8 +47,12 @@ void Pine(Painter& p, const Item& it) {
     p.Poly({{0, top}, {half, bot}, {-half, bot}});
     p.FillOutline(i % 2 ? Darken(it.c1, 0.06) : it.c1);
     if (it.variant == 1) {  // snow caps
-      p.Poly({{0, top}, {half * 0.45, top + h * 0.18}, {half * 0.15, top + h * 0.15},
-              {0, top + h * 0.19}, {-half * 0.2, top + h * 0.15}, {-half * 0.45, top + h * 0.18}});
+      p.Poly({{0, top},
+              {half * 0.45, top + h * 0.18},
+              {half * 0.15, top + h * 0.15},
+              {0, top + h * 0.19},
+              {-half * 0.2, top + h * 0.15},
+              {-half * 0.45, top + h * 0.18}});
       p.Fill(kWhite);
     }
   }
@@ -64,19 +69,20 @@ void Palm(Painter& p, const Item& it) {
   cairo_t* cr = p.Cr();
   cairo_new_path(cr);
   cairo_move_to(cr, -w * 0.04, h * 0.48);
-  cairo_curve_to(cr, -w * 0.02, h * 0.1, w * 0.12, -h * 0.1, w * 0.06, -h * 0.28);
-  cairo_line_to(cr, w * 0.12, -h * 0.28);
+  cairo_curve_to(cr, -w * 0.02, h * 0.1, w * 0.12, -h * 0.1, w * 0.05, -h * 0.25);
+  cairo_line_to(cr, w * 0.11, -h * 0.25);
   cairo_curve_to(cr, w * 0.2, -h * 0.1, w * 0.06, h * 0.1, w * 0.06, h * 0.48);
   cairo_close_path(cr);
   p.FillOutline(it.c2);
   for (int i = 0; i < 5; ++i) {
     const double y = h * (0.4 - i * 0.14);
-    p.Line(-w * 0.02 + i * w * 0.02, y, w * 0.06 + i * w * 0.015, y - h * 0.02, Darken(it.c2, 0.25), 1.5);
+    p.Line(-w * 0.02 + i * w * 0.02, y, w * 0.06 + i * w * 0.015, y - h * 0.02, Darken(it.c2, 0.25),
+           1.5);
   }
   const double angles[] = {-160, -120, -70, -25, 15, 200};
-  for (double a : angles) Leaf(p, w * 0.09, -h * 0.3, w * 0.48, h * 0.08, a, it.c1);
+  for (double a : angles) Leaf(p, w * 0.08, -h * 0.26, w * 0.36, h * 0.07, a, it.c1);
   for (int i = 0; i < it.count; ++i) {
-    p.Circle(w * 0.04 + i * w * 0.05, -h * 0.25 + (i % 2) * h * 0.03, w * 0.04);
+    p.Circle(w * 0.04 + i * w * 0.05, -h * 0.21 + (i % 2) * h * 0.03, w * 0.04);
     p.FillOutline(it.c3, 0.7);
   }
 }
@@ -92,7 +98,8 @@ void Bush(Painter& p, const Item& it) {
   p.FillOutline(Lighten(it.c1, 0.05));
   for (int i = 0; i < it.count; ++i) {
     const double a = i * 2.4 + 0.6;
-    const double bx = std::cos(a) * w * 0.3 * (0.5 + 0.5 * ((i % 3) / 2.0)), by = std::sin(a) * h * 0.22;
+    const double bx = std::cos(a) * w * 0.3 * (0.5 + 0.5 * ((i % 3) / 2.0)),
+                 by = std::sin(a) * h * 0.22;
     p.Circle(bx, by, std::min(w, h) * 0.06);
     p.FillOutline(it.c3, 0.7);
   }
@@ -199,7 +206,8 @@ void Grass(Painter& p, const Item& it) {
     const double bx = (i - 2) * w * 0.16;
     cairo_new_path(cr);
     cairo_move_to(cr, bx - w * 0.08, h * 0.5);
-    cairo_curve_to(cr, bx - w * 0.05, 0, bx + (i - 2) * w * 0.05, -h * 0.2, bx + (i - 2) * w * 0.1, -h * 0.5 + (i % 2) * h * 0.2);
+    cairo_curve_to(cr, bx - w * 0.05, 0, bx + (i - 2) * w * 0.05, -h * 0.2, bx + (i - 2) * w * 0.1,
+                   -h * 0.5 + (i % 2) * h * 0.2);
     cairo_curve_to(cr, bx + w * 0.02, -h * 0.1, bx + w * 0.06, h * 0.1, bx + w * 0.08, h * 0.5);
     cairo_close_path(cr);
     p.Fill(i % 2 ? it.c1 : Darken(it.c1, 0.1));
@@ -292,7 +300,10 @@ void Snail(Painter& p, const Item& it) {  // faces right
     for (int i = 0; i < 60; ++i) {
       const double a = i * 0.25, r = w * 0.3 * (1 - i / 62.0);
       const double x = -w * 0.1 + std::cos(a) * r, y = h * 0.05 + std::sin(a) * r;
-      if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
     }
     p.StrokeRound(Darken(it.c1, 0.35), 2);
   }
@@ -417,7 +428,10 @@ void Chicken(Painter& p, const Item& it) {  // faces right
   p.FillOutline(it.c1);
   p.Circle(w * 0.24, -h * 0.22, w * 0.16);
   p.FillOutline(it.c1);
-  p.Poly({{w * 0.18, -h * 0.36}, {w * 0.22, -h * 0.46}, {w * 0.27, -h * 0.38}, {w * 0.32, -h * 0.44},
+  p.Poly({{w * 0.18, -h * 0.36},
+          {w * 0.22, -h * 0.46},
+          {w * 0.27, -h * 0.38},
+          {w * 0.32, -h * 0.44},
           {w * 0.34, -h * 0.33}});
   p.FillOutline(Hex(0xe84a3a), 0.7);
   p.Poly({{w * 0.38, -h * 0.25}, {w * 0.5, -h * 0.2}, {w * 0.38, -h * 0.15}});
@@ -496,7 +510,8 @@ void Fox(Painter& p, const Item& it) {  // faces right, sitting
   p.FillOutline(it.c1, 0.8);
   p.Poly({{w * 0.1, -h * 0.36}, {w * 0.2, -h * 0.5}, {w * 0.22, -h * 0.28}});
   p.FillOutline(it.c1, 0.8);
-  p.Poly({{-w * 0.17, -h * 0.3}, {w * 0.25, -h * 0.3}, {w * 0.42, -h * 0.15}, {w * 0.05, -h * 0.05}});
+  p.Poly(
+      {{-w * 0.17, -h * 0.3}, {w * 0.25, -h * 0.3}, {w * 0.42, -h * 0.15}, {w * 0.05, -h * 0.05}});
   p.FillOutline(it.c1);
   p.Poly({{w * 0.15, -h * 0.16}, {w * 0.42, -h * 0.15}, {w * 0.05, -h * 0.05}});
   p.Fill(kWhite);
@@ -512,7 +527,8 @@ void Owl(Painter& p, const Item& it) {
   p.Ellipse(0, h * 0.18, w * 0.26, h * 0.28);
   p.Fill(it.c2);
   p.Ellipse(0, h * 0.18, w * 0.26, h * 0.28);
-  p.PatternInPath(it.variant == 1 ? 4 : 2, Darken(it.c2, 0.2), -w * 0.3, -h * 0.1, w * 0.6, h * 0.6, w * 0.12);
+  p.PatternInPath(it.variant == 1 ? 4 : 2, Darken(it.c2, 0.2), -w * 0.3, -h * 0.1, w * 0.6, h * 0.6,
+                  w * 0.12);
   p.Poly({{-w * 0.4, -h * 0.2}, {-w * 0.32, -h * 0.5}, {-w * 0.15, -h * 0.32}});
   p.FillOutline(it.c1, 0.8);
   p.Poly({{w * 0.4, -h * 0.2}, {w * 0.32, -h * 0.5}, {w * 0.15, -h * 0.32}});
@@ -532,8 +548,8 @@ void Log(Painter& p, const Item& it) {
   p.RoundRect(-w * 0.45, -h * 0.4, w * 0.85, h * 0.8, h * 0.3);
   p.FillOutline(it.c1);
   for (int i = 0; i < 3; ++i)
-    p.Line(-w * 0.35 + i * w * 0.2, -h * 0.15 + i * h * 0.08, -w * 0.15 + i * w * 0.2, -h * 0.15 + i * h * 0.08,
-           Darken(it.c1, 0.25), 1.8);
+    p.Line(-w * 0.35 + i * w * 0.2, -h * 0.15 + i * h * 0.08, -w * 0.15 + i * w * 0.2,
+           -h * 0.15 + i * h * 0.08, Darken(it.c1, 0.25), 1.8);
   p.Ellipse(w * 0.38, 0, w * 0.1, h * 0.4);
   p.FillOutline(Hex(0xe8c48a));
   p.Ellipse(w * 0.38, 0, w * 0.05, h * 0.2);
@@ -665,7 +681,8 @@ void Present(Painter& p, const Item& it) {
   p.Rect(-w * 0.42, -h * 0.2, w * 0.84, h * 0.66);
   p.FillOutline(it.c1);
   p.Rect(-w * 0.42, -h * 0.2, w * 0.84, h * 0.66);
-  p.PatternInPath(it.variant == 1 ? 2 : 0, Lighten(it.c1, 0.3), -w / 2, -h * 0.2, w, h * 0.7, w * 0.16);
+  p.PatternInPath(it.variant == 1 ? 2 : 0, Lighten(it.c1, 0.3), -w / 2, -h * 0.2, w, h * 0.7,
+                  w * 0.16);
   p.Rect(-w * 0.48, -h * 0.32, w * 0.96, h * 0.16);
   p.FillOutline(Darken(it.c1, 0.06));
   p.Rect(-w * 0.07, -h * 0.32, w * 0.14, h * 0.78);
@@ -707,15 +724,22 @@ void Scarecrow(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   p.Line(0, -h * 0.2, 0, h * 0.5, Hex(0x8a5a34), 4);
   p.Line(-w * 0.45, -h * 0.08, w * 0.45, -h * 0.08, Hex(0x8a5a34), 4);
-  p.Poly({{-w * 0.3, -h * 0.15}, {w * 0.3, -h * 0.15}, {w * 0.22, h * 0.25}, {-w * 0.22, h * 0.25}});
+  p.Poly(
+      {{-w * 0.3, -h * 0.15}, {w * 0.3, -h * 0.15}, {w * 0.22, h * 0.25}, {-w * 0.22, h * 0.25}});
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.3, -h * 0.15}, {w * 0.3, -h * 0.15}, {w * 0.22, h * 0.25}, {-w * 0.22, h * 0.25}});
-  p.PatternInPath(it.variant == 0 ? 3 : 1, Darken(it.c1, 0.15), -w / 2, -h * 0.2, w, h * 0.5, w * 0.1);
+  p.Poly(
+      {{-w * 0.3, -h * 0.15}, {w * 0.3, -h * 0.15}, {w * 0.22, h * 0.25}, {-w * 0.22, h * 0.25}});
+  p.PatternInPath(it.variant == 0 ? 3 : 1, Darken(it.c1, 0.15), -w / 2, -h * 0.2, w, h * 0.5,
+                  w * 0.1);
   p.Circle(0, -h * 0.27, w * 0.15);
   p.FillOutline(Hex(0xf0d9a0));
   Eye(p, -w * 0.05, -h * 0.28, w * 0.02);
   Eye(p, w * 0.05, -h * 0.28, w * 0.02);
-  p.Poly({{-w * 0.3, -h * 0.34}, {w * 0.3, -h * 0.34}, {w * 0.12, -h * 0.38}, {0, -h * 0.5}, {-w * 0.12, -h * 0.38}});
+  p.Poly({{-w * 0.3, -h * 0.34},
+          {w * 0.3, -h * 0.34},
+          {w * 0.12, -h * 0.38},
+          {0, -h * 0.5},
+          {-w * 0.12, -h * 0.38}});
   p.FillOutline(it.c2);
 }
 
@@ -726,42 +750,58 @@ constexpr uint32_t kBeast = kAllLook | Bit(DiffKind::Mirror);
 
 const std::vector<KindInfo>& NatureKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"tree", Tree, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 0, 6, 2},
-      {"pine", Pine, kAllLook | Bit(DiffKind::Count), 0, 5, 2},
-      {"palm", Palm, kAllLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Count), 0, 3, 1},
-      {"bush", Bush, kAllLook | Bit(DiffKind::Count), 0, 6, 1},
-      {"flower", Flower, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 5, 8, 2},
-      {"tulip", Tulip, kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
-      {"sunflower", Sunflower, kAllLook | Bit(DiffKind::Rotate), 8, 14, 1},
-      {"mushroom", Mushroom, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 5, 2},
-      {"rock", Rock, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 0, 0, 1},
-      {"grass", Grass, 0, 0, 0, 1},
-      {"butterfly", Butterfly, kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"bird", Bird, kBeast | Bit(DiffKind::Added), 0, 0, 1},
-      {"bunny", Bunny, kBeast | Bit(DiffKind::Added), 0, 0, 1},
-      {"snail", Snail, kBeast | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"ladybug", Ladybug, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 2, 6, 1},
-      {"cloud", Cloud, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"sun", Sun, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 8, 12, 1},
-      {"moon", Moon, Bit(DiffKind::Count) | Bit(DiffKind::Size), 0, 5, 1},
-      {"beehive", Beehive, kAllLook | Bit(DiffKind::Count), 3, 6, 1},
-      {"pumpkin", Pumpkin, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"haystack", Haystack, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"chicken", Chicken, kBeast | Bit(DiffKind::Added), 0, 0, 1},
-      {"cow", Cow, kBeast | Bit(DiffKind::Count), 1, 5, 1},
-      {"pig", Pig, kBeast, 0, 0, 1},
-      {"fox", Fox, kBeast, 0, 0, 1},
-      {"owl", Owl, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"log", Log, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror) | Bit(DiffKind::Colour), 0, 0, 1},
-      {"campfire", Campfire, Bit(DiffKind::Colour) | Bit(DiffKind::Size), 0, 0, 1},
-      {"tent", Tent, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Mirror), 0, 0, 3},
-      {"lantern", Lantern, kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
-      {"backpack", Backpack, kAllLook | Bit(DiffKind::Rotate), 0, 0, 1},
-      {"snowman", Snowman, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 4, 2},
-      {"present", Present, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 2},
-      {"sled", Sled, kBeast | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"firefly", Firefly, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1, 6, 1},
-      {"scarecrow", Scarecrow, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2},
+      {"tree", Tree, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 0, 6, 2, 1.27},
+      {"pine", Pine, kAllLook | Bit(DiffKind::Count), 0, 5, 2, 1.7},
+      {"palm", Palm, kAllLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Count), 0, 3, 1, 1.37},
+      {"bush", Bush, kAllLook | Bit(DiffKind::Count), 0, 6, 1, 0.64},
+      {"flower", Flower,
+       kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 5, 8, 2,
+       1.5},
+      {"tulip", Tulip, kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.9},
+      {"sunflower", Sunflower, kAllLook | Bit(DiffKind::Rotate), 8, 14, 1, 2.1},
+      {"mushroom", Mushroom,
+       kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 5, 2, 1},
+      {"rock", Rock, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 0, 0, 1,
+       0.57},
+      {"grass", Grass, 0, 0, 0, 1, 0.85},
+      {"butterfly", Butterfly,
+       kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2,
+       0.82},
+      {"bird", Bird, kBeast | Bit(DiffKind::Added), 0, 0, 1, 0.78},
+      {"bunny", Bunny, kBeast | Bit(DiffKind::Added), 0, 0, 1, 1},
+      {"snail", Snail, kBeast | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2, 0.78},
+      {"ladybug", Ladybug,
+       kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 2, 6, 1,
+       0.78},
+      {"cloud", Cloud, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror), 0, 0,
+       1, 0.47},
+      {"sun", Sun, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 8, 12, 1, 1},
+      {"moon", Moon, Bit(DiffKind::Count) | Bit(DiffKind::Size), 0, 5, 1, 1},
+      {"beehive", Beehive, kAllLook | Bit(DiffKind::Count), 3, 6, 1, 1.17},
+      {"pumpkin", Pumpkin, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2, 0.86},
+      {"haystack", Haystack, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror),
+       0, 0, 1, 0.77},
+      {"chicken", Chicken, kBeast | Bit(DiffKind::Added), 0, 0, 1, 1},
+      {"cow", Cow, kBeast | Bit(DiffKind::Count), 1, 5, 1, 0.7},
+      {"pig", Pig, kBeast, 0, 0, 1, 0.7},
+      {"fox", Fox, kBeast, 0, 0, 1, 1},
+      {"owl", Owl, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2, 1.27},
+      {"log", Log,
+       Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror) | Bit(DiffKind::Colour),
+       0, 0, 1, 0.42},
+      {"campfire", Campfire, Bit(DiffKind::Colour) | Bit(DiffKind::Size), 0, 0, 1, 1},
+      {"tent", Tent, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Mirror), 0, 0, 3, 0.8},
+      {"lantern", Lantern, kAllLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.4},
+      {"backpack", Backpack, kAllLook | Bit(DiffKind::Rotate), 0, 0, 1, 1.3},
+      {"snowman", Snowman, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 4, 2, 1.5},
+      {"present", Present,
+       kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 2,
+       1},
+      {"sled", Sled, kBeast | Bit(DiffKind::Pattern), 0, 0, 2, 0.5},
+      {"firefly", Firefly, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1,
+       6, 1, 1},
+      {"scarecrow", Scarecrow, kAllLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2,
+       1.55},
   };
   return kinds;
 }

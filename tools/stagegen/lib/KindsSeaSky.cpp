@@ -50,10 +50,9 @@ void Coral(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   const int n = std::max(2, it.count);
   for (int i = 0; i < n; ++i) {
-    const double a = (i - (n - 1) / 2.0) * (110.0 / n);
-    const double rad = a * kPi / 180;
+    const double t = n == 1 ? 0 : (i / (n - 1.0)) * 2 - 1;  // -1 .. 1 across the fan
     const double len = h * (0.55 + 0.2 * ((i % 2)));
-    const double ex = std::sin(rad) * len, ey = h * 0.5 - std::cos(rad) * len;
+    const double ex = t * w * 0.36, ey = h * 0.5 - std::sqrt(std::max(0.0, len * len - ex * ex));
     p.Line(0, h * 0.5, ex, ey, p.OutlineOf(it.c1), w * 0.12 + 3);
     p.Line(0, h * 0.5, ex, ey, it.c1, w * 0.12);
     p.Circle(ex, ey, w * 0.08);
@@ -97,7 +96,8 @@ void Shell(Painter& p, const Item& it) {
   cairo_curve_to(p.Cr(), -w * 0.4, -h * 0.5, w * 0.4, -h * 0.5, w * 0.46, -h * 0.1);
   cairo_close_path(p.Cr());
   p.FillOutline(it.c1);
-  for (int i = -2; i <= 2; ++i) p.Line(0, h * 0.4, i * w * 0.17, -h * 0.32 + std::abs(i) * h * 0.06, Darken(it.c1, 0.2), 1.8);
+  for (int i = -2; i <= 2; ++i)
+    p.Line(0, h * 0.4, i * w * 0.17, -h * 0.32 + std::abs(i) * h * 0.06, Darken(it.c1, 0.2), 1.8);
   p.Poly({{-w * 0.14, h * 0.35}, {w * 0.14, h * 0.35}, {w * 0.08, h * 0.5}, {-w * 0.08, h * 0.5}});
   p.FillOutline(Darken(it.c1, 0.05), 0.7);
 }
@@ -164,7 +164,8 @@ void Turtle(Painter& p, const Item& it) {  // faces right
   p.Ellipse(0, 0, w * 0.33, h * 0.32);
   p.FillOutline(it.c1);
   p.Ellipse(0, 0, w * 0.33, h * 0.32);
-  p.PatternInPath(it.variant == 0 ? 3 : 2, Darken(it.c1, 0.15), -w * 0.35, -h * 0.35, w * 0.7, h * 0.7, w * 0.11);
+  p.PatternInPath(it.variant == 0 ? 3 : 2, Darken(it.c1, 0.15), -w * 0.35, -h * 0.35, w * 0.7,
+                  h * 0.7, w * 0.11);
   p.Ellipse(0, 0, w * 0.33, h * 0.32);
   p.Stroke(p.OutlineOf(it.c1), p.LineWidth());
 }
@@ -173,7 +174,8 @@ void Crab(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   for (int s = -1; s <= 1; s += 2) {
     for (int k = 0; k < 3; ++k)
-      p.Line(s * w * 0.2, h * 0.1 + k * h * 0.08, s * w * 0.45, h * 0.25 + k * h * 0.1, p.OutlineOf(it.c1), 3);
+      p.Line(s * w * 0.2, h * 0.1 + k * h * 0.08, s * w * 0.45, h * 0.25 + k * h * 0.1,
+             p.OutlineOf(it.c1), 3);
     p.Line(s * w * 0.2, -h * 0.05, s * w * 0.36, -h * 0.28, p.OutlineOf(it.c1), 3);
     p.Circle(s * w * 0.38, -h * 0.34, w * 0.1);
     p.FillOutline(it.c1, 0.8);
@@ -193,11 +195,13 @@ void Octopus(Painter& p, const Item& it) {
     const double tx = -w * 0.32 + i * w * 0.13;
     cairo_new_path(p.Cr());
     cairo_move_to(p.Cr(), tx, 0);
-    cairo_curve_to(p.Cr(), tx - w * 0.1, h * 0.2, tx + w * 0.12, h * 0.3, tx + (i < 3 ? -w * 0.1 : w * 0.1), h * 0.45);
+    cairo_curve_to(p.Cr(), tx - w * 0.1, h * 0.2, tx + w * 0.12, h * 0.3,
+                   tx + (i < 3 ? -w * 0.1 : w * 0.1), h * 0.45);
     p.StrokeRound(p.OutlineOf(it.c1), w * 0.1);
     cairo_new_path(p.Cr());
     cairo_move_to(p.Cr(), tx, 0);
-    cairo_curve_to(p.Cr(), tx - w * 0.1, h * 0.2, tx + w * 0.12, h * 0.3, tx + (i < 3 ? -w * 0.1 : w * 0.1), h * 0.45);
+    cairo_curve_to(p.Cr(), tx - w * 0.1, h * 0.2, tx + w * 0.12, h * 0.3,
+                   tx + (i < 3 ? -w * 0.1 : w * 0.1), h * 0.45);
     p.StrokeRound(it.c1, w * 0.06);
   }
   p.Ellipse(0, -h * 0.15, w * 0.36, h * 0.32);
@@ -263,7 +267,10 @@ void Rocket(Painter& p, const Item& it) {
   cairo_close_path(cr);
   p.FillOutline(Hex(0xffa63a), 0.7);
   for (int s = -1; s <= 1; s += 2) {
-    p.Poly({{s * w * 0.2, h * 0.05}, {s * w * 0.45, h * 0.3}, {s * w * 0.45, h * 0.4}, {s * w * 0.18, h * 0.3}});
+    p.Poly({{s * w * 0.2, h * 0.05},
+            {s * w * 0.45, h * 0.3},
+            {s * w * 0.45, h * 0.4},
+            {s * w * 0.18, h * 0.3}});
     p.FillOutline(it.c2);
   }
   cairo_new_path(cr);
@@ -309,7 +316,8 @@ void Satellite(Painter& p, const Item& it) {
     p.Rect(s > 0 ? w * 0.16 : -w * 0.5, -h * 0.16, w * 0.34, h * 0.32);
     p.FillOutline(it.c2);
     p.Rect(s > 0 ? w * 0.16 : -w * 0.5, -h * 0.16, w * 0.34, h * 0.32);
-    p.PatternInPath(3, Darken(it.c2, 0.2), s > 0 ? w * 0.16 : -w * 0.5, -h * 0.16, w * 0.34, h * 0.32, w * 0.085);
+    p.PatternInPath(3, Darken(it.c2, 0.2), s > 0 ? w * 0.16 : -w * 0.5, -h * 0.16, w * 0.34,
+                    h * 0.32, w * 0.085);
   }
   p.RoundRect(-w * 0.15, -h * 0.25, w * 0.3, h * 0.5, 4);
   p.FillOutline(it.c1);
@@ -343,7 +351,14 @@ void Asteroid(Painter& p, const Item& it) {
 void StarItem(Painter& p, const Item& it) {
   const double w = it.w;
   if (it.variant == 1) {
-    p.Poly({{0, -w * 0.5}, {w * 0.1, -w * 0.1}, {w * 0.5, 0}, {w * 0.1, w * 0.1}, {0, w * 0.5}, {-w * 0.1, w * 0.1}, {-w * 0.5, 0}, {-w * 0.1, -w * 0.1}});
+    p.Poly({{0, -w * 0.5},
+            {w * 0.1, -w * 0.1},
+            {w * 0.5, 0},
+            {w * 0.1, w * 0.1},
+            {0, w * 0.5},
+            {-w * 0.1, w * 0.1},
+            {-w * 0.5, 0},
+            {-w * 0.1, -w * 0.1}});
   } else {
     p.Star(0, 0, w * 0.48, w * 0.22, 5);
   }
@@ -399,27 +414,36 @@ constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(Dif
 
 const std::vector<KindInfo>& SeaSkyKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"fish", Fish, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 3},
-      {"seaweed", Seaweed, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 1, 4, 1},
-      {"coral", Coral, kLook | Bit(DiffKind::Count), 2, 6, 1},
-      {"bubbles", Bubbles, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1, 5, 1},
-      {"starfish", Starfish, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
-      {"shell", Shell, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
-      {"jellyfish", Jellyfish, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1},
-      {"chest", Chest, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0, 2},
-      {"turtle", Turtle, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"crab", Crab, kLook | Bit(DiffKind::Added), 0, 0, 1},
-      {"octopus", Octopus, kLook | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"anchor", Anchor, kLook | Bit(DiffKind::Rotate), 0, 0, 1},
-      {"planet", Planet, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 0, 3, 3},
-      {"rocket", Rocket, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Count), 1, 3, 1},
-      {"ufo", Ufo, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1},
-      {"satellite", Satellite, kLook | Bit(DiffKind::Rotate), 0, 0, 1},
-      {"comet", Comet, kLook | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"asteroid", Asteroid, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 3, 1},
-      {"star", StarItem, Bit(DiffKind::Colour) | Bit(DiffKind::Removed) | Bit(DiffKind::Added) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"astronaut", Astronaut, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1},
-      {"alien", Alien, kLook | Bit(DiffKind::Count), 1, 3, 1},
+      {"fish", Fish, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added),
+       0, 0, 3, 0.65},
+      {"seaweed", Seaweed, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 1, 4,
+       1, 2.2},
+      {"coral", Coral, kLook | Bit(DiffKind::Count), 2, 6, 1, 1.2},
+      {"bubbles", Bubbles, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1,
+       5, 1, 2.75},
+      {"starfish", Starfish, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1},
+      {"shell", Shell, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 0.9},
+      {"jellyfish", Jellyfish, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1, 1.4},
+      {"chest", Chest, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0,
+       2, 0.77},
+      {"turtle", Turtle, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.67},
+      {"crab", Crab, kLook | Bit(DiffKind::Added), 0, 0, 1, 0.75},
+      {"octopus", Octopus, kLook | Bit(DiffKind::Pattern), 0, 0, 2, 1},
+      {"anchor", Anchor, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 1.4},
+      {"planet", Planet,
+       Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Count) | Bit(DiffKind::Size),
+       0, 3, 3, 0.8},
+      {"rocket", Rocket, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Count), 1, 3, 1, 1.9},
+      {"ufo", Ufo, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1, 0.67},
+      {"satellite", Satellite, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 0.6},
+      {"comet", Comet, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.38},
+      {"asteroid", Asteroid, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 3, 1, 0.83},
+      {"star", StarItem,
+       Bit(DiffKind::Colour) | Bit(DiffKind::Removed) | Bit(DiffKind::Added) |
+           Bit(DiffKind::Pattern),
+       0, 0, 2, 1},
+      {"astronaut", Astronaut, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1, 1.4},
+      {"alien", Alien, kLook | Bit(DiffKind::Count), 1, 3, 1, 1.25},
   };
   return kinds;
 }

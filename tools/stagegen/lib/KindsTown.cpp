@@ -86,7 +86,8 @@ void LampPost(Painter& p, const Item& it) {
   p.FillOutline(it.c1);
   p.RoundRect(-w * 0.22, h * 0.4, w * 0.44, h * 0.1, 3);
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.25, -h * 0.3}, {w * 0.25, -h * 0.3}, {w * 0.32, -h * 0.45}, {-w * 0.32, -h * 0.45}});
+  p.Poly(
+      {{-w * 0.25, -h * 0.3}, {w * 0.25, -h * 0.3}, {w * 0.32, -h * 0.45}, {-w * 0.32, -h * 0.45}});
   p.FillOutline(Hex(0xfff1a8));
   p.Poly({{-w * 0.36, -h * 0.45}, {w * 0.36, -h * 0.45}, {0, -h * 0.5}});
   p.FillOutline(it.c1);
@@ -107,9 +108,13 @@ void Car(Painter& p, const Item& it) {  // faces right
   cairo_line_to(cr, w * 0.5, h * 0.3);
   cairo_close_path(cr);
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.14, -h * 0.34}, {-w * 0.02, -h * 0.34}, {-w * 0.02, -h * 0.08}, {-w * 0.22, -h * 0.08}});
+  p.Poly({{-w * 0.14, -h * 0.34},
+          {-w * 0.02, -h * 0.34},
+          {-w * 0.02, -h * 0.08},
+          {-w * 0.22, -h * 0.08}});
   p.FillInk(Hex(0xcdeefa), p.OutlineOf(it.c1));
-  p.Poly({{w * 0.03, -h * 0.34}, {w * 0.15, -h * 0.34}, {w * 0.24, -h * 0.08}, {w * 0.03, -h * 0.08}});
+  p.Poly(
+      {{w * 0.03, -h * 0.34}, {w * 0.15, -h * 0.34}, {w * 0.24, -h * 0.08}, {w * 0.03, -h * 0.08}});
   p.FillInk(Hex(0xcdeefa), p.OutlineOf(it.c1));
   if (it.variant == 1) {
     p.Rect(-w * 0.48, h * 0.04, w * 0.98, h * 0.07);
@@ -278,12 +283,24 @@ void TrafficLight(Painter& p, const Item& it) {
 void Barn(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   p.Shadow(0, h * 0.48, w * 0.52, h * 0.04);
-  p.Poly({{-w * 0.45, h * 0.5}, {-w * 0.45, -h * 0.1}, {-w * 0.3, -h * 0.35}, {0, -h * 0.5},
-          {w * 0.3, -h * 0.35}, {w * 0.45, -h * 0.1}, {w * 0.45, h * 0.5}});
+  p.Poly({{-w * 0.45, h * 0.5},
+          {-w * 0.45, -h * 0.1},
+          {-w * 0.3, -h * 0.35},
+          {0, -h * 0.5},
+          {w * 0.3, -h * 0.35},
+          {w * 0.45, -h * 0.1},
+          {w * 0.45, h * 0.5}});
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.5, -h * 0.08}, {-w * 0.32, -h * 0.38}, {0, -h * 0.55 + 2}, {w * 0.32, -h * 0.38},
-          {w * 0.5, -h * 0.08}, {w * 0.45, -h * 0.08}, {w * 0.3, -h * 0.33}, {0, -h * 0.46},
-          {-w * 0.3, -h * 0.33}, {-w * 0.45, -h * 0.08}});
+  p.Poly({{-w * 0.5, -h * 0.08},
+          {-w * 0.32, -h * 0.38},
+          {0, -h * 0.55 + 2},
+          {w * 0.32, -h * 0.38},
+          {w * 0.5, -h * 0.08},
+          {w * 0.45, -h * 0.08},
+          {w * 0.3, -h * 0.33},
+          {0, -h * 0.46},
+          {-w * 0.3, -h * 0.33},
+          {-w * 0.45, -h * 0.08}});
   p.FillOutline(it.c2);
   p.Rect(-w * 0.2, h * 0.08, w * 0.4, h * 0.42);
   p.FillOutline(kWhite);
@@ -303,7 +320,8 @@ void Silo(Painter& p, const Item& it) {
   p.Rect(-w * 0.42, -h * 0.3, w * 0.84, h * 0.8);
   p.FillOutline(it.c1);
   for (int i = 0; i < it.count; ++i)
-    p.Line(-w * 0.42, -h * 0.18 + i * h * 0.14, w * 0.42, -h * 0.18 + i * h * 0.14, Darken(it.c1, 0.2), 2);
+    p.Line(-w * 0.42, -h * 0.18 + i * h * 0.14, w * 0.42, -h * 0.18 + i * h * 0.14,
+           Darken(it.c1, 0.2), 2);
   cairo_new_path(p.Cr());
   cairo_arc(p.Cr(), 0, -h * 0.3, w * 0.44, kPi, 2 * kPi);
   cairo_close_path(p.Cr());
@@ -441,7 +459,8 @@ void Bunting(Painter& p, const Item& it) {
 
 void Lighthouse(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
-  const Pt body[] = {{-w * 0.3, h * 0.5}, {-w * 0.18, -h * 0.25}, {w * 0.18, -h * 0.25}, {w * 0.3, h * 0.5}};
+  const Pt body[] = {
+      {-w * 0.3, h * 0.5}, {-w * 0.18, -h * 0.25}, {w * 0.18, -h * 0.25}, {w * 0.3, h * 0.5}};
   p.PolyV(body, 4);
   p.FillOutline(kWhite);
   p.PolyV(body, 4);
@@ -505,7 +524,8 @@ void Umbrella(Painter& p, const Item& it) {
 void Bucket(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
   p.Line(w * 0.2, -h * 0.1, w * 0.45, -h * 0.5, Hex(0x7a5a3a), 3);
-  p.Poly({{w * 0.38, -h * 0.48}, {w * 0.5, -h * 0.42}, {w * 0.44, -h * 0.3}, {w * 0.32, -h * 0.36}});
+  p.Poly(
+      {{w * 0.38, -h * 0.48}, {w * 0.5, -h * 0.42}, {w * 0.44, -h * 0.3}, {w * 0.32, -h * 0.36}});
   p.FillOutline(it.c2, 0.7);
   p.Poly({{-w * 0.36, -h * 0.2}, {w * 0.3, -h * 0.2}, {w * 0.24, h * 0.48}, {-w * 0.3, h * 0.48}});
   p.FillOutline(it.c1);
@@ -538,7 +558,8 @@ void BeachBall(Painter& p, const Item& it) {
   for (int i = 0; i < 6; ++i) {
     cairo_new_path(p.Cr());
     cairo_move_to(p.Cr(), 0, -h * 0.02);
-    cairo_arc(p.Cr(), 0, -h * 0.02, r, i * kPi / 3 + it.variant * 0.5, (i + 1) * kPi / 3 + it.variant * 0.5);
+    cairo_arc(p.Cr(), 0, -h * 0.02, r, i * kPi / 3 + it.variant * 0.5,
+              (i + 1) * kPi / 3 + it.variant * 0.5);
     cairo_close_path(p.Cr());
     p.Fill(cols[i]);
   }
@@ -550,9 +571,11 @@ void BeachBall(Painter& p, const Item& it) {
 
 void Towel(Painter& p, const Item& it) {
   const double w = it.w, h = it.h;
-  p.Poly({{-w * 0.42, -h * 0.45}, {w * 0.5, -h * 0.45}, {w * 0.42, h * 0.45}, {-w * 0.5, h * 0.45}});
+  p.Poly(
+      {{-w * 0.42, -h * 0.45}, {w * 0.5, -h * 0.45}, {w * 0.42, h * 0.45}, {-w * 0.5, h * 0.45}});
   p.FillOutline(it.c1);
-  p.Poly({{-w * 0.42, -h * 0.45}, {w * 0.5, -h * 0.45}, {w * 0.42, h * 0.45}, {-w * 0.5, h * 0.45}});
+  p.Poly(
+      {{-w * 0.42, -h * 0.45}, {w * 0.5, -h * 0.45}, {w * 0.42, h * 0.45}, {-w * 0.5, h * 0.45}});
   p.PatternInPath(it.variant + 1, it.c2, -w / 2, -h / 2, w, h, w * 0.1);
 }
 
@@ -566,7 +589,10 @@ void Fence(Painter& p, const Item& it) {
   for (int i = 0; i < n; ++i) {
     const double px = -w * 0.5 + (i + 0.5) * w / n;
     const double pw = w / n * 0.55;
-    p.Poly({{px - pw / 2, h * 0.5}, {px - pw / 2, -h * 0.35}, {px, -h * 0.5}, {px + pw / 2, -h * 0.35},
+    p.Poly({{px - pw / 2, h * 0.5},
+            {px - pw / 2, -h * 0.35},
+            {px, -h * 0.5},
+            {px + pw / 2, -h * 0.35},
             {px + pw / 2, h * 0.5}});
     p.FillOutline(it.c1, 0.8);
   }
@@ -600,35 +626,45 @@ constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(Dif
 
 const std::vector<KindInfo>& TownKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"house", House, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 4, 2},
-      {"shop", Shop, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 4, 8, 1},
-      {"lamppost", LampPost, kLook, 0, 0, 1},
-      {"car", Car, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"cat", Cat, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 2},
-      {"dog", Dog, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1},
-      {"sign", Sign, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 3},
-      {"balloons", Balloons, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 1, 5, 1},
-      {"bench", Bench, kLook, 0, 0, 1},
-      {"mailbox", Mailbox, kLook | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"hydrant", Hydrant, kLook | Bit(DiffKind::Added), 0, 0, 1},
-      {"trafficlight", TrafficLight, Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0, 3},
-      {"barn", Barn, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 2},
-      {"silo", Silo, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 2, 5, 1},
-      {"windmill", Windmill, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0, 2},
-      {"tractor", Tractor, kLook | Bit(DiffKind::Mirror), 0, 0, 1},
-      {"stall", Stall, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 4, 7, 2},
-      {"crate", Crate, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Removed), 1, 4, 2},
-      {"basket", Basket, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 4, 1},
-      {"bunting", Bunting, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 5, 9, 1},
-      {"lighthouse", Lighthouse, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 2, 4, 1},
-      {"sandcastle", Sandcastle, kLook | Bit(DiffKind::Count), 1, 4, 1},
-      {"umbrella", Umbrella, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2},
-      {"bucket", Bucket, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1},
-      {"sailboat", Sailboat, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1},
-      {"beachball", BeachBall, kLook | Bit(DiffKind::Added), 0, 0, 2},
-      {"towel", Towel, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Removed), 0, 0, 3},
-      {"fence", Fence, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 3, 8, 1},
-      {"kite", Kite, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1},
+      {"house", House, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 4,
+       2, 1.45},
+      {"shop", Shop, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 4, 8, 1, 1.1},
+      {"lamppost", LampPost, kLook, 0, 0, 1, 4.5},
+      {"car", Car, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.5},
+      {"cat", Cat, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0,
+       0, 2, 1},
+      {"dog", Dog, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1},
+      {"sign", Sign, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 3, 1.6},
+      {"balloons", Balloons, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 1, 5, 1, 1.9},
+      {"bench", Bench, kLook, 0, 0, 1, 0.54},
+      {"mailbox", Mailbox, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 1.6},
+      {"hydrant", Hydrant, kLook | Bit(DiffKind::Added), 0, 0, 1, 1.6},
+      {"trafficlight", TrafficLight, Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0, 3, 2.4},
+      {"barn", Barn, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 2, 0.92},
+      {"silo", Silo, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 2, 5, 1,
+       2.75},
+      {"windmill", Windmill, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size),
+       0, 0, 2, 1.67},
+      {"tractor", Tractor, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.76},
+      {"stall", Stall, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 4, 7,
+       2, 0.9},
+      {"crate", Crate,
+       Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) |
+           Bit(DiffKind::Removed),
+       1, 4, 2, 0.77},
+      {"basket", Basket, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 4, 1, 0.75},
+      {"bunting", Bunting, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 5, 9, 1, 0.13},
+      {"lighthouse", Lighthouse, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size),
+       2, 4, 1, 2.4},
+      {"sandcastle", Sandcastle, kLook | Bit(DiffKind::Count), 1, 4, 1, 0.73},
+      {"umbrella", Umbrella, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2, 0.94},
+      {"bucket", Bucket, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1.1},
+      {"sailboat", Sailboat, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1.1},
+      {"beachball", BeachBall, kLook | Bit(DiffKind::Added), 0, 0, 2, 1},
+      {"towel", Towel, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Removed), 0,
+       0, 3, 0.4},
+      {"fence", Fence, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 3, 8, 1, 0.3},
+      {"kite", Kite, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.9},
   };
   return kinds;
 }

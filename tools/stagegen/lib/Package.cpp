@@ -32,15 +32,17 @@ void Clean(const fs::path& resources) {
   if (fs::exists(resources, ec))
     for (const auto& e : fs::directory_iterator(resources, ec)) {
       const std::string n = e.path().filename().string();
-      if (n.rfind("StageThumbnailAtlas", 0) == 0 || n.rfind("StoryThumbnailAtlas", 0) == 0) fs::remove(e.path(), ec);
+      if (n.rfind("StageThumbnailAtlas", 0) == 0 || n.rfind("StoryThumbnailAtlas", 0) == 0)
+        fs::remove(e.path(), ec);
     }
 }
 
-bool WriteStageThumbnails(const fs::path& resources, const std::vector<StageResult>& stages, uintmax_t& bytes,
-                          std::string& error) {
+bool WriteStageThumbnails(const fs::path& resources, const std::vector<StageResult>& stages,
+                          uintmax_t& bytes, std::string& error) {
   AtlasIndex atlas;
   const int perPage = kThumbColumns * kThumbRows;
-  const int pageW = kThumbColumns * (kThumbWidth + kThumbGap), pageH = kThumbRows * (kThumbHeight + kThumbGap);
+  const int pageW = kThumbColumns * (kThumbWidth + kThumbGap),
+            pageH = kThumbRows * (kThumbHeight + kThumbGap);
   for (size_t first = 0; first < stages.size(); first += perPage) {
     const int page = static_cast<int>(atlas.pages.size());
     const std::string file = "StageThumbnailAtlas_" + std::to_string(page) + ".png";
@@ -65,8 +67,8 @@ bool WriteStageThumbnails(const fs::path& resources, const std::vector<StageResu
 }
 
 // A story's cover: its first four pictures in a 2 x 2 mosaic on the story's colour.
-bool WriteStoryThumbnails(const fs::path& resources, const std::vector<StageResult>& stages, uintmax_t& bytes,
-                          std::string& error) {
+bool WriteStoryThumbnails(const fs::path& resources, const std::vector<StageResult>& stages,
+                          uintmax_t& bytes, std::string& error) {
   const int tileW = kThumbWidth, tileH = kThumbHeight, gap = 10;
   const int coverW = 2 * tileW + 3 * gap, coverH = 2 * tileH + 3 * gap;
   const std::vector<std::pair<int, uint32_t>> stories = {{kMainStory, Pack(0xff, 0xa9, 0x4d)},
@@ -92,7 +94,8 @@ bool WriteStoryThumbnails(const fs::path& resources, const std::vector<StageResu
   if (!WritePalettePage(resources / atlas.pages[0], page, error) ||
       !WriteAtlas(resources / "StoryThumbnailAtlas.atlas", atlas, error))
     return false;
-  bytes += fs::file_size(resources / atlas.pages[0]) + fs::file_size(resources / "StoryThumbnailAtlas.atlas");
+  bytes += fs::file_size(resources / atlas.pages[0]) +
+           fs::file_size(resources / "StoryThumbnailAtlas.atlas");
   return true;
 }
 
@@ -118,18 +121,21 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     error = "cannot create folders under " + res.string();
     return false;
   }
-  const std::vector<StagePlan> plan = PlanStages(options.seed, options.mainStages, options.dailyStages);
+  const std::vector<StagePlan> plan =
+      PlanStages(options.seed, options.mainStages, options.dailyStages);
   std::vector<StageResult> results(plan.size());
   std::vector<std::string> errors(plan.size());
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
-  const int jobs = std::max(1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
+  const int jobs = std::max(
+      1, options.jobs > 0 ? options.jobs : static_cast<int>(std::thread::hardware_concurrency()));
   auto worker = [&] {
     for (size_t i = next++; i < plan.size() && !failed; i = next++)
       if (!BuildStage(plan[i], res, results[i], errors[i])) failed = true;
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < std::min<int>(jobs, static_cast<int>(plan.size())); ++t) threads.emplace_back(worker);
+  for (int t = 0; t < std::min<int>(jobs, static_cast<int>(plan.size())); ++t)
+    threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   for (const std::string& e : errors)
     if (!e.empty()) {

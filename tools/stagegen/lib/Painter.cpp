@@ -9,7 +9,9 @@ constexpr double kPi = 3.14159265358979323846;
 const Rgb kInk = Hex(0x2a2238);
 }  // namespace
 
-Rgb Painter::OutlineOf(const Rgb& fill) const { return Mix(Darken(Hazed(fill), 0.5), Hazed(kInk), 0.35); }
+Rgb Painter::OutlineOf(const Rgb& fill) const {
+  return Mix(Darken(Hazed(fill), 0.5), Hazed(kInk), 0.35);
+}
 
 void Painter::Source(const Rgb& c, double alpha) {
   const Rgb h = Hazed(c);
@@ -71,8 +73,8 @@ void Painter::Blob(const Pt* p, int n) {
     const Pt& p1 = p[i];
     const Pt& p2 = p[(i + 1) % n];
     const Pt& p3 = p[(i + 2) % n];
-    cairo_curve_to(cr_, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                   p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    cairo_curve_to(cr_, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6,
+                   p2.x - (p3.x - p1.x) / 6, p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
   }
   cairo_close_path(cr_);
 }

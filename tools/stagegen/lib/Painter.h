@@ -41,8 +41,8 @@ class Painter {
   void Heart(double cx, double cy, double size);
 
   // Painting the current path.
-  void Fill(const Rgb& c, double alpha = 1);            // fill, keep nothing
-  void FillOutline(const Rgb& c, double lwScale = 1);   // fill, then outline of the same hue
+  void Fill(const Rgb& c, double alpha = 1);           // fill, keep nothing
+  void FillOutline(const Rgb& c, double lwScale = 1);  // fill, then outline of the same hue
   void FillInk(const Rgb& c, const Rgb& ink, double lwScale = 1);
   void Stroke(const Rgb& c, double lw, double alpha = 1);
   void StrokeRound(const Rgb& c, double lw);

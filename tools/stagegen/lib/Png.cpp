@@ -64,8 +64,8 @@ bool WriteIndexedPng(const std::filesystem::path& file, int width, int height,
                      std::string& error) {
   std::vector<png_color> plte;
   for (uint32_t c : palette)
-    plte.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8),
-                    static_cast<png_byte>(c)});
+    plte.push_back(
+        {static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
   if (plte.empty()) plte.push_back({0, 0, 0});
   std::vector<png_bytep> rows(static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)

@@ -10,7 +10,9 @@ namespace {
 // Channel weights roughly follow how strongly the eye sees each channel.
 constexpr std::array<int64_t, 3> kWeight = {3, 4, 2};
 
-int Channel(uint32_t rgb, int c) { return static_cast<int>((rgb >> (16 - 8 * c)) & 0xff); }
+int Channel(uint32_t rgb, int c) {
+  return static_cast<int>((rgb >> (16 - 8 * c)) & 0xff);
+}
 
 int64_t Distance(uint32_t a, uint32_t b) {
   int64_t d = 0;
@@ -39,8 +41,8 @@ void Measure(const std::vector<ColourCount>& cs, Box& box) {
   }
   int64_t best = -1;
   for (int c = 0; c < 3; ++c) {
-    const int64_t span = (hi[static_cast<size_t>(c)] - lo[static_cast<size_t>(c)]) *
-                         kWeight[static_cast<size_t>(c)];
+    const int64_t span =
+        (hi[static_cast<size_t>(c)] - lo[static_cast<size_t>(c)]) * kWeight[static_cast<size_t>(c)];
     if (span > best) {
       best = span;
       box.axis = c;
@@ -60,7 +62,8 @@ std::vector<ColourCount> CountColours(const Image& image, const std::vector<uint
   std::vector<ColourCount> out;
   out.reserve(counts.size());
   for (const auto& [rgb, n] : counts) out.push_back({rgb, n});
-  std::sort(out.begin(), out.end(), [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
+  std::sort(out.begin(), out.end(),
+            [](const ColourCount& a, const ColourCount& b) { return a.rgb < b.rgb; });
   return out;
 }
 
@@ -105,7 +108,8 @@ std::vector<uint32_t> BuildPalette(const std::vector<ColourCount>& input, int ma
     std::array<double, 3> sum{0, 0, 0};
     double n = 0;
     for (size_t i = box.begin; i < box.end; ++i) {
-      for (int c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += Channel(cs[i].rgb, c) * double(cs[i].count);
+      for (int c = 0; c < 3; ++c)
+        sum[static_cast<size_t>(c)] += Channel(cs[i].rgb, c) * double(cs[i].count);
       n += cs[i].count;
     }
     centres.push_back({sum[0] / n, sum[1] / n, sum[2] / n});
@@ -131,11 +135,13 @@ std::vector<uint32_t> BuildPalette(const std::vector<ColourCount>& input, int ma
           best = k;
         }
       }
-      for (int ch = 0; ch < 3; ++ch) acc[best][static_cast<size_t>(ch)] += Channel(c.rgb, ch) * double(c.count);
+      for (int ch = 0; ch < 3; ++ch)
+        acc[best][static_cast<size_t>(ch)] += Channel(c.rgb, ch) * double(c.count);
       acc[best][3] += c.count;
     }
     for (size_t k = 0; k < centres.size(); ++k)
-      if (acc[k][3] > 0) centres[k] = {acc[k][0] / acc[k][3], acc[k][1] / acc[k][3], acc[k][2] / acc[k][3]};
+      if (acc[k][3] > 0)
+        centres[k] = {acc[k][0] / acc[k][3], acc[k][1] / acc[k][3], acc[k][2] / acc[k][3]};
   }
   std::vector<uint32_t> pal;
   for (const auto& c : centres) pal.push_back(toRgb(c));

@@ -13,7 +13,8 @@ struct ColourCount {
   uint32_t count;
 };
 
-std::vector<ColourCount> CountColours(const Image& image, const std::vector<uint8_t>* mask = nullptr);
+std::vector<ColourCount> CountColours(const Image& image,
+                                      const std::vector<uint8_t>* mask = nullptr);
 // At most maxColours entries (0xRRGGBB), deterministic for the same input.
 std::vector<uint32_t> BuildPalette(const std::vector<ColourCount>& colours, int maxColours);
 

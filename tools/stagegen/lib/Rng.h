@@ -1,8 +1,8 @@
 #pragma once
 // Deterministic random numbers: the same seed gives the same sequence on every platform, which
 // the standard distributions do not promise.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace StageGen {

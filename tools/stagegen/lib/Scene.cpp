@@ -11,14 +11,22 @@ namespace StageGen {
 
 const char* DiffKindName(DiffKind k) {
   switch (k) {
-    case DiffKind::Removed: return "removed";
-    case DiffKind::Added: return "added";
-    case DiffKind::Colour: return "colour";
-    case DiffKind::Size: return "size";
-    case DiffKind::Mirror: return "mirrored";
-    case DiffKind::Rotate: return "rotated";
-    case DiffKind::Pattern: return "pattern";
-    case DiffKind::Count: return "count";
+    case DiffKind::Removed:
+      return "removed";
+    case DiffKind::Added:
+      return "added";
+    case DiffKind::Colour:
+      return "colour";
+    case DiffKind::Size:
+      return "size";
+    case DiffKind::Mirror:
+      return "mirrored";
+    case DiffKind::Rotate:
+      return "rotated";
+    case DiffKind::Pattern:
+      return "pattern";
+    case DiffKind::Count:
+      return "count";
   }
   return "?";
 }
@@ -56,9 +64,15 @@ static double LineWidthFor(const Item& it) {
   return base * (1 - it.haze * 0.35);
 }
 
-Image RenderScene(const Scene& scene) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, scene.width, scene.height);
+void RenderSceneInto(const Scene& scene, Image& target, const RectI& area) {
+  const RectI clip = area.Intersect({0, 0, scene.width, scene.height});
+  if (clip.Empty()) return;
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(target.px.data()), CAIRO_FORMAT_RGB24, target.width,
+      target.height, target.width * 4);
   cairo_t* cr = cairo_create(surface);
+  cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
+  cairo_clip(cr);
   Painter p(cr);
   cairo_set_source_rgb(cr, scene.haze.r, scene.haze.g, scene.haze.b);
   cairo_paint(cr);
@@ -75,8 +89,12 @@ Image RenderScene(const Scene& scene) {
     const Item& it = scene.items[i];
     if (!it.visible) continue;
     const KindInfo* kind = FindKind(it.kind);
-    if (!kind) continue;
+    const RectI bounds = ItemBounds(it);
+    if (!kind || !bounds.Intersects(clip)) continue;
     cairo_save(cr);
+    // Nothing an item draws may land outside its bounds: the differences' regions rely on it.
+    cairo_rectangle(cr, bounds.x, bounds.y, bounds.w, bounds.h);
+    cairo_clip(cr);
     cairo_translate(cr, it.x, it.y);
     if (it.rot != 0) cairo_rotate(cr, it.rot * 3.14159265358979323846 / 180);
     if (it.flip) cairo_scale(cr, -1, 1);
@@ -93,14 +111,14 @@ Image RenderScene(const Scene& scene) {
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  Image out(scene.width, scene.height);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < scene.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
-    for (int x = 0; x < scene.width; ++x) out.At(x, y) = row[x] | 0xff000000u;
-  }
   cairo_surface_destroy(surface);
+  for (int y = clip.y; y < clip.Bottom(); ++y)
+    for (int x = clip.x; x < clip.Right(); ++x) target.At(x, y) |= 0xff000000u;
+}
+
+Image RenderScene(const Scene& scene) {
+  Image out(scene.width, scene.height);
+  RenderSceneInto(scene, out, {0, 0, scene.width, scene.height});
   return out;
 }
 

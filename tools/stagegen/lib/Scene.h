@@ -17,11 +17,13 @@ class Painter;
 enum class DiffKind : uint8_t { Removed, Added, Colour, Size, Mirror, Rotate, Pattern, Count };
 constexpr int kDiffKindCount = 8;
 const char* DiffKindName(DiffKind k);
-constexpr uint32_t Bit(DiffKind k) { return 1u << static_cast<unsigned>(k); }
+constexpr uint32_t Bit(DiffKind k) {
+  return 1u << static_cast<unsigned>(k);
+}
 
 struct Item {
   std::string kind;
-  std::string name;    // object name for the difference's sprite name
+  std::string name;     // object name for the difference's sprite name
   double x = 0, y = 0;  // centre, picture pixels, y down
   double w = 10, h = 10;
   double rot = 0;  // degrees, clockwise on screen
@@ -56,6 +58,7 @@ struct KindInfo {
   uint32_t diffs;  // Bit(DiffKind) mask of the differences that read well on this kind
   int countMin = 0, countMax = 0;
   int variants = 1;
+  double aspect = 1;  // height / width the painter is drawn for
 };
 
 const KindInfo* FindKind(const std::string& name);
@@ -69,6 +72,8 @@ const std::vector<KindInfo>& SeaSkyKinds();
 RectI ItemBounds(const Item& item);
 // Draws the scene into an image of the scene's size.
 Image RenderScene(const Scene& scene);
+// Redraws only `area` of an image already holding a render of a scene of the same size.
+void RenderSceneInto(const Scene& scene, Image& target, const RectI& area);
 int CountVisibleObjects(const Scene& scene);
 
 }  // namespace StageGen

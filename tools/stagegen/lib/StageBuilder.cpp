@@ -15,9 +15,11 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kBaseColours = 232;  // the rest of the 256 entries is kept for what the edits add
+constexpr int kBaseColours = 216;  // the rest of the 256 entries is kept for what the edits add
 
-double Round3(double v) { return std::round(v * 1000) / 1000; }
+double Round3(double v) {
+  return std::round(v * 1000) / 1000;
+}
 
 bool WriteText(const fs::path& file, const std::string& text, std::string& error) {
   std::ofstream out(file, std::ios::binary);
@@ -29,7 +31,8 @@ bool WriteText(const fs::path& file, const std::string& text, std::string& error
   return true;
 }
 
-std::string SpriteName(const StagePlan& plan, const std::string& object, std::map<std::string, int>& seen) {
+std::string SpriteName(const StagePlan& plan, const std::string& object,
+                       std::map<std::string, int>& seen) {
   std::string name = std::to_string(plan.storyId) + "_" + std::to_string(plan.order) + "_" + object;
   const int n = ++seen[name];
   if (n > 1) name += "_" + std::to_string(n);
@@ -38,8 +41,12 @@ std::string SpriteName(const StagePlan& plan, const std::string& object, std::ma
 
 }  // namespace
 
-double ToWorldX(double px) { return (px - kPictureWidth / 2.0) / kPixelsPerUnit; }
-double ToWorldY(double py) { return (kPictureHeight / 2.0 - py) / kPixelsPerUnit; }
+double ToWorldX(double px) {
+  return (px - kPictureWidth / 2.0) / kPixelsPerUnit;
+}
+double ToWorldY(double py) {
+  return (kPictureHeight / 2.0 - py) / kPixelsPerUnit;
+}
 
 json PictureDataJson(const StageResult& r) {
   json hidden = json::array();
@@ -60,7 +67,8 @@ json PictureDataJson(const StageResult& r) {
           {"score_for_stars", {std::max(0, n - 2), std::max(0, n - 1), n}}};
 }
 
-bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult& out, std::string& error) {
+bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult& out,
+                std::string& error) {
   const ThemeInfo* theme = FindTheme(plan.theme);
   if (!theme) {
     error = "unknown theme " + plan.theme;
@@ -78,42 +86,52 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     error = plan.pictureName + ": only " + std::to_string(out.objects) + " objects";
     return false;
   }
+  // The palette can, rarely, merge an edited colour back into the original; such a set of
+  // differences is drawn again with another seed.
   StagePictures pics;
-  if (!MakeDifferences(scene, plan.differences, plan.difficulty, plan.seed ^ 0x5eedULL, pics, error)) {
-    error = plan.pictureName + ": " + error;
-    return false;
-  }
-
-  // Palette for the first copy; the second copy's new colours get the spare entries.
-  PaletteMapper base(BuildPalette(CountColours(pics.p1), kBaseColours));
-  std::vector<uint8_t> idx1(pics.p1.px.size());
-  for (size_t i = 0; i < idx1.size(); ++i) idx1[i] = base.Index(pics.p1.px[i]);
-  std::vector<uint8_t> changed(pics.p1.px.size());
-  for (size_t i = 0; i < changed.size(); ++i) changed[i] = pics.p1.px[i] != pics.p2.px[i];
-  std::vector<uint32_t> combined = base.Palette();
-  for (uint32_t c : BuildPalette(CountColours(pics.p2, &changed), 256 - static_cast<int>(combined.size())))
-    if (std::find(combined.begin(), combined.end(), c) == combined.end()) combined.push_back(c);
-  PaletteMapper second(combined);
-  std::vector<uint8_t> idx2 = idx1;
-  for (size_t i = 0; i < idx2.size(); ++i)
-    if (changed[i]) idx2[i] = second.Index(pics.p2.px[i]);
-
-  // Decoded copies, as the game will see them.
-  Image q1(pics.p1.width, pics.p1.height), q2(pics.p1.width, pics.p1.height);
-  for (size_t i = 0; i < idx1.size(); ++i) {
-    const uint32_t a = combined[idx1[i]], b = combined[idx2[i]];
-    q1.px[i] = 0xff000000u | a;
-    q2.px[i] = 0xff000000u | b;
-  }
-  const Visibility vis = VisibilityFor(plan.difficulty);
+  std::vector<uint8_t> idx1, idx2;
+  std::vector<uint32_t> basePalette, combined;
   std::vector<std::pair<int, int>> sizes;
-  for (Difference& df : pics.diffs) {
-    MeasureChange(q1, q2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
-    if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE) {
-      error = plan.pictureName + ": a " + std::string(DiffKindName(df.kind)) + " difference faded in the palette";
+  bool fair = false;
+  for (uint64_t attempt = 0; attempt < 6 && !fair; ++attempt) {
+    if (!MakeDifferences(scene, plan.differences, plan.difficulty,
+                         plan.seed ^ (0x5eedULL + attempt * 104729), pics, error)) {
+      error = plan.pictureName + ": " + error;
       return false;
     }
-    sizes.push_back({df.changed.w, df.changed.h});
+    PaletteMapper base(BuildPalette(CountColours(pics.p1), kBaseColours));
+    basePalette = base.Palette();
+    idx1.assign(pics.p1.px.size(), 0);
+    for (size_t i = 0; i < idx1.size(); ++i) idx1[i] = base.Index(pics.p1.px[i]);
+    std::vector<uint8_t> changed(pics.p1.px.size());
+    for (size_t i = 0; i < changed.size(); ++i) changed[i] = pics.p1.px[i] != pics.p2.px[i];
+    combined = basePalette;
+    for (uint32_t c :
+         BuildPalette(CountColours(pics.p2, &changed), 256 - static_cast<int>(combined.size())))
+      if (std::find(combined.begin(), combined.end(), c) == combined.end()) combined.push_back(c);
+    PaletteMapper second(combined);
+    idx2 = idx1;
+    for (size_t i = 0; i < idx2.size(); ++i)
+      if (changed[i]) idx2[i] = second.Index(pics.p2.px[i]);
+    // Decoded copies, as the game will see them.
+    Image q1(pics.p1.width, pics.p1.height), q2(pics.p1.width, pics.p1.height);
+    for (size_t i = 0; i < idx1.size(); ++i) {
+      q1.px[i] = 0xff000000u | combined[idx1[i]];
+      q2.px[i] = 0xff000000u | combined[idx2[i]];
+    }
+    const Visibility vis = VisibilityFor(plan.difficulty);
+    sizes.clear();
+    fair = true;
+    for (Difference& df : pics.diffs) {
+      MeasureChange(q1, q2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
+      if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE)
+        fair = false;
+      sizes.push_back({df.changed.w, df.changed.h});
+    }
+  }
+  if (!fair) {
+    error = plan.pictureName + ": the differences keep fading in the palette";
+    return false;
   }
   int patchH = 0;
   const int patchW = std::max(256, std::max_element(sizes.begin(), sizes.end())->first);
@@ -129,7 +147,8 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
 
   out.diffs = pics.diffs;
   std::map<std::string, int> seen;
-  for (const Difference& df : out.diffs) out.spriteNames.push_back(SpriteName(plan, df.objectName, seen));
+  for (const Difference& df : out.diffs)
+    out.spriteNames.push_back(SpriteName(plan, df.objectName, seen));
   const std::string atlasName = "AtlasStory_" + std::to_string(plan.storyId);
   out.pageBase = atlasName + "_" + plan.pictureName + "_a.png";
   out.pagePatches = atlasName + "_" + plan.pictureName + "_b.png";
@@ -150,13 +169,15 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
 
   const fs::path images = resourcesDir / "StageImages";
   const fs::path data = resourcesDir / "StageData";
-  if (!WriteIndexedPng(images / out.pageBase, kPictureWidth, kPictureHeight, idx1, base.Palette(), error) ||
+  if (!WriteIndexedPng(images / out.pageBase, kPictureWidth, kPictureHeight, idx1, basePalette,
+                       error) ||
       !WriteIndexedPng(images / out.pagePatches, patchW, patchH, patchIdx, combined, error))
     return false;
   out.pictureData = PictureDataJson(out);
   const fs::path jsonFile = data / (plan.pictureName + "_Data.json");
   if (!WriteText(jsonFile, out.pictureData.dump(2) + "\n", error)) return false;
-  out.bytes = fs::file_size(images / out.pageBase) + fs::file_size(images / out.pagePatches) + fs::file_size(jsonFile);
+  out.bytes = fs::file_size(images / out.pageBase) + fs::file_size(images / out.pagePatches) +
+              fs::file_size(jsonFile);
   out.thumbnail = pics.p1.Downscale(kThumbWidth, kThumbHeight);
   return true;
 }

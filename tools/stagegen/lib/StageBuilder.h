@@ -20,8 +20,8 @@ constexpr int kThumbHeight = 160;
 struct StageResult {
   StagePlan plan;
   std::vector<Difference> diffs;
-  std::vector<std::string> spriteNames;  // one per difference, in list order
-  std::string pageBase, pagePatches;     // file names inside StageImages/
+  std::vector<std::string> spriteNames;        // one per difference, in list order
+  std::string pageBase, pagePatches;           // file names inside StageImages/
   std::map<std::string, AtlasSprite> sprites;  // page 0 = pageBase, 1 = pagePatches
   nlohmann::json pictureData;
   Image thumbnail;

@@ -41,7 +41,8 @@ double ThemeBuilder::Overlap(const RectI& r, int layerFilter) const {
     const RectI in = r.Intersect(ob);
     if (in.Empty()) continue;
     const double a = static_cast<double>(in.w) * in.h;
-    worst = std::max({worst, a / (static_cast<double>(r.w) * r.h), a / (static_cast<double>(ob.w) * ob.h)});
+    worst = std::max(
+        {worst, a / (static_cast<double>(r.w) * r.h), a / (static_cast<double>(ob.w) * ob.h)});
   }
   return worst;
 }
@@ -81,14 +82,12 @@ void ThemeBuilder::Row(int support, const std::vector<std::string>& kinds, doubl
   while (true) {
     const std::string& kind = rng_.Pick(kinds);
     const double h = rng_.Range(minH, maxH);
-    double w = h * rng_.Range(0.75, 1.0);
-    if (kind == "books") w = h * rng_.Range(1.1, 1.6);
-    if (kind == "pan") w = h * 1.8;
-    if (kind == "platestack") w = h * 1.3;
-    if (kind == "fruitbowl") w = h * 1.6;
-    if (kind == "toaster") w = h * 1.3;
+    const KindInfo* info = FindKind(kind);
+    double hh = h;
+    if (kind == "ruler") hh = h * 0.45;
+    const double w = hh / (info ? info->aspect : 1) * rng_.Range(0.9, 1.1);
     if (x + w > x1) break;
-    Item& it = Add(kind, x + w / 2, top, w, h, Pick(colours), Pick(colours), Pick(colours), 1);
+    Item& it = Add(kind, x + w / 2, top, w, hh, Pick(colours), Pick(colours), Pick(colours), 1);
     it.haze = 0;
     it.support = support;
     it.z = baseZ + 1 + rng_.Unit();
@@ -96,7 +95,8 @@ void ThemeBuilder::Row(int support, const std::vector<std::string>& kinds, doubl
   }
 }
 
-void VerticalGradient(Painter& p, double y0, double y1, double w, const Rgb& top, const Rgb& bottom) {
+void VerticalGradient(Painter& p, double y0, double y1, double w, const Rgb& top,
+                      const Rgb& bottom) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
   cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
   cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);

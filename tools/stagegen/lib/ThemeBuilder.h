@@ -29,8 +29,8 @@ class ThemeBuilder {
               double h, double s0, double s1, const Rgb& c1, const Rgb& c2, const Rgb& c3,
               int layer, double maxOverlap = 0.25, int tries = 40);
   // Puts `kind` items along a support (shelf, counter, table), left to right, with gaps.
-  void Row(int support, const std::vector<std::string>& kinds, double x0, double x1,
-           double top, double minH, double maxH, const std::vector<Rgb>& colours);
+  void Row(int support, const std::vector<std::string>& kinds, double x0, double x1, double top,
+           double minH, double maxH, const std::vector<Rgb>& colours);
   // Places up to n items hidden in the first copy: candidates for "added" differences.
   void Optional(const std::string& kind, double x0, double x1, double b0, double b1, double w,
                 double h, const std::vector<Rgb>& colours, int layer, int n);
@@ -43,7 +43,8 @@ class ThemeBuilder {
 };
 
 // Background painting helpers.
-void VerticalGradient(Painter& p, double y0, double y1, double w, const Rgb& top, const Rgb& bottom);
+void VerticalGradient(Painter& p, double y0, double y1, double w, const Rgb& top,
+                      const Rgb& bottom);
 void HillBand(Painter& p, double w, double h, double baseY, double amp, int bumps, uint32_t seed,
               const Rgb& fill, bool outline = true);
 void Band(Painter& p, double y, double w, double h, const Rgb& fill);
