@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/UiElementInfo.h"
 
 namespace App {
 
@@ -188,6 +189,39 @@ void AutomationBridge::RegisterBuiltins() {
     SyntheticInput::Text(world_, Text(c, "text"));
     StepFrames(1);
     return frameReply();
+  });
+
+  AddCommand("ui", [this](const json&) {
+    json list = json::array();
+    for (const Engine::UiElementInfo& e : Engine::CollectUiElements(world_)) {
+      json item = {{"name", e.name},
+                   {"path", e.path},
+                   {"type", e.type},
+                   {"rect", Rect(e.rect)},
+                   {"interactable", e.interactable}};
+      item["text"] = e.text ? json(*e.text) : json(nullptr);
+      item["value"] = e.value ? json(*e.value) : json(nullptr);
+      item["isOn"] = e.isOn ? json(*e.isOn) : json(nullptr);
+      list.push_back(std::move(item));
+    }
+    return json{{"elements", list}};
+  });
+
+  AddCommand("click", [this, frameReply](const json& c) {
+    const std::string name = Text(c, "name");
+    for (const Engine::UiElementInfo& e : Engine::CollectUiElements(world_)) {
+      if (e.name != name || !e.interactable) continue;
+      const Engine::Vec2 at = e.rect.Center();
+      SyntheticInput::MouseDown(world_, at);
+      StepFrames(1);
+      SyntheticInput::MouseUp(world_, at);
+      StepFrames(1);
+      json reply = frameReply();
+      reply["x"] = at.x;
+      reply["y"] = at.y;
+      return reply;
+    }
+    throw CommandError("no active, interactable UI element named '" + name + "'");
   });
 
   AddCommand("screenshot", [this](const json& c) {

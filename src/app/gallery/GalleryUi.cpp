@@ -1,0 +1,145 @@
+#include "app/gallery/GalleryUi.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "app/gallery/GalleryPages.h"
+#include "app/gallery/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask2D.h"
+
+namespace App::Gallery {
+
+using namespace Engine;
+using namespace App::UiKit;
+
+namespace {
+
+constexpr float kPanelHeight = 860;  // canvas units, portrait
+
+// Gives the picture cameras whatever the panel leaves: above it in portrait, beside it in
+// landscape; each camera gets half.
+class GalleryLayout : public Component {
+ public:
+  Ref<RectTransform> panel;
+
+ protected:
+  void LateUpdate() override {
+    RectTransform* p = panel.Get();
+    if (!p) return;
+    const SizeI screen = Graphics::Of(GetWorld()).ScreenSize();
+    if (screen.w <= 0 || screen.h <= 0) return;
+    const bool landscape = screen.w > screen.h;
+    if (landscape != landscape_) {
+      landscape_ = landscape;
+      if (landscape) {
+        p->SetAnchors({0.5f, 0}, {1, 1});
+        p->SetOffsetMin({0, 0});
+        p->SetOffsetMax({0, 0});
+      } else {
+        p->SetAnchors({0, 0}, {1, 0});
+        p->SetOffsetMin({0, 0});
+        p->SetOffsetMax({0, kPanelHeight});
+      }
+    }
+    const RectF r = p->ScreenRect();
+    Camera* top = FindCamera("TopCamera");
+    Camera* bottom = FindCamera("BottomCamera");
+    if (!top || !bottom) return;
+    if (landscape) {
+      const float w = r.x / static_cast<float>(screen.w);
+      top->viewportRect = {0, 0.5f, w, 0.5f};
+      bottom->viewportRect = {0, 0, w, 0.5f};
+    } else {
+      const float free = 1 - r.h / static_cast<float>(screen.h);
+      top->viewportRect = {0, 1 - free / 2, 1, free / 2};
+      bottom->viewportRect = {0, 1 - free, 1, free / 2};
+    }
+  }
+
+ private:
+  Camera* FindCamera(const char* name) const {
+    for (Camera* c : Graphics::Of(GetWorld()).Cameras())
+      if (c->GetGameObject().Name() == name) return c;
+    return nullptr;
+  }
+  std::optional<bool> landscape_;
+};
+
+}  // namespace
+
+void BuildUi(Scene& scene) {
+  World& world = scene.GetWorld();
+  Graphics& graphics = Graphics::Of(world);
+  EventSystem::Of(world);
+
+  GameObject& root = scene.CreateObject("GalleryCanvas");
+  root.AddComponent<RectTransform>();
+  root.AddComponent<Canvas>();
+  auto& scaler = root.AddComponent<CanvasScaler>();
+  scaler.referenceResolution = {1080, 1920};
+  scaler.matchWidthOrHeight = 0.5f;
+
+  Text& hint = Label(root, "Hint", {0.5f, 1}, {0, -40}, {1000, 60},
+                     "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, {1, 1, 1, 1},
+                     TextAnchor::MiddleCenter);
+  hint.raycastTarget = false;
+
+  RectTransform& panel = Rect(root, "Panel", {0, 0}, {1, 0}, {0, 0}, {0, kPanelHeight});
+  AddImage(panel, Sprite(graphics, "Panel_Cream"),
+           Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.98f, 0.94f, 0.86f, 1});
+
+  RectTransform& pagesRect =
+      Rect(panel.GetGameObject(), "Pages", {0, 0}, {1, 1}, {10, 80}, {-10, -140});
+  pagesRect.GetGameObject().AddComponent<RectMask2D>();
+  AddImage(pagesRect, nullptr, {1, 1, 1, 0.001f});
+  auto& pager = pagesRect.GetGameObject().AddComponent<PageScroller>();
+  RectTransform& content = Rect(pagesRect.GetGameObject(), "Content", {0, 0}, {1, 1});
+  pager.content = &content;
+
+  const std::array<std::pair<const char*, void (*)(GameObject&)>, 4> pages = {{
+      {"WidgetsPage", BuildWidgetsPage},
+      {"TextPage", BuildTextPage},
+      {"ListPage", BuildListPage},
+      {"TweenPage", BuildTweenPage},
+  }};
+  for (const auto& [name, build] : pages) {
+    RectTransform& page = Rect(content.GetGameObject(), name, {0, 0}, {1, 1});
+    build(page.GetGameObject());
+  }
+
+  // The tab bar over the pages.
+  const std::array<std::pair<const char*, const char*>, 4> tabs = {{{"TabWidgets", "Widgets"},
+                                                                    {"TabText", "Text"},
+                                                                    {"TabList", "Lists"},
+                                                                    {"TabTweens", "Tweens"}}};
+  Ref<PageScroller> pagerRef = &pager;
+  for (int i = 0; i < 4; ++i) {
+    Button& tab =
+        MakeButton(graphics, panel.GetGameObject(), tabs[i].first, {0.125f + 0.25f * i, 1},
+                   {0, -70}, {240, 100}, tabs[i].second, "Button_Blue");
+    tab.onClick.Add([pagerRef, i] {
+      if (pagerRef) pagerRef->GoToPage(i);
+    });
+  }
+  Text& pageLabel =
+      Label(panel.GetGameObject(), "PageLabel", {0.5f, 0}, {0, 40}, {600, 60}, "Page 1 of 4", 32);
+  Ref<Text> pageLabelRef = &pageLabel;
+  pager.onSelectionPageChanged.Add([pageLabelRef](int page) {
+    if (pageLabelRef) pageLabelRef->SetText(fmt::format("Page {} of 4", page + 1));
+    Log::Info("Gallery page {}", page + 1);
+  });
+
+  root.AddComponent<GalleryLayout>().panel = &panel;
+}
+
+}  // namespace App::Gallery
