@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "Rng.h"
@@ -37,7 +38,7 @@ bool ApplyEdit(Item& it, DiffKind kind, double d, const Scene& scene, Rng& rng) 
       it.visible = true;
       return true;
     case DiffKind::Colour: {
-      const double lo = Lerp(55, 26, d), hi = Lerp(200, 50, d);
+      const double lo = Lerp(55, 24, d), hi = Lerp(200, 45, d);
       std::vector<Rgb> options;
       for (const Rgb& c : scene.accentPalette) {
         const double de = DeltaE(c, it.c1);
@@ -54,7 +55,7 @@ bool ApplyEdit(Item& it, DiffKind kind, double d, const Scene& scene, Rng& rng) 
     }
     case DiffKind::Size: {
       const bool grow = rng.Chance(0.5);
-      const double f = grow ? Lerp(1.45, 1.25, d) : Lerp(0.62, 0.78, d);
+      const double f = grow ? Lerp(1.45, 1.22, d) : Lerp(0.62, 0.8, d);
       const double oldH = it.h;
       it.w *= f;
       it.h *= f;
@@ -65,7 +66,7 @@ bool ApplyEdit(Item& it, DiffKind kind, double d, const Scene& scene, Rng& rng) 
       it.flip = !it.flip;
       return true;
     case DiffKind::Rotate:
-      it.rot += rng.Sign() * Lerp(40, 22, d);
+      it.rot += rng.Sign() * Lerp(40, 20, d);
       return true;
     case DiffKind::Pattern:
       if (!info || info->variants < 2) return false;
@@ -144,7 +145,7 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
   const Visibility vis = VisibilityFor(d);
   const RectI frame = Frame(scene);
   // Preferred object size falls with difficulty: large, obvious objects first.
-  const double targetArea = Lerp(150.0 * 150.0, 70.0 * 70.0, d);
+  const double targetArea = Lerp(150.0 * 150.0, 62.0 * 62.0, d);
   const double minSide = Lerp(44, 30, d);
 
   std::vector<Candidate> all;
@@ -157,7 +158,7 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     const RectI inside = b.Intersect(frame);
     if (static_cast<double>(inside.w) * inside.h < 0.85 * static_cast<double>(b.w) * b.h) continue;
     const double area = it.w * it.h;
-    const double w = std::exp(-std::fabs(std::log(area / targetArea)));
+    const double w = std::exp(-1.5 * std::fabs(std::log(area / targetArea)));
     for (int k = 0; k < kDiffKindCount; ++k) {
       const DiffKind kind = static_cast<DiffKind>(k);
       if (!(info->diffs & Bit(kind))) continue;
@@ -178,6 +179,13 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     std::vector<Difference> diffs;
     std::array<int, kDiffKindCount> used{};
     std::set<int> usedItems;
+    // At most two differences on objects of one kind, so a stage is not all "the pine trees".
+    std::map<std::string, int> objectUse;
+    auto open = [&](const Candidate& c) {
+      if (c.weight <= 0 || usedItems.count(c.item)) return false;
+      auto it = objectUse.find(scene.items[static_cast<size_t>(c.item)].kind);
+      return it == objectUse.end() || it->second < 2;
+    };
     int tries = 0;
     while (static_cast<int>(diffs.size()) < count && tries < 400) {
       // The least used kind that still has candidates, then an item of that kind by weight.
@@ -192,15 +200,11 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
       for (int k : kindOrder) {
         double total = 0;
         for (size_t i = 0; i < pool.size(); ++i)
-          if (static_cast<int>(pool[i].kind) == k && !usedItems.count(pool[i].item) &&
-              pool[i].weight > 0)
-            total += pool[i].weight;
+          if (static_cast<int>(pool[i].kind) == k && open(pool[i])) total += pool[i].weight;
         if (total <= 0) continue;
         double pick = rng.Unit() * total;
         for (size_t i = 0; i < pool.size(); ++i) {
-          if (static_cast<int>(pool[i].kind) != k || usedItems.count(pool[i].item) ||
-              pool[i].weight <= 0)
-            continue;
+          if (static_cast<int>(pool[i].kind) != k || !open(pool[i])) continue;
           chosen = &pool[i];
           chosenIndex = i;
           pick -= pool[i].weight;
@@ -257,6 +261,7 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
       second.items[static_cast<size_t>(c.item)] = edited;
       diffs.push_back(df);
       usedItems.insert(c.item);
+      ++objectUse[before.kind];
       ++used[static_cast<size_t>(c.kind)];
     }
     if (static_cast<int>(diffs.size()) == count) {

@@ -621,7 +621,8 @@ const std::vector<KindInfo>& IndoorKinds() {
       {"poster", Poster, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0,
        0, 3, 1.2},
       {"table", Table, Bit(DiffKind::Colour), 0, 0, 1, 0.67},
-      {"apple", Apple, kLook | Bit(DiffKind::Added), 0, 0, 1, 1.1},
+      {"apple", Apple, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 0, 0, 1,
+       1.1},
       {"blocks", Blocks, kLook | Bit(DiffKind::Count), 1, 4, 1, 1.15},
       {"ruler", Ruler, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 0.25},
   };

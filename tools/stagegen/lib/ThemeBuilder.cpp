@@ -88,6 +88,7 @@ void ThemeBuilder::Row(int support, const std::vector<std::string>& kinds, doubl
     const double w = hh / (info ? info->aspect : 1) * rng_.Range(0.9, 1.1);
     if (x + w > x1) break;
     Item& it = Add(kind, x + w / 2, top, w, hh, Pick(colours), Pick(colours), Pick(colours), 1);
+    if (kind == "apple") it.c1 = Pick({Hex(0xe8463c), Hex(0x8bc34a), Hex(0xffc93c)});
     it.haze = 0;
     it.support = support;
     it.z = baseZ + 1 + rng_.Unit();

@@ -203,14 +203,16 @@ void Classroom(Scene& s, uint64_t seed) {
           b.Pick(kPots), 0, 1.0);
   // A low shelf under the window with books and a globe.
   const double shx = bbX < w / 2 ? w - 170 : 170;
+  // A wall shelf under the window, above the back row of desks.
   Item& sh =
-      b.Add("shelf", shx, floor + 40, 240, 48, Hex(0xc08a5a), Hex(0xffffff), Hex(0xffffff), 1);
+      b.Add("shelf", shx, floor - 4, 240, 48, Hex(0xc08a5a), Hex(0xffffff), Hex(0xffffff), 0);
   sh.diffable = false;
+  sh.haze = 0;
   b.Row(static_cast<int>(s.items.size()) - 1, {"books", "globe", "plant", "pencilcup", "books"},
-        shx - 115, shx + 115, floor - 8, 60, 90, kPots);
+        shx - 115, shx + 115, floor - 52, 46, 66, kPots);
   // Two rows of desks with things on them.
   for (int row = 0; row < 2; ++row) {
-    const double by = floor + 110 + row * 120;
+    const double by = floor + 130 + row * 110;
     const int n = row == 0 ? 3 : 3;
     for (int i = 0; i < n; ++i) {
       const double dx = w * (i + 0.5) / n + r.Range(-30, 30) + (row ? 40 : -40);

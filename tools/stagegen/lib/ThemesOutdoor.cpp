@@ -12,6 +12,8 @@ const std::vector<Rgb> kBright = {Hex(0xff6b6b), Hex(0xffa94d), Hex(0xffd43b), H
 const std::vector<Rgb> kFlowers = {Hex(0xff6b8b), Hex(0xffd43b), Hex(0xb197fc), Hex(0xff922b),
                                    Hex(0xfaf5ff), Hex(0x74c0fc), Hex(0xf06595)};
 const std::vector<Rgb> kGreens = {Hex(0x5cb85c), Hex(0x4caf50), Hex(0x74c365), Hex(0x3f9e4d)};
+// Bushes sit on the hills: darker greens keep them apart from the grass.
+const std::vector<Rgb> kBushGreens = {Hex(0x3f9e4d), Hex(0x2f8a46), Hex(0x4c9a3b), Hex(0x358f5a)};
 const Rgb kTrunk = Hex(0x9a6a42);
 
 void SkyAndSun(ThemeBuilder& b, bool sun) {
@@ -73,7 +75,7 @@ void Meadow(Scene& s, uint64_t seed) {
                     kTrunk, b.Pick({Hex(0xff4d4d), Hex(0xffa94d), Hex(0xffd43b)}), 1, 0.15))
       t->count = r.Int(2, 6);
   for (int i = 0; i < 4; ++i)
-    b.Place("bush", 40, w - 40, h * 0.66, h * 0.72, 110, 70, 0.8, 1.2, b.Pick(kGreens), kTrunk,
+    b.Place("bush", 40, w - 40, h * 0.66, h * 0.72, 110, 70, 0.8, 1.2, b.Pick(kBushGreens), kTrunk,
             b.Pick({Hex(0xff6b8b), Hex(0x9775fa), Hex(0xff4d4d)}), 1, 0.2);
   b.Place("fence", 120, w - 120, h * 0.72, h * 0.74, 230, 70, 0.9, 1.1, Hex(0xfff4e0),
           Hex(0xffffff), Hex(0xffffff), 1, 0.25);
@@ -241,7 +243,7 @@ void Street(Scene& s, uint64_t seed) {
     b.Place("tree", 40, w - 40, walk + 10, walk + 30, 110, 170, 0.9, 1.1, b.Pick(kGreens), kTrunk,
             Hex(0xff6b6b), 2, 0.6);
   for (int i = 0; i < 4; ++i)
-    b.Place("bush", 40, w - 40, walk + 6, walk + 14, 90, 55, 0.9, 1.1, b.Pick(kGreens), kTrunk,
+    b.Place("bush", 40, w - 40, walk + 6, walk + 14, 90, 55, 0.9, 1.1, b.Pick(kBushGreens), kTrunk,
             b.Pick(kFlowers), 2, 0.5);
   for (int i = 0; i < 2; ++i)
     b.Place("lamppost", 40, w - 40, road - 2, road + 2, 44, 200, 0.95, 1.05, Hex(0x495057),
