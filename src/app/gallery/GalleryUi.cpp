@@ -31,6 +31,7 @@ constexpr float kPanelHeight = 860;  // canvas units, portrait
 class GalleryLayout : public Component {
  public:
   Ref<RectTransform> panel;
+  Ref<RectTransform> band;
 
  protected:
   void LateUpdate() override {
@@ -41,6 +42,11 @@ class GalleryLayout : public Component {
     const bool landscape = screen.w > screen.h;
     if (landscape != landscape_) {
       landscape_ = landscape;
+      // Portrait keeps the reference width; landscape the reference height, so the pages'
+      // fixed layout always has room.
+      if (auto* scaler = GetGameObject().GetComponent<CanvasScaler>())
+        scaler->matchWidthOrHeight = landscape ? 1.f : 0.f;
+      if (RectTransform* b = band.Get()) b->anchorMax = {landscape ? 0.5f : 1.f, 1};
       if (landscape) {
         p->SetAnchors({0.5f, 0}, {1, 1});
         p->SetOffsetMin({0, 0});
@@ -87,12 +93,8 @@ void BuildUi(Scene& scene) {
   root.AddComponent<Canvas>();
   auto& scaler = root.AddComponent<CanvasScaler>();
   scaler.referenceResolution = {1080, 1920};
-  scaler.matchWidthOrHeight = 0.5f;
-
-  Text& hint = Label(root, "Hint", {0.5f, 1}, {0, -40}, {1000, 60},
-                     "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, {1, 1, 1, 1},
-                     TextAnchor::MiddleCenter);
-  hint.raycastTarget = false;
+  scaler.matchWidthOrHeight = 0;
+  graphics.clearColor = {0.96f, 0.91f, 0.80f, 1};
 
   RectTransform& panel = Rect(root, "Panel", {0, 0}, {1, 0}, {0, 0}, {0, kPanelHeight});
   AddImage(panel, Sprite(graphics, "Panel_Cream"),
@@ -126,7 +128,9 @@ void BuildUi(Scene& scene) {
   for (int i = 0; i < 4; ++i) {
     Button& tab =
         MakeButton(graphics, panel.GetGameObject(), tabs[i].first, {0.125f + 0.25f * i, 1},
-                   {0, -70}, {240, 100}, tabs[i].second, "Button_Blue");
+                   {0, -82}, {240, 100}, tabs[i].second, "Button_Blue");
+    if (Text* caption = tab.GetGameObject().Find("Label")->GetComponent<Text>())
+      caption->maxSize = 38;
     tab.onClick.Add([pagerRef, i] {
       if (pagerRef) pagerRef->GoToPage(i);
     });
@@ -139,7 +143,17 @@ void BuildUi(Scene& scene) {
     Log::Info("Gallery page {}", page + 1);
   });
 
-  root.AddComponent<GalleryLayout>().panel = &panel;
+  // A caption over the pictures, on a dark band so it reads on any picture.
+  RectTransform& band = Rect(root, "HintBand", {0, 1}, {1, 1}, {0, -74}, {0, 0});
+  AddImage(band, nullptr, {0.12f, 0.14f, 0.22f, 0.55f}).raycastTarget = false;
+  Text& hint = AddLabel(Rect(band.GetGameObject(), "Hint", {0, 0}, {1, 1}),
+                        "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, kWhite,
+                        TextAnchor::MiddleCenter);
+  hint.raycastTarget = false;
+
+  auto& layout = root.AddComponent<GalleryLayout>();
+  layout.panel = &panel;
+  layout.band = &band;
 }
 
 }  // namespace App::Gallery

@@ -51,13 +51,15 @@ void BuildListPage(GameObject& page) {
   AddImage(grid, Sprite(graphics, "Panel_Cream"),
            Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.95f, 0.92f, 0.85f, 1});
   auto& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
-  layout.cellSize = {110, 110};
+  layout.cellSize = {96, 96};
+  layout.constraint = GridConstraint::FixedColumnCount;
+  layout.constraintCount = 3;
   layout.spacing = {14, 14};
   layout.padding = {20, 20, 24, 24};
   layout.childAlignment = TextAnchor::UpperCenter;
   for (const char* icon : {"Star_On", "Star_Off", "Padlock", "HintBulb", "Magnifier", "Gear",
                            "Home", "Close", "Play", "AdIcon", "Hand", "BadgeDot"}) {
-    RectTransform& cell = Box(grid.GetGameObject(), icon, {0, 1}, {}, {110, 110});
+    RectTransform& cell = Box(grid.GetGameObject(), icon, {0, 1}, {}, {96, 96});
     Image& image = AddImage(cell, Sprite(graphics, icon), Sprite(graphics, icon) ? kWhite : kInk);
     image.preserveAspect = true;
     image.raycastTarget = false;

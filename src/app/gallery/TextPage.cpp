@@ -34,7 +34,7 @@ void BuildTextPage(GameObject& page) {
   const char* panels[] = {"Panel_Blue", "Panel_Green", "Panel_Purple"};
   for (int i = 0; i < 3; ++i) {
     RectTransform& panel = Box(page, std::string("SlicedPanel") + std::to_string(i + 1), top,
-                               {-390.f + i * 230.f, -490}, {190.f + i * 30.f, 120.f + i * 20.f});
+                               {-390.f + i * 230.f, -460}, {190.f + i * 30.f, 120.f + i * 20.f});
     AddImage(panel, Sprite(graphics, panels[i]), Sprite(graphics, panels[i]) ? kWhite : kInk);
   }
 
@@ -49,7 +49,7 @@ void BuildTextPage(GameObject& page) {
   DoFillAmount(fill, 0.f, 2.f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
 
   // A tutorial clip, played as a looping frame sequence.
-  RectTransform& clipRect = Box(page, "TutorialClip", top, {400, -420}, {240, 180});
+  RectTransform& clipRect = Box(page, "TutorialClip", top, {400, -400}, {240, 180});
   Image& frame = AddImage(clipRect, nullptr, {0.9f, 0.9f, 0.9f, 1});
   frame.preserveAspect = true;
   auto& player = clipRect.GetGameObject().AddComponent<FrameClipPlayer>();
@@ -65,7 +65,7 @@ void BuildTextPage(GameObject& page) {
     player.SetLoop(true);
     player.playOnEnable = true;
   }
-  Label(page, "ClipCaption", top, {400, -540}, {300, 50}, "Tutorial clip", 30);
+  Label(page, "ClipCaption", top, {400, -515}, {300, 50}, "Tutorial clip", 30);
 }
 
 }  // namespace App::Gallery

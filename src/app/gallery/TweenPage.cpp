@@ -25,7 +25,7 @@ void BuildTweenPage(GameObject& page) {
   const Vec2 top{0.5f, 1};
   auto ease = std::make_shared<int>(0);
 
-  RectTransform& track = Rect(page, "TweenTrack", {0, 1}, {1, 1}, {40, -330}, {-40, -40});
+  RectTransform& track = Rect(page, "TweenTrack", {0, 1}, {1, 1}, {40, -290}, {-40, -30});
   AddImage(track, Sprite(graphics, "Panel_Inset"),
            Sprite(graphics, "Panel_Inset") ? kWhite : Color{0.9f, 0.9f, 0.9f, 1});
   RectTransform& target =
@@ -35,19 +35,19 @@ void BuildTweenPage(GameObject& page) {
   star.preserveAspect = true;
   auto& group = target.GetGameObject().AddComponent<CanvasGroup>();
 
-  Text& easeLabel = Label(page, "EaseLabel", top, {0, -380}, {900, 70}, "Ease: OutBack", 40);
+  Text& easeLabel = Label(page, "EaseLabel", top, {0, -330}, {900, 60}, "Ease: OutBack", 40);
   Ref<RectTransform> targetRef = &target;
   Ref<CanvasGroup> groupRef = &group;
   Ref<Text> easeRef = &easeLabel;
 
-  MakeButton(graphics, page, "TweenMove", top, {-330, -500}, {290, 110}, "Move", "Button_Blue")
+  MakeButton(graphics, page, "TweenMove", top, {-330, -425}, {290, 100}, "Move", "Button_Blue")
       .onClick.Add([targetRef, ease] {
         if (!targetRef) return;
         const float x = targetRef->anchoredPosition.x < 0 ? 300.f : -300.f;
         DoAnchorPos(*targetRef, {x, 0}, 0.8f).SetEase(kEases[*ease]).SetId("gallery-move");
         Log::Info("Tween move with {}", EaseName(kEases[*ease]));
       });
-  MakeButton(graphics, page, "TweenScale", top, {0, -500}, {290, 110}, "Scale", "Button_Purple")
+  MakeButton(graphics, page, "TweenScale", top, {0, -425}, {290, 100}, "Scale", "Button_Purple")
       .onClick.Add([targetRef, ease] {
         if (!targetRef) return;
         Transform& t = targetRef->GetTransform();
@@ -55,14 +55,14 @@ void BuildTweenPage(GameObject& page) {
         DoScale(t, 1.f, 0.8f).SetEase(kEases[*ease]);
         Log::Info("Tween scale with {}", EaseName(kEases[*ease]));
       });
-  MakeButton(graphics, page, "TweenFade", top, {330, -500}, {290, 110}, "Fade", "Button_Orange")
+  MakeButton(graphics, page, "TweenFade", top, {330, -425}, {290, 100}, "Fade", "Button_Orange")
       .onClick.Add([groupRef] {
         if (!groupRef) return;
         const float to = groupRef->alpha > 0.5f ? 0.15f : 1.f;
         DoFade(*groupRef, to, 0.6f).SetEase(Ease::InOutSine).SetRealTime();
         Log::Info("Tween fade to {:.2f}", to);
       });
-  MakeButton(graphics, page, "TweenEase", top, {0, -630}, {600, 100}, "Next ease", "Button_Green")
+  MakeButton(graphics, page, "TweenEase", top, {0, -530}, {600, 90}, "Next ease", "Button_Green")
       .onClick.Add([ease, easeRef] {
         *ease = (*ease + 1) % static_cast<int>(std::size(kEases));
         if (easeRef) easeRef->SetText(fmt::format("Ease: {}", EaseName(kEases[*ease])));

@@ -18,7 +18,7 @@ void BuildWidgetsPage(GameObject& page) {
   const Vec2 top{0.5f, 1};
 
   Button& counter =
-      MakeButton(graphics, page, "CounterButton", top, {-250, -90}, {420, 120}, "Clicks: 0");
+      MakeButton(graphics, page, "CounterButton", top, {-250, -80}, {420, 110}, "Clicks: 0");
   auto clicks = std::make_shared<int>(0);
   Ref<Text> counterLabel = counter.GetGameObject().Find("Label")->GetComponent<Text>();
   counter.onClick.Add([clicks, counterLabel] {
@@ -27,7 +27,7 @@ void BuildWidgetsPage(GameObject& page) {
     Log::Info("Counter clicked {}", *clicks);
   });
 
-  Toggle& sound = MakeToggle(graphics, page, "SoundToggle", top, {240, -90}, "Sound on");
+  Toggle& sound = MakeToggle(graphics, page, "SoundToggle", top, {240, -80}, "Sound on");
   sound.SetIsOnWithoutNotify(true);
   Ref<Text> soundLabel = sound.GetGameObject().Find("Label")->GetComponent<Text>();
   sound.onValueChanged.Add([soundLabel](bool on) {
@@ -35,9 +35,9 @@ void BuildWidgetsPage(GameObject& page) {
     Log::Info("Sound toggled {}", on ? "on" : "off");
   });
 
-  Text& volumeLabel = Label(page, "VolumeLabel", top, {-330, -220}, {260, 80}, "Volume: 7", 40,
+  Text& volumeLabel = Label(page, "VolumeLabel", top, {-330, -195}, {260, 80}, "Volume: 7", 40,
                             kInk, TextAnchor::MiddleLeft);
-  Slider& volume = MakeSlider(graphics, page, "VolumeSlider", top, {140, -220}, {620, 70});
+  Slider& volume = MakeSlider(graphics, page, "VolumeSlider", top, {140, -195}, {620, 70});
   volume.minValue = 0;
   volume.maxValue = 10;
   volume.wholeNumbers = true;
@@ -49,12 +49,12 @@ void BuildWidgetsPage(GameObject& page) {
   });
 
   InputField& name =
-      MakeInputField(graphics, page, "NameField", top, {-250, -350}, {440, 100}, "Your name");
+      MakeInputField(graphics, page, "NameField", top, {-250, -305}, {440, 96}, "Your name");
   InputField& city =
-      MakeInputField(graphics, page, "CityField", top, {250, -350}, {440, 100}, "Your city");
+      MakeInputField(graphics, page, "CityField", top, {250, -305}, {440, 96}, "Your city");
   name.nextField = &city;
   city.nextField = &name;
-  Text& greeting = Label(page, "Greeting", top, {0, -470}, {940, 90},
+  Text& greeting = Label(page, "Greeting", top, {0, -410}, {940, 80},
                          "Type a name, Tab to the city, Enter to greet", 38);
   Ref<Text> greetingRef = &greeting;
   Ref<InputField> nameRef = &name, cityRef = &city;
@@ -69,10 +69,10 @@ void BuildWidgetsPage(GameObject& page) {
   name.onSubmit.Add(greet);
   city.onSubmit.Add(greet);
 
-  Button& disabled = MakeButton(graphics, page, "DisabledButton", top, {-250, -590}, {420, 110},
+  Button& disabled = MakeButton(graphics, page, "DisabledButton", top, {-250, -515}, {420, 100},
                                 "Disabled", "Button_Grey");
   disabled.interactable = false;
-  MakeButton(graphics, page, "OrangeButton", top, {250, -590}, {420, 110}, "Orange",
+  MakeButton(graphics, page, "OrangeButton", top, {250, -515}, {420, 100}, "Orange",
              "Button_Orange")
       .onClick.Add([] { Log::Info("Orange clicked"); });
 }

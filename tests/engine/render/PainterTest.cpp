@@ -216,3 +216,32 @@ TEST_F(PainterTest, ScreenshotHoldsTheLastFrame) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A dimming layer (a translucent overlay) must darken what a camera cleared as much as what it
+// drew, or pop-ups would dim only the pictures.
+TEST_F(PainterTest, TranslucentOverlaysBlendOverACamerasClearedArea) {
+  GameObject& o = world.CreateObject("Camera");
+  Camera& camera = o.AddComponent<Camera>();
+  camera.backgroundColor = kBlueColor;
+  TestOverlay dim(0, [](Painter& p) {
+    p.FillRect({0, 0, 100, 100}, {0, 0, 0, 0.5f});
+    const Color c{0, 0, 0, 0.5f};
+    const PaintVertex quad[] = {{{100, 0}, c, {}}, {{200, 0}, c, {}},   {{200, 100}, c, {}},
+                                {{100, 0}, c, {}}, {{200, 100}, c, {}}, {{100, 100}, c, {}}};
+    p.DrawTriangles(nullptr, quad);
+  });
+  graphics.AddOverlay(&dim);
+  Steps(1);
+  for (int x : {50, 150}) {
+    const Testing::Rgba dimmed = Pixel(x, 50);
+    EXPECT_NEAR(dimmed.b, 128, 3) << "at x " << x;
+    EXPECT_EQ(dimmed.r, 0) << "at x " << x;
+  }
+  graphics.RemoveOverlay(&dim);
+}
+
+}  // namespace
+}  // namespace Engine
