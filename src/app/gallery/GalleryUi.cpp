@@ -101,7 +101,7 @@ void BuildUi(Scene& scene) {
            Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.98f, 0.94f, 0.86f, 1});
 
   RectTransform& pagesRect =
-      Rect(panel.GetGameObject(), "Pages", {0, 0}, {1, 1}, {10, 80}, {-10, -140});
+      Rect(panel.GetGameObject(), "Pages", {0, 0}, {1, 1}, {10, 110}, {-10, -140});
   pagesRect.GetGameObject().AddComponent<RectMask2D>();
   AddImage(pagesRect, nullptr, {1, 1, 1, 0.001f});
   auto& pager = pagesRect.GetGameObject().AddComponent<PageScroller>();
@@ -136,7 +136,7 @@ void BuildUi(Scene& scene) {
     });
   }
   Text& pageLabel =
-      Label(panel.GetGameObject(), "PageLabel", {0.5f, 0}, {0, 40}, {600, 60}, "Page 1 of 4", 32);
+      Label(panel.GetGameObject(), "PageLabel", {0.5f, 0}, {0, 78}, {600, 56}, "Page 1 of 4", 32);
   Ref<Text> pageLabelRef = &pageLabel;
   pager.onSelectionPageChanged.Add([pageLabelRef](int page) {
     if (pageLabelRef) pageLabelRef->SetText(fmt::format("Page {} of 4", page + 1));
