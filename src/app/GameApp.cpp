@@ -10,6 +10,8 @@
 #include "app/SceneCatalog.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
+#include "app/automation/StateFields.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -79,6 +81,9 @@ bool GameApp::Start() {
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
   Engine::Input::Of(world);
+  Engine::AudioOptions audio;
+  audio.silent = options_.headless;
+  Engine::Audio::Of(world).Open(audio, s.resources.get());
 
   RegisterScenes(world);
   if (!world.HasScene(options_.scene)) {
@@ -87,7 +92,10 @@ bool GameApp::Start() {
     Engine::Log::Error("Unknown scene '{}'; known scenes: {}", options_.scene, known);
     return false;
   }
-  if (options_.automation) s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
+  if (options_.automation) {
+    s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
+    RegisterGameAutomation(*s.bridge, world);
+  }
   world.LoadScene(options_.scene);
   return true;
 }

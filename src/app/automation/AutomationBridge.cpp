@@ -58,6 +58,11 @@ void AutomationBridge::AddCommand(const std::string& name, Handler handler) {
   handlers_[name] = std::move(handler);
 }
 
+void AutomationBridge::AddStateField(const std::string& name,
+                                     std::function<nlohmann::json()> source) {
+  stateFields_[name] = std::move(source);
+}
+
 std::string AutomationBridge::Handle(const std::string& line) {
   json reply;
   try {
@@ -262,6 +267,12 @@ void AutomationBridge::RegisterBuiltins() {
 
   AddCommand("prefs", [this](const json&) {
     return json{{"prefs", settings_ ? settings_->ToJson() : json::object()}};
+  });
+
+  AddCommand("state", [this, frameReply](const json&) {
+    json reply = frameReply();
+    for (const auto& [name, source] : stateFields_) reply[name] = source();
+    return reply;
   });
 
   AddCommand("quit", [this](const json&) {

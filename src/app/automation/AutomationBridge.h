@@ -32,6 +32,8 @@ class AutomationBridge {
   // Later subsystems add commands ("state", "events"...). A handler returns the reply's fields;
   // it reports a failure by throwing CommandError.
   void AddCommand(const std::string& name, Handler handler);
+  // The "state" command answers with one field per registered source, in name order.
+  void AddStateField(const std::string& name, std::function<nlohmann::json()> source);
   bool QuitRequested() const { return quit_; }
 
   // Reads commands from `in` until quit or end of input, answering on `out`; the world only
@@ -52,6 +54,7 @@ class AutomationBridge {
   Engine::SettingsStore* settings_;
   std::unique_ptr<Engine::LogCapture> logs_;
   std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::function<nlohmann::json()>> stateFields_;
   bool quit_ = false;
 };
 

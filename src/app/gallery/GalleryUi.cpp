@@ -6,6 +6,7 @@
 
 #include "app/gallery/GalleryPages.h"
 #include "app/gallery/UiKit.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
@@ -150,6 +151,15 @@ void BuildUi(Scene& scene) {
                         "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, kWhite,
                         TextAnchor::MiddleCenter);
   hint.raycastTarget = false;
+
+  // Music, and a soft tap on every button of the gallery.
+  Audio& audio = Audio::Of(world);
+  audio.PlayMusic("Sounds/Bgm/THEME_MUSIC_1");
+  for (Button* button : root.GetComponentsInChildren<Button>(true))
+    button->onClick.Add([&world] {
+      Audio& a = Audio::Of(world);
+      a.Player("UiTap").PlayOneShot(a.LoadClip("Sounds/Sfx/sfx_button_tap"));
+    });
 
   auto& layout = root.AddComponent<GalleryLayout>();
   layout.panel = &panel;
