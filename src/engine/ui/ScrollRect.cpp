@@ -212,8 +212,9 @@ void ScrollRect::LateUpdate() {
         const float from = At(c->anchoredPosition, axis);
         const float to = from + At(offset, axis);
         At(position, axis) = SmoothDamp(from, to, speed, elasticity, dt);
-        // The spring approaches without ever arriving; close enough is home.
-        if (std::fabs(At(position, axis) - to) < 0.01f) {
+        // The spring approaches without ever arriving and crawls once slow; within half a
+        // unit (about a pixel) is home.
+        if (std::fabs(At(position, axis) - to) < 0.5f) {
           At(position, axis) = to;
           speed = 0;
         }

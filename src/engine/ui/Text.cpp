@@ -152,6 +152,7 @@ void Text::EnsureTextures() {
       if (!surface) continue;
       next.emplace(key, graphics->CreateTexture(surface));
       SDL_FreeSurface(surface);
+      ++rasterised_;
     }
   glyphs_ = std::move(next);
 }

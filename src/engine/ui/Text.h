@@ -55,6 +55,9 @@ class Text : public Graphic {
   // top on the caret line.
   std::pair<Vec2, Vec2> CaretLocalLine(int index);
 
+  // Glyph runs rasterised so far; unchanged texts add none from frame to frame.
+  int RasterisedCount() const { return rasterised_; }
+
   void Draw(const UiDrawContext& context) override;
 
  private:
@@ -87,6 +90,7 @@ class Text : public Graphic {
   std::optional<int> caret_;
   Color caretColor_{0.1f, 0.1f, 0.1f, 1};
   float caretWidth_ = 3;
+  int rasterised_ = 0;
 };
 
 }  // namespace Engine
