@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,15 @@ namespace {
 std::string ReadAll(const fs::path& f) {
   std::ifstream in(f, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// `prefix` then at least one lower-case letter, digit or underscore.
+bool NameLike(const std::string& s, const std::string& prefix) {
+  return s.size() > prefix.size() && s.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(s.begin() + static_cast<long>(prefix.size()), s.end(), [](char c) {
+           return std::islower(static_cast<unsigned char>(c)) ||
+                  std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+         });
 }
 
 json ReadJson(const fs::path& f) {
@@ -76,7 +86,6 @@ TEST(Package, PictureDataUsesTheExactKeysAndUnits) {
   EXPECT_TRUE(pd["order_in_story"].is_number_integer());
   EXPECT_EQ(pd["score_for_stars"], json({3, 4, 5}));
   ASSERT_EQ(pd["hiddenObjects"].size(), s.diffs.size());
-  const std::regex spriteRule("1_1_[a-z0-9_]+");
   for (size_t i = 0; i < s.diffs.size(); ++i) {
     const json& h = pd["hiddenObjects"][i];
     EXPECT_EQ(h.size(), 5u);
@@ -86,8 +95,7 @@ TEST(Package, PictureDataUsesTheExactKeysAndUnits) {
     EXPECT_NEAR(h["y"].get<double>(), (360 - (t.y + t.h / 2.0)) / 100, 1e-3);
     EXPECT_NEAR(h["scale_x"].get<double>(), t.w / 100.0, 1e-3);
     EXPECT_GE(h["scale_y"].get<double>(), 0.8);
-    EXPECT_TRUE(std::regex_match(h["sprite_name"].get<std::string>(), spriteRule))
-        << h["sprite_name"];
+    EXPECT_TRUE(NameLike(h["sprite_name"].get<std::string>(), "1_1_")) << h["sprite_name"];
   }
 }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "StagePlan.h"
@@ -17,12 +18,14 @@ TEST(StagePlan, OrdersNamesAndThemes) {
   std::map<int, int> next{{1, 1}, {2, 1}};
   std::set<std::string> names;
   std::map<std::string, int> themeUse;
-  const std::regex rule("[a-z0-9_]+");
   std::string previousTheme;
   for (const StagePlan& s : plan) {
     EXPECT_EQ(s.order, next[s.storyId]++) << s.pictureName;
     EXPECT_TRUE(names.insert(s.pictureName).second) << "duplicate " << s.pictureName;
-    EXPECT_TRUE(std::regex_match(s.pictureName, rule)) << s.pictureName;
+    EXPECT_TRUE(std::all_of(s.pictureName.begin(), s.pictureName.end(), [](char c) {
+      return std::islower(static_cast<unsigned char>(c)) ||
+             std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+    })) << s.pictureName;
     if (s.order > 1) {
       EXPECT_NE(s.theme, previousTheme) << "same theme twice in a row at " << s.pictureName;
     }

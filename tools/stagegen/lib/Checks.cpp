@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -23,6 +22,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+// Lower-case letters, digits and underscores only.
+bool IsPictureName(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
 
 bool SameKeys(const json& j, std::set<std::string> want) {
   if (!j.is_object()) return false;
@@ -157,13 +163,11 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
       problems.Add("catalogue: story " + std::to_string(id) + " needs exactly one row");
   std::map<int, std::vector<int>> orders;
   std::set<std::string> names;
-  const std::regex nameRule("[a-z0-9_]+");
   for (const StageRow& r : rows) {
     orders[r.storyId].push_back(r.order);
     if (!names.insert(r.pictureName).second)
       problems.Add("catalogue: picture name used twice: " + r.pictureName);
-    if (!std::regex_match(r.pictureName, nameRule))
-      problems.Add("catalogue: bad picture name " + r.pictureName);
+    if (!IsPictureName(r.pictureName)) problems.Add("catalogue: bad picture name " + r.pictureName);
     if (r.timePlaySec < 90 || r.timePlaySec > 150)
       problems.Add("catalogue: time out of range for " + r.pictureName);
     if (r.storyId == kDailyStory && r.starRequire != 0)

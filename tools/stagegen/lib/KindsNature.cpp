@@ -750,11 +750,16 @@ constexpr uint32_t kBeast = kAllLook | Bit(DiffKind::Mirror);
 
 const std::vector<KindInfo>& NatureKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"tree", Tree, kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 0, 6, 2, 1.27},
+      {"tree", Tree,
+       Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern),
+       0, 6, 2, 1.27},
       {"pine", Pine, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Count), 0, 5, 2,
        1.7},
-      {"palm", Palm, kAllLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Count), 0, 3, 1, 1.37},
-      {"bush", Bush, kAllLook | Bit(DiffKind::Count), 0, 6, 1, 0.64},
+      {"palm", Palm,
+       Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror) | Bit(DiffKind::Count),
+       0, 3, 1, 1.37},
+      {"bush", Bush, Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Count), 0, 6, 1,
+       0.64},
       {"flower", Flower,
        kAllLook | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 5, 8, 2,
        1.5},

@@ -416,8 +416,7 @@ const std::vector<KindInfo>& SeaSkyKinds() {
   static const std::vector<KindInfo> kinds = {
       {"fish", Fish, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added),
        0, 0, 3, 0.65},
-      {"seaweed", Seaweed, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 1, 4,
-       1, 2.2},
+      {"seaweed", Seaweed, Bit(DiffKind::Count) | Bit(DiffKind::Size), 1, 4, 1, 2.2},
       {"coral", Coral, kLook | Bit(DiffKind::Count), 2, 6, 1, 1.2},
       {"bubbles", Bubbles, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1,
        5, 1, 2.75},
