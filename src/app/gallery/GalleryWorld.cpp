@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Resources.h"
 
 namespace App::Gallery {
 
@@ -104,10 +105,17 @@ class DestroyWhenSpent : public Component {
 class TapBurst : public Component {
  protected:
   void Start() override {
+    Graphics& graphics = Graphics::Of(GetWorld());
+    const Resources* resources = graphics.GetResources();
+    if (resources && resources->Exists("UI/UiAtlas", ResourceKind::Atlas))
+      if (SpriteAtlas* atlas = graphics.LoadAtlas("UI/UiAtlas"))
+        star_ = atlas->GetSprite("Star_On");
     TouchInput::Of(GetWorld()).onFingerTap.Add([this](const Finger& f) { OnTap(f); }, this);
   }
 
  private:
+  SpritePtr star_;
+
   void OnTap(const Finger& finger) {
     if (finger.startedOverGui) return;
     for (Camera* camera : Graphics::Of(GetWorld()).Cameras()) {
@@ -121,11 +129,14 @@ class TapBurst : public Component {
         particles.looping = false;
         particles.rateOverTime = 0;
         particles.bursts.push_back({});
-        particles.bursts.back().count = 24;
-        particles.startLifetime = {0.5f, 0.9f};
-        particles.startSpeed = {1.5f, 3.5f};
-        particles.startSize = 0.18f;
-        particles.sizeOverLifetime = {1, 0.2f};
+        particles.bursts.back().count = 36;
+        particles.startLifetime = {0.7f, 1.2f};
+        particles.startSpeed = {2.5f, 5.5f};
+        particles.startSize = {0.25f, 0.45f};
+        particles.sizeOverLifetime = {1, 0.3f};
+        particles.sprite = star_;
+        particles.shape = EmissionShape::Circle;
+        particles.radius = 0.1f;
         particles.colorOverLifetime = {{1, 0.9f, 0.3f, 1}, {1, 0.5f, 0.2f, 0}};
         particles.gravity = 3;
         particles.seed = static_cast<std::uint32_t>(GetWorld().GetTime().FrameCount());
