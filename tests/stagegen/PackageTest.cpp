@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 
+#include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -69,6 +70,44 @@ TEST(Package, CatalogueRowsMatchThePlan) {
     EXPECT_FLOAT_EQ(static_cast<float>(stages[i].timePlaySec), plan.timePlaySec);
     EXPECT_EQ(stages[i].starRequire, plan.starRequire);
   }
+}
+
+// Read straight through SQLite, not through the generator's own reader.
+TEST(Package, CatalogueTablesHaveTheExactColumns) {
+  const SmallPackage& p = Shared();
+  ASSERT_TRUE(p.ok) << p.error;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(
+      sqlite3_open_v2(p.options.databaseFile.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+      SQLITE_OK);
+  auto columns = [db](const char* table) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str(), -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::string type = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+      for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      out.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + " " +
+                    type + (sqlite3_column_int(st, 5) ? " key" : ""));
+    }
+    sqlite3_finalize(st);
+    return out;
+  };
+  EXPECT_EQ(columns("StageData"),
+            (std::vector<std::string>{"id integer key", "picture_name text", "story_id integer",
+                                      "order_in_story integer", "time_play_sec real",
+                                      "star_require_to_unlock integer"}));
+  EXPECT_EQ(columns("StoryData"),
+            (std::vector<std::string>{"id integer", "name text", "description text"}));
+  // The key auto-increments: SQLite keeps its counter in sqlite_sequence.
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT seq FROM sqlite_sequence WHERE name = 'StageData'", -1, &st,
+                     nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 7);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
 }
 
 TEST(Package, PictureDataUsesTheExactKeysAndUnits) {
