@@ -149,11 +149,12 @@ void EventSystem::Press(PointerState& state, const Pointer& pointer) {
   PointerEventData& d = state.data;
   d = PointerEventData{};
   d.pointerId = pointer.id;
-  d.position = d.pressPosition = pointer.position;
+  // Where it went down: a press and a move (or release) may arrive in the same frame.
+  d.position = d.pressPosition = pointer.startPosition;
   d.pressTime = pointer.downTime;
   state.active = true;
 
-  GameObject* hit = RaycastTopmost(pointer.position);
+  GameObject* hit = RaycastTopmost(d.pressPosition);
   d.pressRaycast = d.currentRaycast = hit;
   // Pressing anywhere but the selected object (or a child of it) deselects it.
   if (FindHandler<ISelectHandler>(hit) != selected_.Get()) SetSelected(nullptr);

@@ -39,6 +39,8 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::ApplyState() {
+  // A graphic added after the widget still gets tinted.
+  if (!targetGraphic) targetGraphic = GetGameObject().GetComponent<Graphic>();
   Graphic* g = targetGraphic.Get();
   if (!g) return;
   if (!IsInteractable())

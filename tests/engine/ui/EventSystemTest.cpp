@@ -120,6 +120,28 @@ TEST_F(EventSystemTest, DraggingAButtonInsideAScrollViewScrolls) {
   EXPECT_GT(content.anchoredPosition.y, 50);  // content followed the finger upwards
 }
 
+TEST_F(EventSystemTest, PressAndReleaseInOneFrameStillClick) {
+  Button& button = Panel(canvas.GetGameObject(), "Button", {0, 0, 200, 200})
+                       .GetGameObject()
+                       .AddComponent<Button>();
+  Button& other = Panel(canvas.GetGameObject(), "Other", {0, 400, 200, 200})
+                      .GetGameObject()
+                      .AddComponent<Button>();
+  int clicks = 0, others = 0;
+  button.onClick.Add([&] { ++clicks; });
+  other.onClick.Add([&] { ++others; });
+  Mouse(SDL_MOUSEBUTTONDOWN, {100, 100});
+  Mouse(SDL_MOUSEBUTTONUP, {100, 100});
+  Steps();
+  EXPECT_EQ(clicks, 1);
+  // Down on one, up on the other within the frame: the press belongs where it went down.
+  Mouse(SDL_MOUSEBUTTONDOWN, {100, 100});
+  Mouse(SDL_MOUSEBUTTONUP, {100, 500});
+  Steps();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(others, 0);
+}
+
 TEST_F(EventSystemTest, ClickOnlyHandlersTakeThePressToo) {
   ClickOnly& handler = Panel(canvas.GetGameObject(), "Panel", {0, 0, 200, 200})
                            .GetGameObject()
