@@ -1,0 +1,3 @@
+#include "common/Const.h"
+
+const std::string_view Const::FEEDBACK_MAIL = DT_FEEDBACK_MAIL;
