@@ -383,6 +383,23 @@ void Stall(Painter& p, const Item& it) {
   p.PatternInPath(1, Darken(it.c3, 0.08), -w / 2, h * 0.05, w, h * 0.45, w * 0.05);
   p.Rect(-w * 0.48, h * 0.05, w * 0.96, h * 0.45);
   p.Stroke(p.OutlineOf(it.c3), p.LineWidth());
+  // A cloth along the counter's edge in the awning's colour, and a chalk price board.
+  const int folds = 8;
+  const double fw = w * 0.96 / folds, clothY = h * 0.05, clothH = h * 0.07;
+  cairo_new_path(p.Cr());
+  cairo_move_to(p.Cr(), -w * 0.48, clothY);
+  cairo_line_to(p.Cr(), w * 0.48, clothY);
+  cairo_line_to(p.Cr(), w * 0.48, clothY + clothH);
+  for (int i = folds - 1; i >= 0; --i)
+    cairo_arc(p.Cr(), -w * 0.48 + (i + 0.5) * fw, clothY + clothH, fw / 2, 0, kPi);
+  cairo_close_path(p.Cr());
+  p.FillOutline(Lighten(it.c1, 0.15), 0.8);
+  p.RoundRect(-w * 0.14, h * 0.22, w * 0.28, h * 0.17, 5);
+  p.FillInk(Hex(0x3d4a48), Hex(0x8a5a34), 1.4);
+  p.Line(-w * 0.09, h * 0.28, w * 0.05, h * 0.28, Hex(0xf2f2ea), 2);
+  p.Line(-w * 0.09, h * 0.33, w * 0.09, h * 0.33, Hex(0xf2f2ea), 2);
+  p.Circle(w * 0.09, h * 0.28, w * 0.015);
+  p.Fill(Hex(0xff8787));
   const int n = std::max(4, it.count);
   const double sw = w / n;
   for (int i = 0; i < n; ++i) {
