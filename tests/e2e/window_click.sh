@@ -17,7 +17,7 @@ for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 mkfifo "$work/in"
 SDL_AUDIODRIVER=dummy "$game" --automation --scene EngineGallery --size 540x960 \
@@ -29,15 +29,16 @@ send() {  # send one command, wait for its reply line
   local before
   before=$(wc -l <"$work/out")
   echo "$1" >&3
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ "$(wc -l <"$work/out")" -gt "$before" ] && { tail -n 1 "$work/out"; return 0; }
     sleep 0.05
   done
   echo "no reply to $1" >&2; cat "$work/game.log" >&2; return 1
 }
 
+# A loaded machine (CI on two cores) may take a while to start the game.
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   window=$(xdotool search --name "Double Take" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
@@ -54,7 +55,7 @@ send "{\"cmd\":\"screenshot\",\"path\":\"$work/before.png\"}" >/dev/null
 xdotool mousemove --window "$window" "$bx" "$by" click 1
 # The game logs the click in the frame it handles it; that frame is drawn before the next
 # command is read, so the screenshot after the line shows the result.
-for _ in $(seq 200); do grep -q "Counter clicked 1" "$work/game.log" && break; sleep 0.05; done
+for _ in $(seq 600); do grep -q "Counter clicked 1" "$work/game.log" && break; sleep 0.05; done
 send "{\"cmd\":\"screenshot\",\"path\":\"$work/after.png\"}" >/dev/null
 send '{"cmd":"quit"}' >/dev/null || true
 wait "$game_pid" || true
