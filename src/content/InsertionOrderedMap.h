@@ -1,0 +1,34 @@
+#pragma once
+// A map from text keys to records that enumerates in the order entries were added, as the
+// stored progress lists them. Records never move once added, so references handed out to
+// screens stay valid while the tree lives.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+template <typename V>
+class InsertionOrderedMap {
+ public:
+  using Entry = std::pair<std::string, std::unique_ptr<V>>;
+
+  V* Find(const std::string& key) const {
+    for (const Entry& entry : entries_)
+      if (entry.first == key) return entry.second.get();
+    return nullptr;
+  }
+  bool Contains(const std::string& key) const { return Find(key) != nullptr; }
+  // Adds the value under a new key, or replaces the value of an existing one in its place.
+  V& Set(const std::string& key, V value) {
+    if (V* existing = Find(key)) return *existing = std::move(value);
+    entries_.emplace_back(key, std::make_unique<V>(std::move(value)));
+    return *entries_.back().second;
+  }
+  std::size_t Count() const { return entries_.size(); }
+  bool Empty() const { return entries_.empty(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  std::vector<Entry> entries_;
+};

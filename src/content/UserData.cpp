@@ -1,0 +1,7 @@
+#include "content/UserData.h"
+
+#include "content/User.h"
+
+void UserData::Init() {
+  User::UnlockStory(1);
+}
