@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiWalk.h"
@@ -202,11 +203,27 @@ void InputField::FocusNext() {
   if (next && next != this) next->ActivateInputField();
 }
 
+void InputField::KeepCaretInView(Text& text) const {
+  const float box = text.GetRectTransform().Rect().width;
+  const float origin = text.GetRectTransform().Rect().x - text.scrollX;
+  const float caretX = text.CaretLocalLine(caret_).first.x - origin;
+  const auto [left, right] = text.LaidExtent();
+  float scroll = text.scrollX;
+  if (caretX - scroll > box - caretWidth) scroll = caretX - box + caretWidth;
+  if (caretX - scroll < 0) scroll = caretX;
+  // No empty room past the end of the text while it is longer than the box.
+  scroll = std::clamp(scroll, std::min(0.f, left), std::max(0.f, right + caretWidth - box));
+  text.scrollX = scroll;
+}
+
 void InputField::LateUpdate() {
   Selectable::LateUpdate();
   if (Text* t = textComponent.Get()) {
     t->richText = false;
+    t->wrap = false;
+    t->clipToRect = true;
     t->SetText(text_);
+    KeepCaretInView(*t);
     if (CaretVisible())
       t->SetCaret(caret_, caretColor, caretWidth);
     else

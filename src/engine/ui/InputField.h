@@ -1,9 +1,10 @@
 #pragma once
-// A one-line text entry. A press focuses it (it becomes the event system's selected object);
-// while focused it takes typed text, Backspace, Delete, Left, Right, Home and End, pastes with
-// Ctrl/Cmd+V, submits on Enter (and lets go of the keyboard) and moves the focus on Tab to
-// `nextField`, or else to the next input field in drawing order. The caret blinks in real time.
-// The text shown is `textComponent` (drawn without markup); `placeholder` shows while empty.
+// A one-line text entry (its text never wraps). A press focuses it (it becomes the event system's
+// selected object); while focused it takes typed text, Backspace, Delete, Left, Right, Home and
+// End, pastes with Ctrl/Cmd+V, submits on Enter (and lets go of the keyboard) and moves the focus
+// on Tab to `nextField`, or else to the next input field in drawing order. The caret blinks in real
+// time. The text shown is `textComponent` (drawn without markup, clipped to its rectangle and
+// scrolled to keep the caret in view); `placeholder` shows while empty.
 #include <string>
 
 #include "engine/core/HandlerList.h"
@@ -65,6 +66,8 @@ class InputField : public Selectable,
   void Changed();
   void FocusNext();
   void RestartBlink();
+  // Scrolls a text longer than its box so the caret stays inside.
+  void KeepCaretInView(Text& text) const;
   int Length() const;
 
   std::string text_;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontLibrary.h"
@@ -204,8 +205,21 @@ std::pair<Vec2, Vec2> Text::CaretLocalLine(int index) {
                         [this](const std::string& name) { return InlineSprite(name); });
   const CaretPlace c = LocateCaret(layout_, index, measurer);
   const float s = layoutScale_;
-  const float x = r.x + c.x / s, top = r.y + r.height - c.top / s;
+  const float x = r.x - scrollX + c.x / s, top = r.y + r.height - c.top / s;
   return {{x, top - c.height / s}, {x, top}};
+}
+
+std::pair<float, float> Text::LaidExtent() {
+  LayoutForCurrentRect();
+  float left = 0, right = 0;
+  bool first = true;
+  for (const LaidLine& l : layout_.lines) {
+    const float a = l.x / layoutScale_, b = (l.x + l.width) / layoutScale_;
+    left = first ? a : std::min(left, a);
+    right = first ? b : std::max(right, b);
+    first = false;
+  }
+  return {left, right};
 }
 
 void Text::Draw(const UiDrawContext& context) {
@@ -217,6 +231,12 @@ void Text::Draw(const UiDrawContext& context) {
   const float groupAlpha = context.node.alpha;
   FontLibrary& fonts = FontLibrary::Of(GetWorld());
   const float top = r.y + r.height;
+  const float left = r.x - scrollX;
+  if (clipToRect) {
+    const RectF bounds = ScreenBounds(context.node.frame);
+    if (bounds.w <= 0 || bounds.h <= 0) return;
+    context.painter.PushClip(bounds);
+  }
   for (const LaidLine& line : layout_.lines)
     for (const LaidPiece& p : line.pieces) {
       if (!p.sprite.empty()) {
@@ -224,7 +244,7 @@ void Text::Draw(const UiDrawContext& context) {
         if (!sprite || !sprite->texture) continue;
         const float h = p.height / scale;
         const float y = top - (line.baseline - p.height) / scale - h;
-        PaintQuad(context.painter, toScreen, {r.x + p.x / scale, y, p.width / scale, h},
+        PaintQuad(context.painter, toScreen, {left + p.x / scale, y, p.width / scale, h},
                   Color{1, 1, 1, color.a * StateTint().a * groupAlpha}, sprite->texture.get(),
                   sprite->rect);
         continue;
@@ -238,19 +258,20 @@ void Text::Draw(const UiDrawContext& context) {
       Color c = p.color ? Color{p.color->r, p.color->g, p.color->b, p.color->a * color.a} : color;
       c = c * StateTint();
       c.a *= groupAlpha;
-      PaintQuad(context.painter, toScreen, {r.x + p.x / scale, y, w, h}, c, &texture,
+      PaintQuad(context.painter, toScreen, {left + p.x / scale, y, w, h}, c, &texture,
                 {0, 0, texture.Width(), texture.Height()});
     }
   if (caret_) {
     FontMeasurer measurer(fonts, [this](const std::string& name) { return InlineSprite(name); });
     const CaretPlace place = LocateCaret(layout_, *caret_, measurer);
     const float h = place.height / scale;
-    const float x = r.x + place.x / scale;
+    const float x = left + place.x / scale;
     Color c = caretColor_;
     c.a *= groupAlpha;
     PaintQuad(context.painter, toScreen,
               {x - caretWidth_ / 2, top - place.top / scale - h, caretWidth_, h}, c, nullptr);
   }
+  if (clipToRect) context.painter.PopClip();
 }
 
 }  // namespace Engine

@@ -34,6 +34,10 @@ class Text : public Graphic {
   bool richText = true;
   // Resource path of the atlas for <sprite> tags; empty uses FontLibrary's default.
   std::string spriteAtlas;
+  // Draws only inside its own rectangle, shifted left by scrollX canvas units (input fields
+  // keep their caret in view this way).
+  bool clipToRect = false;
+  float scrollX = 0;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
@@ -54,6 +58,9 @@ class Text : public Graphic {
   // Local point (canvas units, relative to the pivot) of the caret at `index`: its bottom and
   // top on the caret line.
   std::pair<Vec2, Vec2> CaretLocalLine(int index);
+  // Left and right ends of the widest laid-out line, in canvas units from the rectangle's left
+  // edge, before scrolling.
+  std::pair<float, float> LaidExtent();
 
   // Glyph runs rasterised so far; unchanged texts add none from frame to frame.
   int RasterisedCount() const { return rasterised_; }

@@ -70,6 +70,7 @@ TEST_F(InputFieldTest, ClickFocusesThenTypingAndEditingKeysChangeTheText) {
   // What is typed shows in the text, drawn without markup.
   EXPECT_EQ(field.textComponent->GetText(), "Xhél");
   EXPECT_FALSE(field.textComponent->richText);
+  EXPECT_FALSE(field.textComponent->wrap);
 }
 
 TEST_F(InputFieldTest, PlaceholderShowsOnlyWhileEmpty) {
@@ -161,6 +162,35 @@ TEST_F(InputFieldTest, CharacterLimitCountsCodePoints) {
   EXPECT_EQ(InputField::Sanitize("a\xff\xfe"
                                  "b\xe2\x82"),
             "ab");  // broken UTF-8 is dropped
+}
+
+TEST_F(InputFieldTest, LongTextScrollsToKeepTheCaretInsideTheField) {
+  InputField& field = Field("Name", 100);  // text box from x 110 to 890
+  field.textComponent->fontSize = 60;
+  field.textComponent->color = {1, 1, 1, 1};
+  Tap(Centre(field));
+  Type("The quick brown fox jumps over the lazy dog");
+  Steps();
+  Text& text = *field.textComponent;
+  auto caretScreenX = [&] {
+    return text.GetRectTransform()
+        .LocalPointToScreenPoint(text.CaretLocalLine(field.CaretPosition()).first)
+        .x;
+  };
+  EXPECT_GT(text.scrollX, 0);
+  EXPECT_LE(caretScreenX(), 890.5f);
+  EXPECT_GT(caretScreenX(), 800);
+  // Nothing is drawn past the field.
+  for (int x = 905; x < 1080; x += 3)
+    for (int y = 110; y < 190; y += 3)
+      ASSERT_EQ(Pixel(x, y), (Testing::Rgba{0, 0, 0, 255})) << x << "," << y;
+  Key(SDLK_HOME);
+  EXPECT_FLOAT_EQ(text.scrollX, 0);
+  EXPECT_NEAR(caretScreenX(), 110, 0.5);
+  // Deleting pulls the text back so no room is wasted past its end.
+  Key(SDLK_END);
+  for (int i = 0; i < 30; ++i) Key(SDLK_BACKSPACE);
+  EXPECT_FLOAT_EQ(text.scrollX, 0);
 }
 
 TEST_F(InputFieldTest, CaretBlinksInRealTimeAndRestartsOnEdits) {
