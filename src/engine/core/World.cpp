@@ -84,6 +84,15 @@ bool World::UnloadScene(const std::string& name) {
   return true;
 }
 
+bool World::UnloadScene(Scene& scene) {
+  if (scene.IsPersistent() || scene.unloadRequested_) {
+    Log::Warning("Scene '{}' is not loaded and cannot be unloaded", scene.Name());
+    return false;
+  }
+  scene.unloadRequested_ = true;
+  return true;
+}
+
 Scene* World::FindScene(const std::string& name) const {
   for (const auto& s : scenes_)
     if (s->Name() == name && !s->unloadRequested_) return s.get();

@@ -61,6 +61,8 @@ class World {
   bool LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // Carried out with the deferred destroys of the current frame step.
   bool UnloadScene(const std::string& name);
+  // The same for one scene of many loaded under the same name (pop-ups opened twice).
+  bool UnloadScene(Scene& scene);
   Scene* GetActiveScene() const { return active_; }
   Scene* FindScene(const std::string& name) const;
   std::vector<Scene*> Scenes() const;

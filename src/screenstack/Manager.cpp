@@ -1,0 +1,285 @@
+#include "screenstack/Manager.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "screenstack/CameraDestroyer.h"
+#include "screenstack/Controller.h"
+#include "screenstack/ManagerObject.h"
+#include "screenstack/ManagerObjectTemplate.h"
+#include "screenstack/ManagerState.h"
+#include "screenstack/TemplateRegistry.h"
+
+namespace Ovix::View {
+
+using Engine::Log::Error;
+using Engine::Log::Warning;
+using State = ManagerObject::State;
+
+// ---- state and first use ----
+
+ManagerState* Manager::Find() {
+  Engine::World* world = Engine::World::Instance();
+  return world ? world->FindService<ManagerState>() : nullptr;
+}
+
+ManagerState& Manager::State() {
+  Engine::World* world = Engine::World::Instance();
+  assert(world && "the screen stack needs a live world");
+  if (ManagerState* state = world->FindService<ManagerState>()) return *state;
+  ManagerState& state = world->Service<ManagerState>();
+  state.Initialise();
+  return state;
+}
+
+ManagerState::~ManagerState() {
+  world.sceneLoaded.Remove(sceneLoadedHandler_);
+}
+
+void ManagerState::Initialise() {
+  world.GetTime().SetTargetFrameRate(60);
+  sceneLoadedHandler_ = world.sceneLoaded.Add([](Engine::Scene& scene, Engine::LoadSceneMode mode) {
+    Manager::OnSceneLoaded(scene, mode);
+  });
+  TemplateRegistry& templates = TemplateRegistry::Of(world);
+  if (!templates.Has(kManagerObjectTemplate))
+    templates.Register(kManagerObjectTemplate, BuildManagerObject);
+  Engine::GameObject* made = templates.Instantiate(kManagerObjectTemplate);
+  if (!made) return;
+  Object = made->GetComponentInChildren<ManagerObject>(true);
+  if (!Object) Error("The template \"{}\" has no ManagerObject", kManagerObjectTemplate);
+  made->SetName("ManagerObject");
+}
+
+// ---- requests ----
+
+void Manager::Load(const std::string& sceneName, std::any data) {
+  ManagerState& s = State();
+  ManagerObject* object = s.Object.Get();
+  if (object && (object->GetState() == State::SHIELD_FADE_IN ||
+                 object->GetState() == State::SHIELD_FADE_OUT)) {
+    Warning("Scene is fading in/out, this load will be ignored");
+    return;
+  }
+  s.m_DataQueue.push_back(std::make_shared<Data>(std::move(data), nullptr, nullptr));
+  s.m_MainSceneName = sceneName;
+  if (object)
+    object->FadeOutScene();
+  else
+    OnFadedOut();
+}
+
+void Manager::OnFadedOut() {
+  ManagerState& s = State();
+  if (Controller* main = s.m_MainController.Get()) main->OnHidden();
+  s.world.LoadScene(s.m_MainSceneName, Engine::LoadSceneMode::Single);
+}
+
+void Manager::Add(const std::string& sceneName, std::any data, Callback onShown,
+                  Callback onHidden) {
+  ManagerState& s = State();
+  s.m_DataQueue.push_back(
+      std::make_shared<Data>(std::move(data), std::move(onShown), std::move(onHidden)));
+  if (ManagerObject* object = s.Object.Get()) object->ShieldOn();
+  s.world.LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+}
+
+void Manager::Close() {
+  ManagerState& s = State();
+  if (s.m_ControllerStack.empty()) return;
+  Controller* top = s.m_ControllerStack.back().controller.Get();
+  if (!top) {
+    // An entry without a screen has nothing to hide; raising the shield would never end.
+    Warning("The top screen has no controller; Close ignored");
+    return;
+  }
+  if (s.m_ControllerStack.size() >= 2) ActivatePreviousController(true);
+  if (ManagerObject* object = s.Object.Get()) object->ShieldOn();
+  top->Hide();
+}
+
+// ---- loading overlay ----
+
+std::string Manager::LoadingSceneName() {
+  return State().m_LoadingSceneName;
+}
+
+void Manager::SetLoadingSceneName(const std::string& name) {
+  ManagerState& s = State();
+  s.m_LoadingSceneName = name;
+  s.world.LoadScene(name, Engine::LoadSceneMode::Additive);
+}
+
+void Manager::LoadingAnimation(bool active) {
+  ManagerState& s = State();
+  Controller* loading = s.m_LoadingController.Get();
+  if (!loading) {
+    Error("Loading Controller has not been set");
+    return;
+  }
+  s.m_LoadingActive = active;
+  loading->GetGameObject().SetActive(active);
+}
+
+// ---- scene loads ----
+
+Controller* Manager::GetController(Engine::Scene& scene) {
+  for (const auto& root : scene.Roots())
+    if (Controller* controller = root->GetComponent<Controller>()) return controller;
+  return nullptr;
+}
+
+void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
+  ManagerState& s = State();
+  Controller* controller = GetController(scene);
+  if (!controller) {
+    s.m_ControllerStack.push_back({nullptr, nullptr, scene.Name()});
+    return;
+  }
+  if (controller->SceneName() == s.m_LoadingSceneName) {
+    controller->SetupCanvas(98);
+    s.m_LoadingController = controller;
+    s.world.DontDestroyOnLoad(controller->GetGameObject());
+    LoadingAnimation(false);
+    return;
+  }
+  if (mode == Engine::LoadSceneMode::Single) s.m_ControllerStack.clear();
+  if (s.m_DataQueue.empty()) s.m_DataQueue.push_back(std::make_shared<Data>());
+  std::shared_ptr<Data> data = s.m_DataQueue.front();
+  s.m_DataQueue.pop_front();
+  data->scene = scene.Handle();
+  s.m_ControllerStack.push_back({controller, data, scene.Name()});
+  controller->SetData(data);
+
+  controller->SetupCanvas(static_cast<int>(s.m_ControllerStack.size()) - 1);
+  controller->CreateShield();
+  controller->OnActive(data->data);
+  if (s.m_ControllerStack.size() > 1) {
+    controller->Show();
+    return;
+  }
+  ManagerObject* object = s.Object.Get();
+  if (Engine::Camera* camera = controller->Camera()) {
+    if (object) object->ActivateBackgroundCamera(false);
+    if (!camera->GetGameObject().GetComponent<CameraDestroyer>())
+      camera->GetGameObject().AddComponent<CameraDestroyer>();
+  }
+  s.m_MainController = controller;
+  if (object)
+    object->FadeInScene();
+  else
+    OnFadedIn();
+}
+
+void Manager::OnFadedIn() {
+  if (Controller* main = State().m_MainController.Get()) main->OnShown();
+}
+
+// ---- animation reports ----
+
+void Manager::OnShown(Controller& controller) {
+  ManagerState& s = State();
+  if (controller.FullScreen && s.m_ControllerStack.size() >= 2)
+    ActivatePreviousController(controller, false);
+  controller.OnShown();
+  if (const auto& data = controller.Data(); data && data->onShown) data->onShown();
+  if (ManagerObject* object = s.Object.Get(); object && object->GetState() == State::SHIELD_ON)
+    object->ShieldOff();
+}
+
+void Manager::OnHidden(Controller& controller) {
+  ManagerState& s = State();
+  // Held here: the callback may outlive the controller once its scene is unloaded.
+  const std::shared_ptr<Data> data = controller.Data();
+  controller.OnHidden();
+  if (data && data->onHidden) data->onHidden();
+  Unload();
+  if (Controller* top = TopController()) top->OnReFocus();
+  if (ManagerObject* object = s.Object.Get(); object && object->GetState() == State::SHIELD_ON)
+    object->ShieldOff();
+}
+
+void Manager::Unload() {
+  ManagerState& s = State();
+  if (s.m_ControllerStack.empty()) return;
+  const ManagerState::Entry entry = s.m_ControllerStack.back();
+  s.m_ControllerStack.pop_back();
+  if (!entry.data || entry.data->scene == 0) return;
+  for (Engine::Scene* scene : s.world.Scenes())
+    if (scene->Handle() == entry.data->scene) {
+      s.world.UnloadScene(*scene);
+      return;
+    }
+}
+
+void Manager::ActivatePreviousController(bool active) {
+  if (Controller* top = TopController()) ActivatePreviousController(*top, active);
+}
+
+void Manager::ActivatePreviousController(Controller& controller, bool active) {
+  const auto& stack = State().m_ControllerStack;
+  for (std::size_t i = stack.size(); i-- > 0;) {
+    if (stack[i].controller.Get() != &controller) continue;
+    if (i == 0) return;
+    if (Controller* below = stack[i - 1].controller.Get()) below->GetGameObject().SetActive(active);
+    return;
+  }
+}
+
+// ---- queries and settings ----
+
+bool Manager::IsActiveShield() {
+  ManagerState& s = State();
+  const ManagerObject* object = s.Object.Get();
+  return (object && object->Active()) || s.m_LoadingActive;
+}
+
+Controller* Manager::TopController() {
+  const ManagerState& s = State();
+  return s.m_ControllerStack.empty() ? nullptr : s.m_ControllerStack.back().controller.Get();
+}
+
+int Manager::stackCount() {
+  return static_cast<int>(State().m_ControllerStack.size());
+}
+
+Controller* Manager::MainController() {
+  return State().m_MainController.Get();
+}
+
+std::vector<std::string> Manager::StackSceneNames() {
+  std::vector<std::string> names;
+  const auto& stack = State().m_ControllerStack;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) names.push_back(it->sceneName);
+  return names;
+}
+
+Engine::Color Manager::ShieldColor() {
+  return State().ShieldColor;
+}
+void Manager::SetShieldColor(Engine::Color color) {
+  State().ShieldColor = color;
+}
+float Manager::SceneFadeDuration() {
+  return State().SceneFadeDuration;
+}
+void Manager::SetSceneFadeDuration(float seconds) {
+  State().SceneFadeDuration = seconds;
+}
+float Manager::SceneAnimationDuration() {
+  return State().SceneAnimationDuration;
+}
+void Manager::SetSceneAnimationDuration(float seconds) {
+  State().SceneAnimationDuration = seconds;
+}
+
+ManagerObject* Manager::Object() {
+  return State().Object.Get();
+}
+
+}  // namespace Ovix::View

@@ -1,0 +1,51 @@
+#pragma once
+// The screen stack's state in the live world; a new world starts afresh, as a new app run would.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/HandlerList.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "screenstack/Manager.h"
+
+namespace Ovix::View {
+
+class Controller;
+class ManagerObject;
+
+class ManagerState final : public Engine::WorldService {
+ public:
+  // One entry of the stack; an empty one (no controller) stands for a scene without a screen.
+  struct Entry {
+    Engine::Ref<Controller> controller;
+    std::shared_ptr<Manager::Data> data;
+    std::string sceneName;
+  };
+
+  explicit ManagerState(Engine::World& owner) : world(owner) {}
+  ~ManagerState() override;
+
+  // The first-use steps that need the state to exist already.
+  void Initialise();
+
+  Engine::World& world;
+  std::vector<Entry> m_ControllerStack;  // back() is the top
+  std::deque<std::shared_ptr<Manager::Data>> m_DataQueue;
+  bool m_LoadingActive = false;
+  std::string m_MainSceneName;
+  Engine::Ref<Controller> m_MainController;
+  std::string m_LoadingSceneName;
+  Engine::Ref<Controller> m_LoadingController;
+  Engine::Color ShieldColor{0, 0, 0, 0.45f};
+  float SceneFadeDuration = 0.15f;
+  float SceneAnimationDuration = 0.283f;
+  Engine::Ref<ManagerObject> Object;
+
+ private:
+  Engine::HandlerId sceneLoadedHandler_ = 0;
+};
+
+}  // namespace Ovix::View
