@@ -158,7 +158,9 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     const RectI inside = b.Intersect(frame);
     if (static_cast<double>(inside.w) * inside.h < 0.85 * static_cast<double>(b.w) * b.h) continue;
     const double area = it.w * it.h;
-    const double w = std::exp(-1.5 * std::fabs(std::log(area / targetArea)));
+    double w = std::exp(-1.5 * std::fabs(std::log(area / targetArea)));
+    // Sky decoration is where a player looks last; it may hold a difference, just less often.
+    if (it.kind == "cloud" || it.kind == "sun" || it.kind == "star") w *= 0.3;
     for (int k = 0; k < kDiffKindCount; ++k) {
       const DiffKind kind = static_cast<DiffKind>(k);
       if (!(info->diffs & Bit(kind))) continue;
