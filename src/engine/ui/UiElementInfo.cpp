@@ -38,7 +38,7 @@ void Describe(const UiNode& node, const GameObject& root, UiElementInfo& info) {
   info.name = o.Name();
   info.path = PathOf(o, root);
   info.rect = ScreenBounds(node.frame);
-  info.object = &node.object;
+  info.object = node.object;
   info.interactable = node.interactable;
   if (const Button* b = o.GetComponent<Button>()) {
     info.type = "Button";

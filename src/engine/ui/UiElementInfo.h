@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Geometry.h"
 
 namespace Engine {
 
-class GameObject;
 class World;
 
 struct UiElementInfo {
@@ -31,8 +32,8 @@ struct UiElementInfo {
   std::optional<double> value;
   // Toggles only.
   std::optional<bool> isOn;
-  // The element's object, valid until the end of the frame.
-  GameObject* object = nullptr;
+  // The element's object.
+  Ref<GameObject> object;
 };
 
 std::vector<UiElementInfo> CollectUiElements(World& world);
