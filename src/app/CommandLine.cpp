@@ -46,6 +46,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   auto* framesOption = cli.add_option("--frames", frames, "Run N frames, then quit cleanly")
                            ->type_name("N")
                            ->check(CLI::PositiveNumber);
+  cli.add_option("--firebase", o.firebase,
+                 "Desktop analytics readiness: ready (after a short delay), unavailable or never")
+      ->type_name("STATE")
+      ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

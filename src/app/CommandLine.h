@@ -15,6 +15,8 @@ struct Options {
   std::string resourcesDir;  // empty: the package folder beside the binary
   std::string scene = "Main";
   std::optional<long long> frames;
+  std::string firebase = "ready";  // desktop analytics readiness: ready, unavailable or never
+  bool dev = false;                // development features for this run, whatever the build
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop at once

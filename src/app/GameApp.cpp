@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
@@ -19,6 +20,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/device/AppInfo.h"
+#include "platform/dispatch/MainThreadDispatcher.h"
+#include "platform/firebase/DesktopFirebaseApp.h"
 
 namespace App {
 
@@ -34,6 +38,8 @@ struct GameApp::Services {
   std::optional<Engine::DataFolder> dataFolder;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::Resources> resources;
+  std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
+  std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
@@ -70,6 +76,7 @@ bool GameApp::Start() {
   s.world = std::make_unique<Engine::World>(std::move(clock));
   Engine::World& world = *s.world;
   world.GetTime().SetTargetFrameRate(60);
+  StartPlatform(world);
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     Engine::Log::Error("Cannot start SDL events: {}", SDL_GetError());
@@ -98,6 +105,26 @@ bool GameApp::Start() {
   }
   world.LoadScene(options_.scene);
   return true;
+}
+
+void GameApp::StartPlatform(Engine::World& world) {
+  Services& s = *services_;
+  Platform::AppInfo::SetDevelopmentBuild(Platform::AppInfo::BuiltAsDevelopment() || options_.dev);
+  s.dispatcher = std::make_unique<Platform::MainThreadDispatcher>();
+  s.dispatcher->MakeCurrent();
+  Platform::Firebase::DesktopFirebaseOptions firebase;
+  firebase.readiness = Platform::Firebase::ParseDesktopReadiness(options_.firebase)
+                           .value_or(Platform::Firebase::DesktopReadiness::Ready);
+  firebase.dataFolder = s.dataFolder->Path();
+  s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
+  s.firebase->MakeDefault();
+  // SDK answers and completions reach the game at the start of a frame, before any Update.
+  world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
+    s.firebase->Tick(world.GetTime().RealTime());
+    s.dispatcher->Pump();
+  });
+  // The gateway lives for the whole run; a screen that holds one too keeps this one.
+  world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
 }
 
 int GameApp::Run() {
@@ -133,6 +160,8 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.firebase.reset();
+  s.dispatcher.reset();
   if (s.settings) {
     if (s.settings->HasUnsavedChanges()) s.settings->Save();
     Engine::SettingsStore::ClearCurrent();

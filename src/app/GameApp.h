@@ -4,6 +4,10 @@
 
 #include "app/CommandLine.h"
 
+namespace Engine {
+class World;
+}
+
 namespace App {
 
 class GameApp {
@@ -19,6 +23,8 @@ class GameApp {
  private:
   struct Services;
   bool Start();
+  // The dispatcher, the services' desktop client and the analytics gateway.
+  void StartPlatform(Engine::World& world);
   void Shutdown();
 
   Options options_;

@@ -1,0 +1,84 @@
+#include "platform/firebase/DesktopFirebaseApp.h"
+
+#include <thread>
+#include <utility>
+
+namespace Platform::Firebase {
+
+namespace {
+std::filesystem::path InFolder(const std::filesystem::path& folder, const char* name) {
+  return folder.empty() ? std::filesystem::path() : folder / name;
+}
+}  // namespace
+
+std::optional<DesktopReadiness> ParseDesktopReadiness(std::string_view text) {
+  if (text == "ready") return DesktopReadiness::Ready;
+  if (text == "unavailable") return DesktopReadiness::Unavailable;
+  if (text == "never") return DesktopReadiness::Never;
+  return std::nullopt;
+}
+
+DesktopFirebaseApp::DesktopFirebaseApp(DesktopFirebaseOptions options)
+    : options_(std::move(options)),
+      analytics_(InFolder(options_.dataFolder, DesktopAnalytics::kFileName)),
+      crashlytics_(InFolder(options_.dataFolder, DesktopCrashlytics::kFileName)),
+      installations_(InFolder(options_.dataFolder, DesktopInstallations::kFileName),
+                     [this](std::function<void()> run) { Schedule(0, std::move(run)); }) {}
+
+DesktopFirebaseApp::~DesktopFirebaseApp() = default;
+
+Future<DependencyStatus> DesktopFirebaseApp::CheckAndFixDependenciesAsync() {
+  Promise<DependencyStatus> promise;
+  Future<DependencyStatus> future = promise.GetFuture();
+  switch (options_.readiness) {
+    case DesktopReadiness::Ready:
+      Schedule(options_.answerDelaySeconds,
+               [promise]() mutable { promise.Complete(DependencyStatus::Available); });
+      break;
+    case DesktopReadiness::Unavailable:
+      Schedule(options_.answerDelaySeconds,
+               [promise]() mutable { promise.Complete(DependencyStatus::UnavailableOther); });
+      break;
+    case DesktopReadiness::CheckFails:
+      Schedule(options_.answerDelaySeconds,
+               [promise]() mutable { promise.Fail(1, "the dependency check could not run"); });
+      break;
+    case DesktopReadiness::Never:
+      break;
+  }
+  return future;
+}
+
+void DesktopFirebaseApp::Schedule(double delaySeconds, std::function<void()> run) {
+  std::lock_guard lock(mutex_);
+  jobs_.push_back({delaySeconds, std::nullopt, std::move(run)});
+}
+
+void DesktopFirebaseApp::Tick(double realTime) {
+  std::vector<std::function<void()>> due;
+  {
+    std::lock_guard lock(mutex_);
+    for (Job& job : jobs_)
+      if (!job.due) job.due = realTime + job.delay;
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+      if (*it->due <= realTime) {
+        due.push_back(std::move(it->run));
+        it = jobs_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  if (due.empty()) return;
+  std::thread worker([&due] {
+    for (auto& run : due) run();
+  });
+  worker.join();
+}
+
+std::size_t DesktopFirebaseApp::PendingJobs() const {
+  std::lock_guard lock(mutex_);
+  return jobs_.size();
+}
+
+}  // namespace Platform::Firebase

@@ -1,0 +1,75 @@
+#pragma once
+// The desktop stand-in for the services' client. Its readiness is chosen up front (ready after a
+// delay, unavailable after the delay, never answered, or a failing check) and its asynchronous
+// answers are produced on a worker thread, as a device's are.
+//
+// Determinism: work is only started from Tick, which the app calls once per frame with the real
+// time; due jobs run on a worker thread that Tick joins before returning. So an answer arrives on
+// a foreign thread, yet at a frame fixed by the clock alone.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/firebase/DesktopAnalytics.h"
+#include "platform/firebase/DesktopCrashlytics.h"
+#include "platform/firebase/DesktopInstallations.h"
+#include "platform/firebase/FirebaseApp.h"
+
+namespace Platform::Firebase {
+
+enum class DesktopReadiness {
+  Ready,        // dependencies available
+  Unavailable,  // dependencies missing
+  Never,        // the check never answers
+  CheckFails,   // the check itself fails (completes with an error)
+};
+
+// "ready", "unavailable", "never" (the command-line values); nullopt for anything else.
+std::optional<DesktopReadiness> ParseDesktopReadiness(std::string_view text);
+
+struct DesktopFirebaseOptions {
+  DesktopReadiness readiness = DesktopReadiness::Ready;
+  // Seconds of real time between the first tick after the check was asked and its answer.
+  double answerDelaySeconds = 0.5;
+  // Where the JSON-line files go; empty keeps everything in memory.
+  std::filesystem::path dataFolder;
+};
+
+class DesktopFirebaseApp final : public FirebaseApp {
+ public:
+  explicit DesktopFirebaseApp(DesktopFirebaseOptions options);
+  ~DesktopFirebaseApp() override;
+
+  Future<DependencyStatus> CheckAndFixDependenciesAsync() override;
+  DesktopAnalytics& GetAnalytics() override { return analytics_; }
+  DesktopCrashlytics& GetCrashlytics() override { return crashlytics_; }
+  DesktopInstallations& GetInstallations() override { return installations_; }
+
+  // Main thread, once per frame: runs the jobs that are due on a worker thread and joins it.
+  void Tick(double realTime);
+  std::size_t PendingJobs() const;
+
+  const DesktopFirebaseOptions& Options() const { return options_; }
+
+ private:
+  struct Job {
+    double delay;
+    std::optional<double> due;  // fixed at the first tick that sees the job
+    std::function<void()> run;
+  };
+  // Any thread.
+  void Schedule(double delaySeconds, std::function<void()> run);
+
+  DesktopFirebaseOptions options_;
+  DesktopAnalytics analytics_;
+  DesktopCrashlytics crashlytics_;
+  DesktopInstallations installations_;
+  mutable std::mutex mutex_;
+  std::vector<Job> jobs_;
+};
+
+}  // namespace Platform::Firebase
