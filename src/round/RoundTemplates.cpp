@@ -1,0 +1,231 @@
+#include "round/RoundTemplates.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/core/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "round/DragGuide.h"
+#include "round/FloatAndFadeText.h"
+#include "round/MgAnimFade.h"
+#include "round/MgAnimScale.h"
+#include "round/MgObject.h"
+#include "round/ParticleDespawnOnFinish.h"
+#include "round/RadialFillSprite.h"
+#include "round/StarTrail.h"
+
+using namespace Engine;
+
+namespace {
+
+// Asked quietly first, so a package without UI art gets plain shapes without a warning each.
+SpritePtr AtlasSprite(GameObject& object, const char* name) {
+  Graphics& graphics = Graphics::Of(object.GetWorld());
+  const Resources* resources = graphics.GetResources();
+  if (!resources || !resources->Exists(RoundTemplates::kUiAtlas, ResourceKind::Atlas))
+    return nullptr;
+  SpriteAtlas* atlas = graphics.LoadAtlas(RoundTemplates::kUiAtlas);
+  return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : nullptr;
+}
+
+constexpr Color kGold{1.0f, 0.86f, 0.35f, 1};
+
+}  // namespace
+
+void BuildFloatingTimeText(GameObject& root) {
+  root.SetName("FloatingTimeText");
+  auto& rect = EnsureRectTransform(root);
+  rect.sizeDelta = {320, 110};
+  auto& group = root.AddComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+
+  GameObject& shadowObject = root.CreateChild("Shadow");
+  auto& shadowRect = shadowObject.AddComponent<RectTransform>();
+  shadowRect.Stretch();
+  shadowRect.anchoredPosition = {4, -5};
+  GameObject& labelObject = root.CreateChild("Label");
+  auto& labelRect = labelObject.AddComponent<RectTransform>();
+  labelRect.Stretch();
+  for (GameObject* o : {&shadowObject, &labelObject}) {
+    auto& text = o->AddComponent<Text>();
+    text.fontSize = RoundTemplates::kFloatingTextFontSize;
+    text.bold = true;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.wrap = false;
+    text.raycastTarget = false;
+  }
+  shadowObject.GetComponent<Text>()->color = {0.12f, 0.09f, 0.07f, 0.55f};
+
+  auto& floating = root.AddComponent<FloatAndFadeText>();
+  floating.m_Text = labelObject.GetComponent<Text>();
+  // The shadow follows the label's text as it is set.
+  floating.m_Shadow = shadowObject.GetComponent<Text>();
+
+  // Pop in, hold, fade out over the text's one second of life; the rise moves the root.
+  auto& player = root.AddComponent<AnimationPlayer>();
+  player.alphaTarget = MakeAlphaTarget(group);
+  player.AddClip(AnimationClip::Builder("RiseAndFade")
+                     .ScaleKey(0, 0.5f, Ease::OutBack)
+                     .ScaleKey(0.2f, 1.1f, Ease::OutQuad)
+                     .ScaleKey(0.35f, 1)
+                     .Key(AnimatedProperty::Alpha, 0, 0.2f, Ease::OutQuad)
+                     .Key(AnimatedProperty::Alpha, 0.12f, 1)
+                     .Key(AnimatedProperty::Alpha, 0.55f, 1, Ease::InQuad)
+                     .Key(AnimatedProperty::Alpha, 0.95f, 0)
+                     .Build());
+  player.playOnEnable = "RiseAndFade";
+  floating.riseDistance = 130;
+}
+
+void BuildWrongMark(GameObject& root) {
+  root.SetName("WrongMark");
+  auto& rect = EnsureRectTransform(root);
+  rect.sizeDelta = {RoundTemplates::kWrongMarkSize, RoundTemplates::kWrongMarkSize};
+  auto& image = root.AddComponent<Image>();
+  image.sprite = AtlasSprite(root, "WrongMark");
+  if (!image.sprite) image.color = {0.93f, 0.28f, 0.28f, 1};
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  auto& group = root.AddComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+  group.alpha = 0;
+  auto& fade = root.AddComponent<MgAnimFade>();
+  fade.isCustomAnim = true;
+  fade.customAnimTime = 0.2f;
+  fade.easeType = Ease::OutQuad;
+  auto& scale = root.AddComponent<MgAnimScale>();
+  scale.isCustomAnim = true;
+  scale.customAnimTime = 0.2f;
+  scale.showEaseType = Ease::OutBack;
+  scale.hideEaseType = Ease::InQuad;
+  root.AddComponent<MgObject>();
+}
+
+void BuildHintHand(GameObject& root, int layer) {
+  root.SetName("HintHand");
+  root.SetLayer(layer);
+  GameObject& hand = root.CreateChild("Hand");
+  hand.SetLayer(layer);
+  hand.GetTransform().SetLocalScale({0.7f, 0.7f, 1});
+  auto& sprite = hand.AddComponent<SpriteRenderer>();
+  sprite.sprite = AtlasSprite(root, "Hand");
+  sprite.sortingOrder = 100;
+  // The sprite's pivot is its fingertip: the tap presses it down and tilts it a little.
+  auto& player = hand.AddComponent<AnimationPlayer>();
+  player.AddClip(AnimationClip::Builder("Tap")
+                     .Loop()
+                     .Length(0.9f)
+                     .ScaleKey(0, 0.7f, Ease::InOutSine)
+                     .ScaleKey(0.3f, 0.6f, Ease::InOutSine)
+                     .ScaleKey(0.55f, 0.7f)
+                     .Key(AnimatedProperty::Rotation, 0, 0, Ease::InOutSine)
+                     .Key(AnimatedProperty::Rotation, 0.3f, 8, Ease::InOutSine)
+                     .Key(AnimatedProperty::Rotation, 0.55f, 0)
+                     .Build());
+  player.SetClipLoop("Tap", true);
+  player.playOnEnable = "Tap";
+  auto& guide = root.AddComponent<DragGuide>();
+  guide.handGuide = hand;
+  hand.SetActive(false);
+}
+
+void BuildStarTrail(GameObject& root, int layer) {
+  root.SetName("StarTrail");
+  root.SetLayer(layer);
+  auto& sparkles = root.AddComponent<ParticleSystem>();
+  sparkles.duration = 5;
+  sparkles.looping = true;
+  sparkles.rateOverTime = 70;
+  sparkles.startLifetime = {0.35f, 0.6f};
+  sparkles.startSpeed = {0.1f, 0.5f};
+  sparkles.startSize = {0.12f, 0.3f};
+  sparkles.shape = EmissionShape::Circle;
+  sparkles.radius = 0.12f;
+  sparkles.sizeOverLifetime = {1, 0};
+  sparkles.colorOverLifetime = {{1, 0.97f, 0.75f, 1}, {1, 0.7f, 0.2f, 0}};
+  sparkles.startColor = kGold;
+  sparkles.sortingOrder = 110;
+  sparkles.seed = 7;
+
+  GameObject& head = root.CreateChild("Star");
+  head.SetLayer(layer);
+  head.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
+  auto& star = head.AddComponent<SpriteRenderer>();
+  star.sprite = AtlasSprite(root, "Star_On");
+  star.sortingOrder = 111;
+  auto& spin = head.AddComponent<AnimationPlayer>();
+  spin.AddClip(AnimationClip::Builder("Spin")
+                   .Loop()
+                   .Key(AnimatedProperty::Rotation, 0, 0)
+                   .Key(AnimatedProperty::Rotation, 1.2f, -360)
+                   .Build());
+  spin.SetClipLoop("Spin", true);
+  spin.playOnEnable = "Spin";
+
+  auto& trail = root.AddComponent<StarTrail>();
+  trail.head = head;
+}
+
+void BuildStarBurst(GameObject& root, int layer) {
+  root.SetName("StarBurst");
+  root.SetLayer(layer);
+  auto& stars = root.AddComponent<ParticleSystem>();
+  stars.duration = 1;
+  stars.looping = false;
+  stars.rateOverTime = 0;
+  stars.bursts = {{.time = 0, .count = 18}};
+  stars.startLifetime = {0.45f, 0.8f};
+  stars.startSpeed = {2.0f, 4.5f};
+  stars.startSize = {0.18f, 0.4f};
+  stars.shape = EmissionShape::Circle;
+  stars.radius = 0.1f;
+  stars.gravity = 4;
+  stars.sizeOverLifetime = {1, 0.3f};
+  stars.colorOverLifetime = {{1, 1, 1, 1}, {1, 1, 1, 0}};
+  stars.sprite = AtlasSprite(root, "Star_On");
+  if (!stars.sprite) stars.startColor = kGold;
+  stars.sortingOrder = 112;
+  stars.seed = 11;
+
+  GameObject& glowObject = root.CreateChild("Glow");
+  glowObject.SetLayer(layer);
+  auto& glow = glowObject.AddComponent<ParticleSystem>();
+  glow.duration = 1;
+  glow.looping = false;
+  glow.rateOverTime = 0;
+  glow.bursts = {{.time = 0, .count = 26}};
+  glow.startLifetime = {0.25f, 0.5f};
+  glow.startSpeed = {1.0f, 3.0f};
+  glow.startSize = {0.1f, 0.22f};
+  glow.shape = EmissionShape::Circle;
+  glow.radius = 0.2f;
+  glow.startColor = kGold;
+  glow.sizeOverLifetime = {1, 0};
+  glow.colorOverLifetime = {{1, 1, 0.9f, 1}, {1, 0.75f, 0.2f, 0}};
+  glow.sortingOrder = 111;
+  glow.seed = 13;
+
+  root.AddComponent<ParticleDespawnOnFinish>().m_ParticleSystem = stars;
+}
+
+void BuildFoundRing(GameObject& root, int layer) {
+  root.SetName("FoundRing");
+  root.SetLayer(layer);
+  auto& ring = root.AddComponent<RadialFillSprite>();
+  ring.sprite = AtlasSprite(root, "FoundRing");
+  ring.sortingOrder = 20;
+  ring.SetFillAmount(0);
+  if (ring.sprite) {
+    // Sized so the ring is kFoundRingWorldSize across at scale 1, whatever the art's pixels.
+    const float s = RoundTemplates::kFoundRingWorldSize / ring.sprite->SizeInUnits().x;
+    root.GetTransform().SetLocalScale({s, s, 1});
+  }
+}
