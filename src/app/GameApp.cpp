@@ -12,6 +12,7 @@
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/StateFields.h"
+#include "content/ContentEnvironment.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,7 @@ struct GameApp::Services {
   std::optional<Engine::DataFolder> dataFolder;
   std::unique_ptr<Engine::SettingsStore> settings;
   std::unique_ptr<Engine::Resources> resources;
+  std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
   std::unique_ptr<Engine::World> world;
@@ -67,6 +69,8 @@ bool GameApp::Start() {
                                             ? Engine::Resources::DefaultPackage()
                                             : std::filesystem::path(options_.resourcesDir);
   s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
+  s.content = std::make_unique<ContentEnvironment>(s.dataFolder->Path(), s.resources.get());
+  s.content->MakeCurrent();
 
   std::unique_ptr<Engine::FrameClock> clock;
   if (options_.fixedDt)

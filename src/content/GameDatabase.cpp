@@ -18,8 +18,11 @@ GameDatabase* GameDatabase::Instance() {
     Engine::Log::Error("The catalogue needs a running game to live in");
     return nullptr;
   }
-  Engine::GameObject& object = world->Instantiate(&GameDatabase::Template);
-  world->DontDestroyOnLoad(object);
+  {
+    // Built straight into the persistent scene, so no screen scene is made just to hold it.
+    Engine::World::BuildScope scope(*world);
+    Template(world->PersistentScene().CreateObject(""));
+  }
   return instance.Get();
 }
 

@@ -1,8 +1,14 @@
 #include "app/automation/StateFields.h"
 
+#include <cstdlib>
+
 #include "app/automation/AutomationBridge.h"
+#include "content/User.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "screenstack/Manager.h"
+#include "screenstack/ManagerObject.h"
+#include "screenstack/ManagerState.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 
 namespace App {
@@ -12,6 +18,34 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     nlohmann::json names = nlohmann::json::array();
     for (Engine::Scene* scene : world.Scenes()) names.push_back(scene->Name());
     return names;
+  });
+  // Read without making the screen stack: worlds that never use it report an empty stack.
+  bridge.AddStateField("screens", [] {
+    nlohmann::json names = nlohmann::json::array();
+    if (Ovix::View::Manager::Find())
+      for (const std::string& name : Ovix::View::Manager::StackSceneNames()) names.push_back(name);
+    return names;
+  });
+  bridge.AddStateField("shield", []() -> nlohmann::json {
+    const Ovix::View::ManagerState* stack = Ovix::View::Manager::Find();
+    const Ovix::View::ManagerObject* object = stack ? stack->Object.Get() : nullptr;
+    if (!object) return nullptr;
+    return std::string(Ovix::View::ManagerObject::StateName(object->GetState()));
+  });
+  bridge.AddStateField("hints", [] { return nlohmann::json(User::Data().hintAcquired); });
+  // Per story: whether it is open, its stars and the orders of its unlocked stages.
+  bridge.AddStateField("progress", [] {
+    nlohmann::json stories = nlohmann::json::array();
+    for (const auto& [key, story] : User::Data().storySaves) {
+      nlohmann::json unlocked = nlohmann::json::array();
+      for (const auto& [order, stage] : story->stageSaves)
+        if (stage->isUnlocked) unlocked.push_back(std::atoi(order.c_str()));
+      stories.push_back({{"story", story->storyID},
+                         {"unlocked", story->isUnlocked},
+                         {"stars", User::GetTotalStarAcquired(story->storyID)},
+                         {"unlockedStages", unlocked}});
+    }
+    return nlohmann::json{{"stories", stories}};
   });
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
