@@ -35,7 +35,9 @@ Item& ThemeBuilder::Add(const std::string& kind, double x, double bottom, double
 double ThemeBuilder::Overlap(const RectI& r, int layerFilter) const {
   double worst = 0;
   for (const Item& o : scene_.items) {
-    if (!o.diffable) continue;
+    if (o.kind == "grass") continue;  // tufts may sit under anything
+    // Items the size of a wall (cupboards along a kitchen) are backdrops, not neighbours.
+    if (o.w * o.h > 0.2 * scene_.width * scene_.height) continue;
     if (layerFilter >= 0 && static_cast<int>(o.z / 10000) != layerFilter) continue;
     const RectI ob = ItemBounds(o);
     const RectI in = r.Intersect(ob);

@@ -77,19 +77,26 @@ void Kitchen(Scene& s, uint64_t seed) {
       ->haze = 0;
   if (Item* c = b.Place("cat", 40, w - 40, h * 0.98, h, 90, 90, 0.9, 1.1,
                         b.Pick({Hex(0xffa94d), Hex(0x868e96), Hex(0xf8f0e3)}), Hex(0x5c4033),
-                        Hex(0xe03131), 2, 0.1))
+                        Hex(0xe03131), 2, 0.6))
     c->flip = r.Chance(0.5);
+  // The cupboards are a backdrop here: floor things may stand in front of them.
+  b.Place("basket", 40, w - 40, h * 0.97, h, 80, 60, 0.9, 1.1, Hex(0xd9a35a), b.Pick(kPots),
+          Hex(0xffffff), 2, 0.6);
+  b.Place("bucket", 40, w - 40, h * 0.97, h, 60, 66, 0.9, 1.1, b.Pick(kPots), b.Pick(kPots),
+          Hex(0xffffff), 2, 0.6);
   b.Place("ball", 40, w - 40, h * 0.97, h, 60, 60, 0.9, 1.1, b.Pick(kPots), Hex(0xffffff),
-          Hex(0xffffff), 2, 0.1);
+          Hex(0xffffff), 2, 0.6);
   for (int i = 0; i < 2; ++i)
     if (Item* a = b.Place("apple", 30, w - 30, counter + 3, counter + 4, 40, 44, 0.9, 1.1,
                           b.Pick({Hex(0xe8463c), Hex(0x82c91e)}), Hex(0xffffff), Hex(0xffffff), 1,
-                          0.05)) {
+                          0.35)) {
       a->optional = true;
       a->visible = false;
       a->haze = 0;
       a->z = ctop.z + 2;
     }
+  b.Optional("ball", 40, w - 40, h * 0.97, h, 56, 56, kPots, 2, 1);
+  b.Optional("apple", 40, w - 40, h * 0.97, h, 42, 46, {Hex(0xe8463c), Hex(0x82c91e)}, 2, 1);
   s.accentPalette = kPots;
 }
 
@@ -156,7 +163,7 @@ void LivingRoom(Scene& s, uint64_t seed) {
     c->haze = 0;
   // Floor: toys and pets.
   for (const char* k : {"cat", "teddy", "ball", "blocks", "ball", "bookstack", "teddy", "blocks",
-                        "ball", "bookstack", "ball"})
+                        "ball", "bookstack", "ball", "teddy", "blocks", "ball"})
     if (Item* t = b.Place(k, 40, w - 40, floor + 90, h * 0.99, 70, 80, 0.85, 1.1, b.Pick(kPots),
                           b.Pick(kPots), b.Pick(kPots), 2, 0.1)) {
       t->flip = r.Chance(0.5);
