@@ -20,6 +20,15 @@ void ZoomFollowsScreenFit::Awake() {
   if (fit->HasFitted()) Apply(fit->FittedSize());
 }
 
+void ZoomFollowsScreenFit::Start() {
+  auto* smooth = dynamic_cast<Engine::PinchZoomCameraSmooth*>(pinchZoom.Get());
+  if (!smooth || !smooth->IsActiveAndEnabled() || smooth->CurrentSize() == smooth->Zoom) return;
+  // Switching it on again makes its current size the fitted target.
+  smooth->SetEnabled(false);
+  smooth->SetEnabled(true);
+  if (Engine::Camera* camera = smooth->TargetCamera()) camera->orthographicSize = smooth->Zoom;
+}
+
 void ZoomFollowsScreenFit::OnDestroy() {
   if (CameraScreenResolution* fit = subscribed_.Get())
     fit->onChangeOrthographicSize.Remove(subscription_);

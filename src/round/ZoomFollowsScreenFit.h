@@ -5,7 +5,8 @@
 //
 // Put it on the picture camera's object next to the CameraScreenResolution and the pinch
 // component (or set both refs). It subscribes on creation and catches up with a fit that ran
-// before it woke.
+// before it woke. A smoothing pinch starts at the fitted view on its first frame instead of
+// easing in from its construction size.
 #include "engine/core/Component.h"
 #include "engine/core/HandlerList.h"
 #include "engine/core/Ref.h"
@@ -19,6 +20,7 @@ class ZoomFollowsScreenFit : public Engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
