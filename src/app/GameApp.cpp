@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "analytics/FirebaseManager.h"
+#include "diagnostics/DebugManager.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
@@ -129,6 +130,7 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
 }
 
 int GameApp::Run() {
