@@ -36,6 +36,7 @@ class GatewayTest : public ::testing::Test {
 
   // Starts a run whose client answers with `readiness` half a second after the first frame.
   void Start(Platform::Firebase::DesktopReadiness readiness) {
+    world.reset();  // one world at a time
     client = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(
         Platform::Firebase::DesktopFirebaseOptions{readiness, kDelay, {}});
     client->MakeDefault();
