@@ -9,6 +9,9 @@
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/ManagerState.h"
+#include "screenstack/Manager.h"
+#include "screenstack/ManagerObject.h"
+#include "screenstack/ManagerState.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 
 namespace App {
@@ -18,6 +21,19 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     nlohmann::json names = nlohmann::json::array();
     for (Engine::Scene* scene : world.Scenes()) names.push_back(scene->Name());
     return names;
+  });
+  // Read without making the screen stack: worlds that never use it report an empty stack.
+  bridge.AddStateField("screens", [] {
+    nlohmann::json names = nlohmann::json::array();
+    if (Ovix::View::Manager::Find())
+      for (const std::string& name : Ovix::View::Manager::StackSceneNames()) names.push_back(name);
+    return names;
+  });
+  bridge.AddStateField("shield", []() -> nlohmann::json {
+    const Ovix::View::ManagerState* stack = Ovix::View::Manager::Find();
+    const Ovix::View::ManagerObject* object = stack ? stack->Object.Get() : nullptr;
+    if (!object) return nullptr;
+    return std::string(Ovix::View::ManagerObject::StateName(object->GetState()));
   });
   // Read without making the screen stack: worlds that never use it report an empty stack.
   bridge.AddStateField("screens", [] {
