@@ -25,6 +25,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   std::string size;
   double fixedDt = 0;
   long long frames = 0;
+  int stage = 0;
   cli.add_flag("--headless", o.headless,
                "Run without a window or audio device (offscreen software rendering)");
   cli.add_flag("--automation", o.automation,
@@ -46,6 +47,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   auto* framesOption = cli.add_option("--frames", frames, "Run N frames, then quit cleanly")
                            ->type_name("N")
                            ->check(CLI::PositiveNumber);
+  auto* stageOption =
+      cli.add_option("--stage", stage,
+                     "Catalogue id of the stage to play (with --scene GameFindDifference)")
+          ->type_name("ID")
+          ->check(CLI::PositiveNumber);
   cli.add_option("--firebase", o.firebase,
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
@@ -64,6 +70,7 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (dtOption->count()) o.fixedDt = fixedDt;
   if (framesOption->count()) o.frames = frames;
+  if (stageOption->count()) o.stage = stage;
   return {o, 0};
 }
 

@@ -15,6 +15,7 @@ struct Options {
   std::string resourcesDir;  // empty: the package folder beside the binary
   std::string scene = "Main";
   std::optional<long long> frames;
+  std::optional<int> stage;        // catalogue id of the stage the game screen opens with
   std::string firebase = "ready";  // desktop analytics readiness: ready, unavailable or never
   bool dev = false;                // development features for this run, whatever the build
 };

@@ -108,7 +108,7 @@ bool GameApp::Start() {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
   }
-  world.LoadScene(options_.scene);
+  StartFirstScene(world, options_);
   return true;
 }
 

@@ -1,8 +1,15 @@
 #include "app/SceneCatalog.h"
 
+#include "app/CommandLine.h"
 #include "app/gallery/EngineGallery.h"
+#include "content/DataService.h"
+#include "content/GameDatabase.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "round/GameFindDifferenceController.h"
+#include "round/GameFindDifferenceScene.h"
 #include "screenstack/DemoScenes.h"
+#include "screenstack/Manager.h"
 
 namespace App {
 
@@ -10,7 +17,27 @@ void RegisterScenes(Engine::World& world) {
   // The boot screen has no content yet: an empty scene keeps the loop, saves and log honest.
   world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
+  world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
   Ovix::View::RegisterDemoScenes(world);
+}
+
+void StartFirstScene(Engine::World& world, const Options& options) {
+  using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
+    if (options.stage) Engine::Log::Warning("--stage is for the game screen; ignored");
+    world.LoadScene(options.scene);
+    return;
+  }
+  if (!options.stage) {
+    Ovix::View::Manager::Load(options.scene);  // the screen plays the catalogue's first stage
+    return;
+  }
+  GameFindDifferenceController::SceneData data;
+  if (DataService* service = GameDatabase::Service())
+    data = GameFindDifferenceController::SceneData(service->GetStageData(*options.stage));
+  if (!data.stageData) Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
+  Ovix::View::Manager::Load(options.scene, data);
 }
 
 }  // namespace App

@@ -13,6 +13,7 @@
 #include "screenstack/ManagerObject.h"
 #include "screenstack/ManagerState.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "round/FindDifferenceGameRuler.h"
 
 namespace App {
 
@@ -62,6 +63,36 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                          {"unlockedStages", unlocked}});
     }
     return nlohmann::json{{"stories", stories}};
+  });
+  // The round being played, or null: its state, clock, score and where each difference is.
+  bridge.AddStateField("round", [] {
+    using QuarvFindDifference::Gameplay::FindDifferenceGameRuler;
+    const FindDifferenceGameRuler* ruler = FindDifferenceGameRuler::Instance();
+    if (!ruler) return nlohmann::json();
+    nlohmann::json differences = nlohmann::json::array();
+    if (const auto* setup = ruler->pictureSetup.Get())
+      for (const auto* difference : setup->LiveHiddenObjects()) {
+        const Engine::Vec3 at = difference->GetTransform().Position();
+        Engine::RectF area{at.x, at.y, 0, 0};
+        if (const auto* box = difference->tapArea.Get()) area = box->WorldBounds();
+        differences.push_back({{"x", at.x},
+                               {"y", at.y},
+                               {"w", area.w},
+                               {"h", area.h},
+                               {"found", difference->IsFound()}});
+      }
+    nlohmann::json cameras = nlohmann::json::array();
+    for (const auto& camera : ruler->m_Cameras)
+      if (camera) cameras.push_back(camera->GetGameObject().Name());
+    const auto* timer = ruler->textTimer.Get();
+    return nlohmann::json{{"state", GameStateName(ruler->GetGameState())},
+                          {"timeLeft", ruler->TimeLeftSec()},
+                          {"timeShown", timer ? timer->GetText() : std::string()},
+                          {"found", ruler->FoundCount()},
+                          {"total", ruler->TotalCount()},
+                          {"stars", ruler->GameResultData().starAcquired},
+                          {"differences", differences},
+                          {"cameras", cameras}};
   });
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
