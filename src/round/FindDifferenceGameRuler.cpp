@@ -62,9 +62,15 @@ bool FindDifferenceGameRuler::Setup(StageDataPtr stage) {
     Engine::Log::Error("The round got no stage to play");
     return false;
   }
+  PictureDataPtr loaded = Common::StageResLoader::LoadStagePictureData(*stageData);
+  return SetupRound(stageData, std::move(loaded));
+}
+
+bool FindDifferenceGameRuler::SetupRound(StageDataPtr stage, PictureDataPtr pictureData) {
+  stageData = std::move(stage);
+  picData = std::move(pictureData);
+  if (!stageData || !picData) return false;
   stageLogKey = stageData->GetLogKey();
-  picData = Common::StageResLoader::LoadStagePictureData(*stageData);
-  if (!picData) return false;
   Common::StagePictureSetup* setup = pictureSetup.Get();
   if (!setup || !setup->Setup(picData)) return false;
   timeLeftSec = stageData->GetTimeToPlay();
@@ -85,6 +91,7 @@ bool FindDifferenceGameRuler::Setup(StageDataPtr stage) {
 // ---- taps ----
 
 void FindDifferenceGameRuler::OnFingerTap(const Engine::Finger& finger) {
+  if (!IsActiveAndEnabled()) return;
   if (finger.startedOverGui || Engine::TouchInput::Of(GetWorld()).FingerCount() > 1) return;
   HiddenObject* found = nullptr;
   switch (GetItemUnderFinger(finger.screenPosition, found)) {

@@ -78,6 +78,9 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   bool ShowHint() override;
   bool CanShowHint() override { return true; }
 
+  // The round from picture data already loaded (Setup loads it for the stage, then calls this).
+  bool SetupRound(StageDataPtr stage, PictureDataPtr pictureData);
+
   GameState GetGameState() const { return gameState; }
   void OnHiddenObjClick(HiddenObject& sender, const Common::HiddenObjectDataPtr& data);
   void EndGameAndCheckScore();

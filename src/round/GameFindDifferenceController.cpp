@@ -55,7 +55,7 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
   roundReady_ = ruler && stageData && ruler->Setup(stageData);
   if (!roundReady_) {
     Engine::Log::Error("The stage cannot be played; the game screen reports it unavailable");
-    if (ruler) ruler->GetGameObject().SetActive(false);
+    if (ruler) ruler->SetEnabled(false);  // no countdown and no taps on an empty picture
     ShowEndMessage("This stage is unavailable.");
     return;
   }

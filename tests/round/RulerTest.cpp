@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Text.h"
+#include "round/WantedHiddenObjectDisplay.h"
+
+using QuarvFindDifference::Gameplay::GameState;
+
+namespace Testing {
+namespace {
+
+using TapResult = FindDifferenceGameRuler::TapResult;
+
+TEST_F(GameScreenTest, AWrongTapCostsThirtySecondsOrWhatIsLeft) {
+  struct Case {
+    float timeLeft;
+    float after;
+    const char* shownNextFrame;
+  };
+  for (const Case c : {Case{100.5f, 70.5f, "01:10"}, Case{12, 0, "00:00"}}) {
+    SCOPED_TRACE(c.timeLeft);
+    Fresh();
+    Play(3, c.timeLeft);
+    const float before = ruler->TimeLeftSec();
+    Tap(OnScreen(-4, 3, 0));  // on the picture, off every difference
+    // Two frames of the countdown ran during the tap.
+    EXPECT_NEAR(ruler->TimeLeftSec(),
+                std::max(0.f, c.after - (c.timeLeft - before)) -
+                    (c.timeLeft > 30 ? 2 * RoundTestWorld::kStep : 0),
+                0.05f);
+    t->Frames(1);
+    EXPECT_EQ(ruler->textTimer->GetText(), c.shownNextFrame);
+    if (c.after == 0) {
+      EXPECT_EQ(ruler->GetGameState(), GameState::Lose);
+    }
+  }
+}
+
+TEST_F(GameScreenTest, TapsOutsideOverUiOrWithTwoFingersChangeNothing) {
+  Play(3, 100);
+  HiddenObject* found = nullptr;
+  EXPECT_EQ(ruler->GetItemUnderFinger(OnScreen(SpotX(0), 0, 1), found),
+            TapResult::FoundHiddenObject);
+  EXPECT_EQ(ruler->GetItemUnderFinger(OnScreen(-4, 3, 1), found), TapResult::Wrong);
+  // Between the copies, and through camera 1's extension below its own viewport.
+  const Engine::RectF first = ruler->m_Cameras[0]->PixelRect();
+  EXPECT_EQ(ruler->GetItemUnderFinger({first.x + 10, first.y + first.h + 5}, found),
+            TapResult::Outside);
+
+  const float before = ruler->TimeLeftSec();
+  Tap({540, first.y + first.h + 5});  // the gap between the copies
+  Tap(ruler->textTimer->GetGameObject()
+          .GetComponent<Engine::RectTransform>()
+          ->ScreenRect()
+          .Center());
+  // A second finger down while the first lifts.
+  Engine::Vec2 spot = OnScreen(SpotX(1), 0, 1);
+  SDL_Event down{};
+  down.type = SDL_FINGERDOWN;
+  down.tfinger.fingerId = 7;
+  down.tfinger.x = spot.x / 1080.f;
+  down.tfinger.y = spot.y / 1920.f;
+  Mouse(SDL_MOUSEMOTION, spot);
+  Mouse(SDL_MOUSEBUTTONDOWN, spot);
+  Engine::Input::Of(t->world).FeedEvent(down);
+  t->Frames(1);
+  Mouse(SDL_MOUSEBUTTONUP, spot);
+  t->Frames(1);
+  EXPECT_NEAR(ruler->TimeLeftSec(), before - 6 * RoundTestWorld::kStep, 1e-3);
+  EXPECT_EQ(ruler->FoundCount(), 0);
+}
+
+TEST_F(GameScreenTest, AFindTicksItsEntryWhenTheStarLandsAndAFoundSpotThenCountsAsWrong) {
+  Play(3, 100);
+  Find(1);
+  EXPECT_EQ(ruler->FoundCount(), 1);
+  EXPECT_EQ(ruler->WantedObjects().size(), 2u);
+  auto* marker = ruler->pictureSetup->HiddenObjects()[1]->foundMarker.Get();
+  t->Seconds(0.4);
+  EXPECT_GT(marker->GetFillAmount(), 0.3f);
+  EXPECT_LT(marker->GetFillAmount(), 0.8f);
+  t->Seconds(0.5);
+  EXPECT_FLOAT_EQ(marker->GetFillAmount(), 1);
+  const float before = ruler->TimeLeftSec();
+  Find(1);  // its tap area is off now
+  EXPECT_LT(ruler->TimeLeftSec(), before - 29);
+  EXPECT_EQ(ruler->FoundCount(), 1);
+}
+
+TEST_F(GameScreenTest, AllFoundWinsWithThreeStarsWhenTheLastStarLands) {
+  Play(3, 100);
+  for (int i = 0; i < 3; ++i) Find(i, i % 2);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+  t->Seconds(1.2);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+  t->Seconds(0.15);
+  ASSERT_EQ(ruler->GetGameState(), GameState::Win);
+  EXPECT_EQ(ruler->GameResultData().starAcquired, 3);
+  EXPECT_EQ(ruler->GameResultData().score, 3);
+  const StageSaveData& save = User::GetStageSave(*stage);
+  EXPECT_TRUE(save.isCompleted);
+  EXPECT_EQ(save.starAcquired, 3);
+  EXPECT_GT(save.totalTimePlayedSec, 1);
+  for (const auto& entry : ruler->pictureSetup->HiddenObjects()) EXPECT_TRUE(entry->IsFound());
+}
+
+TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
+  struct Case {
+    int found;
+    GameState state;
+    int stars;
+  };
+  for (const Case c :
+       {Case{5, GameState::Win, 1}, Case{6, GameState::Win, 2}, Case{4, GameState::Lose, 0}}) {
+    SCOPED_TRACE(c.found);
+    Fresh();
+    Play(7, 3);
+    for (int i = 0; i < c.found; ++i) Find(i);
+    t->Seconds(3);
+    EXPECT_EQ(ruler->GetGameState(), c.state);
+    EXPECT_EQ(ruler->GameResultData().starAcquired, c.stars);
+    EXPECT_EQ(ruler->GameResultData().score, c.found);
+    EXPECT_EQ(User::GetStageSave(*stage).isCompleted, c.state == GameState::Win);
+  }
+}
+
+TEST_F(GameScreenTest, ReviveAddsToWhatWasLeftAndASecondEndDoesNothing) {
+  Play(3, 2);
+  t->Seconds(2.1);
+  ASSERT_EQ(ruler->GetGameState(), GameState::Lose);
+  const float left = ruler->TimeLeftSec();
+  EXPECT_LE(left, 0);
+  ruler->EndGameAndCheckScore();  // already ended
+  EXPECT_EQ(ruler->GetGameState(), GameState::Lose);
+  ruler->Revive(60);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+  EXPECT_NEAR(ruler->TimeLeftSec(), left + 60, 1e-4);
+  EXPECT_EQ(ruler->TimeLeftDisplaySec(), static_cast<int>(std::floor(left + 60)));
+  t->Seconds(1.05);
+  EXPECT_EQ(ruler->textTimer->GetText(), "00:58");
+  for (int i = 0; i < 3; ++i) Find(i);
+  t->Seconds(1.4);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Win);
+}
+
+TEST_F(GameScreenTest, AHintPointsAtTheEarliestUnfoundAndZoomsOut) {
+  Play(3, 100);
+  auto* zoom = ruler->m_Cameras[0]->GetGameObject().GetComponent<Engine::PinchZoomCamera>();
+  zoom->Zoom = zoom->ZoomMax / 2;
+  Find(0);
+  ASSERT_TRUE(ruler->ShowHint());
+  EXPECT_FLOAT_EQ(zoom->Zoom, zoom->ZoomMax);
+  HiddenObject* hinted = ruler->CurrentHintingItem();
+  ASSERT_NE(hinted, nullptr);
+  EXPECT_EQ(hinted->ObjData()->sprite_name, "spot_1");
+  EXPECT_TRUE(ruler->dragGuide->showingHandGuide);
+  Find(1);
+  EXPECT_EQ(ruler->CurrentHintingItem(), nullptr);
+  EXPECT_FALSE(ruler->dragGuide->showingHandGuide);
+  Find(2);
+  EXPECT_FALSE(ruler->ShowHint());  // nothing left to point at
+}
+
+TEST_F(GameScreenTest, TheTimerShowsMinutesAndSeconds) {
+  struct Case {
+    float seconds;
+    const char* text;
+  };
+  for (const Case c : {Case{119.4f, "01:59"}, Case{9.9f, "00:09"}, Case{70.5f, "01:10"},
+                       Case{0, "00:00"}, Case{-0.3f, "00:00"}, Case{600, "10:00"}})
+    EXPECT_EQ(FindDifferenceGameRuler::FormatTimer(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(GameScreenTest, DailyStagesUseTheirKeyAndATinyStageEarnsEveryStar) {
+  Play(1, 100, {}, 1080, 1920, 2);
+  EXPECT_TRUE(stage->IsDailyLevel());
+  EXPECT_EQ(stage->GetLogKey(), "2_5");
+  Find(0);
+  t->Seconds(1.4);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Win);
+  // With a single difference the default thresholds are [-1, 0, 1]: every star is earned.
+  EXPECT_EQ(ruler->GameResultData().starAcquired, 3);
+}
+
+}  // namespace
+}  // namespace Testing
