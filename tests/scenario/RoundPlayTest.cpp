@@ -1,0 +1,114 @@
+// Real generated stages played through the automation bridge: a full win through the second
+// copy and a wrong tap's penalty.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameProcess.h"
+
+namespace {
+
+using nlohmann::json;
+using Testing::GameProcess;
+
+class RoundPlayTest : public ::testing::Test {
+ protected:
+  explicit RoundPlayTest(const char* size = "1080x1920")
+      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", size, "--fixed-dt",
+              "0.0166666667"}) {
+    // The screen fades in behind the stack's shield, which takes every tap until it lifts.
+    for (int i = 0; i < 20 && State()["shield"] != "SHIELD_OFF"; ++i) Step(0.25);
+  }
+
+  static void Ok(const json& reply) { ASSERT_EQ(reply["ok"], true) << reply.dump(); }
+  json State() { return game.Send({{"cmd", "state"}}); }
+  json Round() { return State()["round"]; }
+  void Step(double seconds) { Ok(game.Send({{"cmd", "step"}, {"seconds", seconds}})); }
+  json ScreenPoint(const std::string& camera, double x, double y) {
+    return game.Send({{"cmd", "world_to_screen"}, {"camera", camera}, {"x", x}, {"y", y}});
+  }
+  void TapAt(const json& point) {
+    Ok(game.Send({{"cmd", "tap"}, {"x", point["x"]}, {"y", point["y"]}}));
+  }
+  void TapDifference(const json& round, std::size_t i, int camera) {
+    const json& d = round["differences"][i];
+    TapAt(ScreenPoint(round["cameras"][camera], d["x"], d["y"]));
+  }
+  // A point of the picture at least a unit away from every difference.
+  json WrongSpot(const json& round, int camera) {
+    for (double x = -5; x <= 5; x += 0.5)
+      for (double y = -3.3; y <= 3.3; y += 0.5) {
+        bool clear = true;
+        for (const json& d : round["differences"])
+          if (std::abs(x - d["x"].get<double>()) < d["w"].get<double>() / 2 + 0.5 &&
+              std::abs(y - d["y"].get<double>()) < d["h"].get<double>() / 2 + 0.5)
+            clear = false;
+        if (clear) return ScreenPoint(round["cameras"][camera], x, y);
+      }
+    ADD_FAILURE() << "no clear spot";
+    return {};
+  }
+  json Events() { return game.Send({{"cmd", "events"}})["events"]; }
+  static const json* Named(const json& events, const std::string& name) {
+    for (const json& e : events)
+      if (e["name"] == name) return &e;
+    return nullptr;
+  }
+
+  GameProcess game;
+};
+
+TEST_F(RoundPlayTest, EveryDifferenceTappedInTheSecondCopyWinsThreeStarsAndIsSaved) {
+  json round = Round();
+  ASSERT_TRUE(round.is_object()) << State().dump();
+  ASSERT_EQ(round["state"], "Playing");
+  ASSERT_EQ(round["cameras"].size(), 2u);
+  const std::size_t total = round["total"];
+  ASSERT_GE(total, 3u);
+  Events();  // only what the round logs from here on
+  for (std::size_t i = 0; i < total; ++i) {
+    TapDifference(round, i, 1);
+    EXPECT_EQ(Round()["found"], i + 1);
+  }
+  EXPECT_EQ(Round()["state"], "Playing");  // the last star is still flying
+  Step(1.5);
+  round = Round();
+  EXPECT_EQ(round["state"], "Win");
+  EXPECT_EQ(round["stars"], 3);
+  for (const json& d : round["differences"]) EXPECT_EQ(d["found"], true);
+
+  const json progress = State()["progress"]["stories"][0];
+  EXPECT_EQ(progress["stars"], 3);
+  EXPECT_NE(progress["unlockedStages"].dump().find('2'), std::string::npos) << progress.dump();
+  const json prefs = game.Send({{"cmd", "prefs"}})["prefs"];
+  ASSERT_TRUE(prefs.contains("USER_DATA")) << prefs.dump();
+  EXPECT_NE(prefs["USER_DATA"].dump().find("starAcquired"), std::string::npos);
+
+  const json events = Events();
+  const json* win = Named(events, "Gameplay_Story_Win_1_1");
+  ASSERT_NE(win, nullptr) << events.dump();
+  EXPECT_EQ((*win)["params"]["star_number"], 3);
+  EXPECT_DOUBLE_EQ((*win)["params"]["first_win_rate"].get<double>(), 1.0);
+  EXPECT_GT((*win)["params"]["play_time_sec"].get<double>(), 0.0);
+  EXPECT_EQ((*win)["params"]["total_hint_used"], 0);
+}
+
+TEST_F(RoundPlayTest, AWrongTapCostsThirtySecondsAndIsLogged) {
+  json round = Round();
+  const double before = round["timeLeft"];
+  Events();
+  TapAt(WrongSpot(round, 0));
+  round = Round();
+  EXPECT_NEAR(round["timeLeft"].get<double>(), before - 30, 0.1);
+  EXPECT_EQ(round["found"], 0);
+  const int shown = static_cast<int>(round["timeLeft"].get<double>());
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d", shown / 60, shown % 60);
+  EXPECT_EQ(round["timeShown"], text);
+  const json events = Events();
+  const json* wrong = Named(events, "Game_WrongObject_ScreenClick");
+  ASSERT_NE(wrong, nullptr) << events.dump();
+  EXPECT_EQ((*wrong)["params"]["stage_id"], "1_1");
+}
+
+}  // namespace
