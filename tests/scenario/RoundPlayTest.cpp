@@ -1,7 +1,8 @@
 // Real generated stages played through the automation bridge: a full win through the second
-// copy and a wrong tap's penalty.
+// copy, a loss on time, a wrong tap's penalty and a find after zooming in.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "GameProcess.h"
@@ -13,9 +14,8 @@ using Testing::GameProcess;
 
 class RoundPlayTest : public ::testing::Test {
  protected:
-  explicit RoundPlayTest(const char* size = "1080x1920")
-      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", size, "--fixed-dt",
-              "0.0166666667"}) {
+  explicit RoundPlayTest(const char* size = "1080x1920", const char* dt = "0.0166666667")
+      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", size, "--fixed-dt", dt}) {
     // The screen fades in behind the stack's shield, which takes every tap until it lifts.
     for (int i = 0; i < 20 && State()["shield"] != "SHIELD_OFF"; ++i) Step(0.25);
   }
@@ -109,6 +109,63 @@ TEST_F(RoundPlayTest, AWrongTapCostsThirtySecondsAndIsLogged) {
   const json* wrong = Named(events, "Game_WrongObject_ScreenClick");
   ASSERT_NE(wrong, nullptr) << events.dump();
   EXPECT_EQ((*wrong)["params"]["stage_id"], "1_1");
+}
+
+// Coarse frames on a small screen: a whole countdown stays quick to play through.
+class RoundTimeOutTest : public RoundPlayTest {
+ protected:
+  RoundTimeOutTest() : RoundPlayTest("540x960", "0.1") {}
+};
+
+TEST_F(RoundTimeOutTest, LettingTimeRunOutLosesAndLogsTheLoss) {
+  json round = Round();
+  const double timeLeft = round["timeLeft"];
+  Step(2);
+  Events();
+  Step(timeLeft);
+  round = Round();
+  EXPECT_EQ(round["state"], "Lose");
+  EXPECT_EQ(round["timeShown"], "00:00");
+  EXPECT_EQ(round["stars"], 0);
+  const json progress = State()["progress"]["stories"][0];
+  EXPECT_EQ(progress["stars"], 0) << "a loss changes no saved stars";
+  const json events = Events();
+  const json* lose = Named(events, "Gameplay_Story_Lose_1_1");
+  ASSERT_NE(lose, nullptr) << events.dump();
+  EXPECT_GT((*lose)["params"]["play_time_sec"].get<double>(), timeLeft - 1);
+}
+
+TEST_F(RoundPlayTest, AFindStillCountsAfterAPinchZoom) {
+  json round = Round();
+  // The camera zooms about its centre, so take the difference nearest the middle: it stays in
+  // view.
+  std::size_t nearest = 0;
+  for (std::size_t i = 1; i < round["differences"].size(); ++i) {
+    auto distance = [&](std::size_t k) {
+      const json& e = round["differences"][k];
+      return std::hypot(e["x"].get<double>(), e["y"].get<double>());
+    };
+    if (distance(i) < distance(nearest)) nearest = i;
+  }
+  const json& d = round["differences"][nearest];
+  const json before = ScreenPoint(round["cameras"][0], d["x"], d["y"]);
+  Ok(game.Send({{"cmd", "pinch"},
+                {"x", before["x"]},
+                {"y", before["y"]},
+                {"scale", 1.6},
+                {"seconds", 0.4}}));
+  Step(1.5);  // the smoothed zoom settles
+  const json after = ScreenPoint(round["cameras"][1], d["x"], d["y"]);
+  const json viewport = game.Send({{"cmd", "cameras"}})["cameras"];
+  // Zoomed in: the difference's tap area now spans more screen pixels than before.
+  const json edgeBefore = ScreenPoint(round["cameras"][1], d["x"].get<double>() + 1, d["y"]);
+  const json centre = ScreenPoint(round["cameras"][1], d["x"], d["y"]);
+  EXPECT_GT(edgeBefore["x"].get<double>() - centre["x"].get<double>(), 100.0 * 1.2)
+      << viewport.dump();
+  TapAt(after);
+  round = Round();
+  EXPECT_EQ(round["found"], 1);
+  EXPECT_EQ(round["differences"][nearest]["found"], true);
 }
 
 }  // namespace
