@@ -4,6 +4,8 @@
 #include "app/gallery/EngineGallery.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
+#include "content/StageSaveData.h"
+#include "content/User.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "round/GameFindDifferenceController.h"
@@ -13,8 +15,27 @@
 
 namespace App {
 
+namespace {
+
+// Until the boot and home screens exist, starting the game goes straight to the player's next
+// stage of the main story: the first unlocked one not yet completed, else the last one.
+StageDataPtr NextStageToPlay() {
+  DataService* service = GameDatabase::Service();
+  if (!service) return nullptr;
+  StageDataPtr next;
+  for (const StageDataPtr& stage : service->GetStoryStagesInOrder(1)) {
+    if (!stage) continue;
+    next = stage;
+    const StageSaveData& save = User::GetStageSave(*stage);
+    if (save.isUnlocked && !save.isCompleted) break;
+  }
+  return next;
+}
+
+}  // namespace
+
 void RegisterScenes(Engine::World& world) {
-  // The boot screen has no content yet: an empty scene keeps the loop, saves and log honest.
+  // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
   world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
@@ -24,6 +45,12 @@ void RegisterScenes(Engine::World& world) {
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  if (options.scene == "Main" && !options.stage) {
+    GameFindDifferenceController::SceneData data;
+    data.stageData = NextStageToPlay();
+    Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
+    return;
+  }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
     if (options.stage) Engine::Log::Warning("--stage is for the game screen; ignored");
     world.LoadScene(options.scene);
