@@ -10,7 +10,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -43,12 +42,7 @@ constexpr Color kBackground{0.96f, 0.91f, 0.80f, 1};
 constexpr Color kPictureBackground{0.90f, 0.85f, 0.74f, 1};
 
 SpritePtr UiSprite(World& world, const char* name) {
-  Graphics& graphics = Graphics::Of(world);
-  const Resources* resources = graphics.GetResources();
-  if (!resources || !resources->Exists(RoundTemplates::kUiAtlas, ResourceKind::Atlas))
-    return nullptr;
-  SpriteAtlas* atlas = graphics.LoadAtlas(RoundTemplates::kUiAtlas);
-  return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : nullptr;
+  return Graphics::Of(world).FindAtlasSprite(RoundTemplates::kUiAtlas, name);
 }
 
 RectTransform& Child(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax,

@@ -4,7 +4,6 @@
 #include "engine/physics/Clickable2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
@@ -19,12 +18,7 @@ using namespace Engine;
 namespace {
 
 SpritePtr UiSprite(GameObject& object, const char* name) {
-  Graphics& graphics = Graphics::Of(object.GetWorld());
-  const Resources* resources = graphics.GetResources();
-  if (!resources || !resources->Exists(RoundTemplates::kUiAtlas, ResourceKind::Atlas))
-    return nullptr;
-  SpriteAtlas* atlas = graphics.LoadAtlas(RoundTemplates::kUiAtlas);
-  return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : nullptr;
+  return Graphics::Of(object.GetWorld()).FindAtlasSprite(RoundTemplates::kUiAtlas, name);
 }
 
 }  // namespace

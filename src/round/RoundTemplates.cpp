@@ -7,7 +7,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -26,14 +25,9 @@ using namespace Engine;
 
 namespace {
 
-// Asked quietly first, so a package without UI art gets plain shapes without a warning each.
+// A package without UI art gets plain shapes, quietly.
 SpritePtr AtlasSprite(GameObject& object, const char* name) {
-  Graphics& graphics = Graphics::Of(object.GetWorld());
-  const Resources* resources = graphics.GetResources();
-  if (!resources || !resources->Exists(RoundTemplates::kUiAtlas, ResourceKind::Atlas))
-    return nullptr;
-  SpriteAtlas* atlas = graphics.LoadAtlas(RoundTemplates::kUiAtlas);
-  return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : nullptr;
+  return Graphics::Of(object.GetWorld()).FindAtlasSprite(RoundTemplates::kUiAtlas, name);
 }
 
 constexpr Color kGold{1.0f, 0.86f, 0.35f, 1};

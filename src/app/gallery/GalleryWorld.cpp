@@ -17,7 +17,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/storage/Resources.h"
 
 namespace App::Gallery {
 
@@ -105,11 +104,7 @@ class DestroyWhenSpent : public Component {
 class TapBurst : public Component {
  protected:
   void Start() override {
-    Graphics& graphics = Graphics::Of(GetWorld());
-    const Resources* resources = graphics.GetResources();
-    if (resources && resources->Exists("UI/UiAtlas", ResourceKind::Atlas))
-      if (SpriteAtlas* atlas = graphics.LoadAtlas("UI/UiAtlas"))
-        star_ = atlas->GetSprite("Star_On");
+    star_ = Graphics::Of(GetWorld()).FindAtlasSprite("UI/UiAtlas", "Star_On");
     TouchInput::Of(GetWorld()).onFingerTap.Add([this](const Finger& f) { OnTap(f); }, this);
   }
 

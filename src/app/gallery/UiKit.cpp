@@ -3,19 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
-#include "engine/storage/Resources.h"
 
 namespace App::UiKit {
 
 using namespace Engine;
 
 SpritePtr Sprite(Graphics& graphics, const std::string& name) {
-  // Asked quietly first: a package without UI art falls back to plain colours without a
-  // warning per widget.
-  const Resources* resources = graphics.GetResources();
-  if (!resources || !resources->Exists("UI/UiAtlas", ResourceKind::Atlas)) return nullptr;
-  SpriteAtlas* atlas = graphics.LoadAtlas("UI/UiAtlas");
-  return atlas && atlas->HasSprite(name) ? atlas->GetSprite(name) : nullptr;
+  return graphics.FindAtlasSprite("UI/UiAtlas", name);
 }
 
 RectTransform& Rect(GameObject& parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax,

@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/storage/Resources.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -264,6 +266,14 @@ SpriteAtlas* Graphics::LoadAtlas(const std::string& path) {
   std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::Load(*this, path);
   if (!atlas) return nullptr;
   return impl_->atlases.emplace(path, std::move(atlas)).first->second.get();
+}
+
+SpritePtr Graphics::FindAtlasSprite(const std::string& atlasPath, const std::string& spriteName) {
+  if (!impl_->atlases.contains(atlasPath) &&
+      (!resources_ || !resources_->Exists(atlasPath, ResourceKind::Atlas)))
+    return nullptr;
+  SpriteAtlas* atlas = LoadAtlas(atlasPath);
+  return atlas && atlas->HasSprite(spriteName) ? atlas->GetSprite(spriteName) : nullptr;
 }
 
 SpritePtr Graphics::SoftDot() {

@@ -58,6 +58,9 @@ class Graphics final : public WorldService {
   TexturePtr LoadTexture(const std::string& path);
   SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
   SpriteAtlas* LoadAtlas(const std::string& path);
+  // A named sprite of an optional atlas: null, without a warning, when the package has no such
+  // atlas or sprite (so screens fall back to plain shapes quietly).
+  SpritePtr FindAtlasSprite(const std::string& atlasPath, const std::string& spriteName);
   // Creates a texture from raw RGBA pixels (text rendering, generated art). The surface stays the
   // caller's. Null, with an error, before Open or when the renderer refuses it.
   TexturePtr CreateTexture(SDL_Surface* surface);
