@@ -2,8 +2,12 @@
 // copy, a loss on time, a wrong tap's penalty and a find after zooming in.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameProcess.h"
 
@@ -14,13 +18,30 @@ using Testing::GameProcess;
 
 class RoundPlayTest : public ::testing::Test {
  protected:
-  explicit RoundPlayTest(const char* size = "1080x1920", const char* dt = "0.0166666667")
-      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", size, "--fixed-dt", dt}) {
+  explicit RoundPlayTest(const char* size = "1080x1920", const char* dt = "0.0166666667",
+                         const char* stage = "1", std::vector<std::string> extra = {})
+      : game(Arguments(size, dt, stage, std::move(extra))) {
     // The screen fades in behind the stack's shield, which takes every tap until it lifts.
     for (int i = 0; i < 20 && State()["shield"] != "SHIELD_OFF"; ++i) Step(0.25);
   }
 
+  static std::vector<std::string> Arguments(const char* size, const char* dt, const char* stage,
+                                            std::vector<std::string> extra) {
+    std::vector<std::string> args{"--scene", "GameFindDifference", "--stage", stage, "--size",
+                                  size,      "--fixed-dt",         dt};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+
   static void Ok(const json& reply) { ASSERT_EQ(reply["ok"], true) << reply.dump(); }
+
+  // Taps every difference through the second copy and waits for the last star to land.
+  void WinTheRound() {
+    const json round = Round();
+    for (std::size_t i = 0; i < round["differences"].size(); ++i) TapDifference(round, i, 1);
+    Step(1.5);
+    ASSERT_EQ(Round()["state"], "Win");
+  }
   json State() { return game.Send({{"cmd", "state"}}); }
   json Round() { return State()["round"]; }
   void Step(double seconds) { Ok(game.Send({{"cmd", "step"}, {"seconds", seconds}})); }
@@ -166,6 +187,50 @@ TEST_F(RoundPlayTest, AFindStillCountsAfterAPinchZoom) {
   round = Round();
   EXPECT_EQ(round["found"], 1);
   EXPECT_EQ(round["differences"][nearest]["found"], true);
+}
+
+// The daily story's stage 1 (catalogue id 61) at coarse frames on a small screen.
+class DailyRoundTest : public RoundPlayTest {
+ protected:
+  DailyRoundTest() : RoundPlayTest("540x960", "0.05", "61") {}
+};
+
+TEST_F(DailyRoundTest, ADailyWinIsLoggedUnderTheDailyName) {
+  Step(1);  // analytics answers half a second after start
+  Events();
+  WinTheRound();
+  const json events = Events();
+  EXPECT_NE(Named(events, "Gameplay_Daily_Win_2_1"), nullptr) << events.dump();
+  EXPECT_EQ(Named(events, "Gameplay_Story_Win_2_1"), nullptr);
+}
+
+// One play of stage 1 in a given data folder, so a second play sees the first one's save.
+struct StageOneReplay : RoundPlayTest {
+  explicit StageOneReplay(const std::string& dir)
+      : RoundPlayTest("540x960", "0.05", "1", {"--data-dir", dir}) {}
+  void TestBody() override {}
+  // Wins the round; returns whether its result event carried the first-win rate.
+  bool WinAndReportFirstWinRate() {
+    Step(1);  // analytics answers half a second after start
+    Events();
+    WinTheRound();
+    const json events = Events();
+    const json* win = Named(events, "Gameplay_Story_Win_1_1");
+    EXPECT_NE(win, nullptr) << events.dump();
+    const bool rate = win && (*win)["params"].contains("first_win_rate");
+    EXPECT_EQ(game.Quit(), 0);
+    return rate;
+  }
+};
+
+TEST(RoundReplayTest, OnlyTheFirstWinOfAStageCarriesTheFirstWinRate) {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("dt-replay-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(StageOneReplay(folder).WinAndReportFirstWinRate());
+  EXPECT_FALSE(StageOneReplay(folder).WinAndReportFirstWinRate());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
