@@ -130,6 +130,10 @@ TEST_F(RoundPlayTest, AWrongTapCostsThirtySecondsAndIsLogged) {
   const json* wrong = Named(events, "Game_WrongObject_ScreenClick");
   ASSERT_NE(wrong, nullptr) << events.dump();
   EXPECT_EQ((*wrong)["params"]["stage_id"], "1_1");
+  const json sounds = game.Send({{"cmd", "sounds"}});
+  bool bonk = false;
+  for (const json& sound : sounds["sounds"]) bonk = bonk || sound["clip"] == "Sounds/Sfx/WRONG_1";
+  EXPECT_TRUE(bonk) << "the wrong tap's sound: " << sounds.dump();
 }
 
 // Coarse frames on a small screen: a whole countdown stays quick to play through.

@@ -4,16 +4,14 @@
 
 #include "app/automation/AutomationBridge.h"
 #include "content/User.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "screenstack/Manager.h"
-#include "screenstack/ManagerObject.h"
-#include "screenstack/ManagerState.h"
-#include "screenstack/Manager.h"
-#include "screenstack/ManagerObject.h"
-#include "screenstack/ManagerState.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "round/FindDifferenceGameRuler.h"
+#include "screenstack/Manager.h"
+#include "screenstack/ManagerObject.h"
+#include "screenstack/ManagerState.h"
 
 namespace App {
 
@@ -106,6 +104,17 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
              {"params", nlohmann::json::parse(event.params.dump(
                             -1, ' ', false, nlohmann::json::error_handler_t::replace))}});
     return nlohmann::json{{"events", events}};
+  });
+
+  // Sounds started since the last call, music included; headless they are tracked though silent.
+  bridge.AddCommand("sounds", [&world](const nlohmann::json&) {
+    nlohmann::json sounds = nlohmann::json::array();
+    for (const Engine::PlayingSound& sound : Engine::Audio::Of(world).TakePlayed())
+      sounds.push_back({{"clip", sound.clip},
+                        {"player", sound.player},
+                        {"group", sound.group},
+                        {"volume", sound.volume}});
+    return nlohmann::json{{"sounds", sounds}};
   });
 }
 
