@@ -4,8 +4,6 @@
 #include "app/gallery/EngineGallery.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
-#include "content/StageSaveData.h"
-#include "content/User.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "round/GameFindDifferenceController.h"
@@ -14,25 +12,6 @@
 #include "screenstack/Manager.h"
 
 namespace App {
-
-namespace {
-
-// Until the boot and home screens exist, starting the game goes straight to the player's next
-// stage of the main story: the first unlocked one not yet completed, else the last one.
-StageDataPtr NextStageToPlay() {
-  DataService* service = GameDatabase::Service();
-  if (!service) return nullptr;
-  StageDataPtr next;
-  for (const StageDataPtr& stage : service->GetStoryStagesInOrder(1)) {
-    if (!stage) continue;
-    next = stage;
-    const StageSaveData& save = User::GetStageSave(*stage);
-    if (save.isUnlocked && !save.isCompleted) break;
-  }
-  return next;
-}
-
-}  // namespace
 
 void RegisterScenes(Engine::World& world) {
   // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
@@ -47,7 +26,7 @@ void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
   if (options.scene == "Main" && !options.stage) {
     GameFindDifferenceController::SceneData data;
-    data.stageData = NextStageToPlay();
+    data.stageData = GameFindDifferenceController::NextStoryStage();
     Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
     return;
   }

@@ -6,9 +6,12 @@
 #include "common/Const.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
+#include "content/StageSaveData.h"
+#include "content/User.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "menus/AudioManager.h"
+#include "screenstack/Manager.h"
 
 namespace QuarvFindDifference::Gameplay {
 
@@ -78,6 +81,25 @@ void GameFindDifferenceController::OnShown() {
 void GameFindDifferenceController::OnKeyBack() {
   // The settings pop-up will answer the back key; the only screen must not close itself.
   Engine::Log::Info("Back key on the game screen: nothing to open yet");
+}
+
+StageDataPtr GameFindDifferenceController::NextStoryStage() {
+  DataService* service = GameDatabase::Service();
+  if (!service) return nullptr;
+  StageDataPtr next;
+  for (const StageDataPtr& stage : service->GetStoryStagesInOrder(1)) {
+    if (!stage) continue;
+    next = stage;
+    const StageSaveData& save = User::GetStageSave(*stage);
+    if (save.isUnlocked && !save.isCompleted) break;
+  }
+  return next;
+}
+
+void GameFindDifferenceController::OnContinueBtn() {
+  SceneData data;
+  data.stageData = NextStoryStage();
+  Ovix::View::Manager::Load(GAMEFINDDIFFERENCE_SCENE_NAME, data);
 }
 
 void GameFindDifferenceController::OnHintBtn() {

@@ -54,6 +54,11 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   void OnKeyBack() override;
 
   void OnHintBtn();
+  // The end message's button: on to the next stage of the main story.
+  void OnContinueBtn();
+  // The main story's first unlocked stage not yet completed (else its last), for screens that
+  // start a round without a chosen stage.
+  static StageDataPtr NextStoryStage();
   // False when the stage could not be set up (the screen then says so).
   bool IsRoundReady() const { return roundReady_; }
 

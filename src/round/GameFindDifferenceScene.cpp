@@ -131,11 +131,23 @@ void BuildEndMessage(World& world, GameObject& canvas, GameFindDifferenceControl
   RectTransform& overlay = Child(canvas, "RoundEnd", {0, 0}, {1, 1});
   AddImage(overlay, nullptr, {0, 0, 0, 0.55f});  // takes every tap: the round is over
   RectTransform& panel = Child(overlay.GetGameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f});
-  panel.sizeDelta = {820, 420};
+  panel.sizeDelta = {820, 560};
   AddImage(panel, UiSprite(world, "Panel_Cream"), {0.98f, 0.95f, 0.88f, 1});
   RectTransform& label =
-      Child(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 40}, {-50, -40});
+      Child(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 190}, {-50, -40});
   controller.endMessageText = &AddText(label, "", 60, kInk, TextAnchor::MiddleCenter, true);
+  // Until the win and lose pop-ups exist, this is how a player goes on.
+  RectTransform& next = Child(panel.GetGameObject(), "ContinueButton", {0.5f, 0}, {0.5f, 0});
+  next.pivot = {0.5f, 0};
+  next.anchoredPosition = {0, 60};
+  next.sizeDelta = {440, 120};
+  Image& face = AddImage(next, UiSprite(world, "Button_Green"), {1, 1, 1, 1});
+  auto& button = next.GetGameObject().AddComponent<Button>();
+  button.targetGraphic = &face;
+  button.pressedScale = 0.94f;
+  RectTransform& caption = Child(next.GetGameObject(), "Label", {0, 0}, {1, 1});
+  AddText(caption, "Continue", 52, {1, 1, 1, 1}, TextAnchor::MiddleCenter, true);
+  button.onClick.Add([&controller] { controller.OnContinueBtn(); }, &controller);
   controller.endMessage = &overlay.GetGameObject();
   overlay.GetGameObject().SetActive(false);
 }

@@ -112,6 +112,16 @@ TEST_F(RoundPlayTest, EveryDifferenceTappedInTheSecondCopyWinsThreeStarsAndIsSav
   EXPECT_DOUBLE_EQ((*win)["params"]["first_win_rate"].get<double>(), 1.0);
   EXPECT_GT((*win)["params"]["play_time_sec"].get<double>(), 0.0);
   EXPECT_EQ((*win)["params"]["total_hint_used"], 0);
+
+  // The end message's button goes on to the next stage.
+  Ok(game.Send({{"cmd", "click"}, {"name", "ContinueButton"}}));
+  Step(2);
+  EXPECT_EQ(Round()["state"], "Playing");
+  // Kept in a variable: a loop over a member of a temporary reply would read freed memory.
+  const json ui = game.Send({{"cmd", "ui"}});
+  bool levelTwo = false;
+  for (const json& e : ui["elements"]) levelTwo = levelTwo || e["text"] == "Level 2";
+  EXPECT_TRUE(levelTwo);
 }
 
 TEST_F(RoundPlayTest, AWrongTapCostsThirtySecondsAndIsLogged) {
