@@ -1,21 +1,12 @@
 #pragma once
 // A demo main screen that brings its own camera (the background camera goes off).
-#include <any>
-#include <string>
-
-#include "engine/log/Log.h"
-#include "screenstack/Controller.h"
+#include "screenstack/DemoController.h"
 
 namespace Ovix::View {
 
-class DGameController : public Controller {
+class DGameController : public DemoController {
  public:
-  std::string sceneName = "DGame";
-  std::string SceneName() const override { return sceneName; }
-  void OnActive(const std::any& data) override;
-  void OnReFocus() override { Engine::Log::Info("{} OnReFocus", sceneName); }
-  void OnShown() override { Engine::Log::Info("{} OnShown", sceneName); }
-  void OnHidden() override { Engine::Log::Info("{} OnHidden", sceneName); }
+  DGameController() : DemoController("DGame") {}
 };
 
 }  // namespace Ovix::View

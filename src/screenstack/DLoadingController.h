@@ -1,21 +1,12 @@
 #pragma once
 // The demo's loading overlay.
-#include <any>
-#include <string>
-
-#include "engine/log/Log.h"
-#include "screenstack/Controller.h"
+#include "screenstack/DemoController.h"
 
 namespace Ovix::View {
 
-class DLoadingController : public Controller {
+class DLoadingController : public DemoController {
  public:
-  std::string sceneName = "DLoading";
-  std::string SceneName() const override { return sceneName; }
-  void OnActive(const std::any& data) override;
-  void OnReFocus() override { Engine::Log::Info("{} OnReFocus", sceneName); }
-  void OnShown() override { Engine::Log::Info("{} OnShown", sceneName); }
-  void OnHidden() override { Engine::Log::Info("{} OnHidden", sceneName); }
+  DLoadingController() : DemoController("DLoading") {}
 };
 
 }  // namespace Ovix::View

@@ -5,7 +5,7 @@
 namespace Ovix::View {
 
 void DPopupController::OnActive(const std::any& data) {
-  Engine::Log::Info("{} OnActive{}", sceneName, data.has_value() ? " with data" : "");
+  DemoController::OnActive(data);
   // Read before the first frame, when the animation takes its start pose.
   const int* type = std::any_cast<int>(&data);
   auto* animation = dynamic_cast<SceneDefaultAnimation*>(Animation.Get());

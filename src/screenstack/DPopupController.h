@@ -4,18 +4,14 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "screenstack/Controller.h"
+#include "screenstack/DemoController.h"
 
 namespace Ovix::View {
 
-class DPopupController : public Controller {
+class DPopupController : public DemoController {
  public:
-  std::string sceneName = "DPopup";
-  std::string SceneName() const override { return sceneName; }
+  DPopupController() : DemoController("DPopup") {}
   void OnActive(const std::any& data) override;
-  void OnReFocus() override { Engine::Log::Info("{} OnReFocus", sceneName); }
-  void OnShown() override { Engine::Log::Info("{} OnShown", sceneName); }
-  void OnHidden() override { Engine::Log::Info("{} OnHidden", sceneName); }
 };
 
 }  // namespace Ovix::View

@@ -1,21 +1,12 @@
 #pragma once
 // A second demo main screen, reached by a replace.
-#include <any>
-#include <string>
-
-#include "engine/log/Log.h"
-#include "screenstack/Controller.h"
+#include "screenstack/DemoController.h"
 
 namespace Ovix::View {
 
-class DSelectController : public Controller {
+class DSelectController : public DemoController {
  public:
-  std::string sceneName = "DSelect";
-  std::string SceneName() const override { return sceneName; }
-  void OnActive(const std::any& data) override;
-  void OnReFocus() override { Engine::Log::Info("{} OnReFocus", sceneName); }
-  void OnShown() override { Engine::Log::Info("{} OnShown", sceneName); }
-  void OnHidden() override { Engine::Log::Info("{} OnHidden", sceneName); }
+  DSelectController() : DemoController("DSelect") {}
 };
 
 }  // namespace Ovix::View

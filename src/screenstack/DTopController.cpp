@@ -5,7 +5,7 @@
 namespace Ovix::View {
 
 void DTopController::OnActive(const std::any& data) {
-  Engine::Log::Info("{} OnActive{}", sceneName, data.has_value() ? " with data" : "");
+  DemoController::OnActive(data);
 }
 
 void DTopController::ShowLoadingForAWhile() {

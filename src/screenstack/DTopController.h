@@ -6,18 +6,14 @@
 
 #include "engine/core/Coroutine.h"
 #include "engine/log/Log.h"
-#include "screenstack/Controller.h"
+#include "screenstack/DemoController.h"
 
 namespace Ovix::View {
 
-class DTopController : public Controller {
+class DTopController : public DemoController {
  public:
-  std::string sceneName = "DTop";
-  std::string SceneName() const override { return sceneName; }
+  DTopController() : DemoController("DTop") {}
   void OnActive(const std::any& data) override;
-  void OnReFocus() override { Engine::Log::Info("{} OnReFocus", sceneName); }
-  void OnShown() override { Engine::Log::Info("{} OnShown", sceneName); }
-  void OnHidden() override { Engine::Log::Info("{} OnHidden", sceneName); }
   // Shows the loading overlay for one second of real time.
   void ShowLoadingForAWhile();
 
