@@ -6,6 +6,8 @@
 #include "content/GameDatabase.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "menus/LoadingController.h"
+#include "menus/PopupScenes.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
 #include "screenstack/DemoScenes.h"
@@ -19,11 +21,17 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  MenuScenes::RegisterPopupScenes(world);
   Ovix::View::RegisterDemoScenes(world);
 }
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
+  // scenes do without it.
+  if (options.scene == "Main" ||
+      options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
+    Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   if (options.scene == "Main" && !options.stage) {
     GameFindDifferenceController::SceneData data;
     data.stageData = GameFindDifferenceController::NextStoryStage();

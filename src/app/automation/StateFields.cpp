@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/automation/AutomationBridge.h"
+#include "app/automation/MenuStateFields.h"
 #include "content/User.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -92,6 +93,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"differences", differences},
                           {"cameras", cameras}};
   });
+  RegisterMenuAutomation(bridge);
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
     nlohmann::json events = nlohmann::json::array();
