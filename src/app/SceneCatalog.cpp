@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "menus/LoadingController.h"
 #include "menus/PopupScenes.h"
+#include "menus/home/HomeController.h"
+#include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
 #include "screenstack/DemoScenes.h"
@@ -19,6 +21,7 @@ void RegisterScenes(Engine::World& world) {
   // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
   world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
+  world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
   MenuScenes::RegisterPopupScenes(world);
@@ -29,7 +32,7 @@ void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
   // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
   // scenes do without it.
-  if (options.scene == "Main" ||
+  if (options.scene == "Main" || options.scene == HOME_SCENE_NAME ||
       options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
     Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   if (options.scene == "Main" && !options.stage) {

@@ -89,7 +89,8 @@ Button& MakeButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec
     left = 40 + side;
   }
   // The face sprites carry a shadow below, so the caption sits a little above the middle.
-  RectTransform& caption = Rect(rect.GetGameObject(), "Label", {0, 0}, {1, 1}, {left, 14}, {-24, -6});
+  RectTransform& caption =
+      Rect(rect.GetGameObject(), "Label", {0, 0}, {1, 1}, {left, 14}, {-24, -6});
   Text& text = AddText(caption, label, 60, kWhite, TextAnchor::MiddleCenter, true);
   text.bestFit = true;
   text.minSize = 30;
@@ -115,7 +116,8 @@ Toggle& MakeSwitchRow(GameObject& parent, const std::string& name, Vec2 position
       Rect(row.GetGameObject(), "Label", {0, 0}, {1, 1}, {60 + side, 0}, {-300, 0});
   AddText(caption, label, 56, kInk, TextAnchor::MiddleLeft, true);
 
-  RectTransform& box = Box(row.GetGameObject(), "Box", {1, 0.5f}, {-30 - side / 2, 0}, {side, side});
+  RectTransform& box =
+      Box(row.GetGameObject(), "Box", {1, 0.5f}, {-30 - side / 2, 0}, {side, side});
   AddImage(box, "Checkbox_Off", kInk, false);
   RectTransform& check = Rect(box.GetGameObject(), "Checkmark", {0, 0}, {1, 1});
   toggle.graphic = &AddImage(check, "Checkbox_On", {0.3f, 0.8f, 0.4f, 1}, false);

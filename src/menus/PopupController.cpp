@@ -74,6 +74,7 @@ void PopupController::OnHidden() {
   Controller::OnHidden();
   if (!m_PopupData) return;
   // Copied: the action may add a pop-up or load a screen, which must not pull the data away.
-  const Ovix::View::Manager::Callback action = m_OkTapped ? m_PopupData->onOk : m_PopupData->onCancel;
+  const Ovix::View::Manager::Callback action =
+      m_OkTapped ? m_PopupData->onOk : m_PopupData->onCancel;
   if (action) action();
 }

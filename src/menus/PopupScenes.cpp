@@ -120,8 +120,8 @@ void BuildMessageBox(PopupController& controller, GameObject& canvas, const Mess
   const float pairX = kPairButton.x / 2 + 20;
   Button& yes = MakeButton(box, "YesButton", {0.5f, 0}, {-pairX, kButtonY}, kPairButton,
                            look.yesLabel, look.okFace, look.yesIcon);
-  Button& no =
-      MakeButton(box, "NoButton", {0.5f, 0}, {pairX, kButtonY}, kPairButton, look.noLabel, look.noFace);
+  Button& no = MakeButton(box, "NoButton", {0.5f, 0}, {pairX, kButtonY}, kPairButton, look.noLabel,
+                          look.noFace);
   for (Button* button : {&ok, &yes, &no}) TapSound(*button);
   controller.m_OkButton = &ok;
   controller.m_YesButton = &yes;
@@ -136,8 +136,9 @@ void BuildMessageBox(PopupController& controller, GameObject& canvas, const Mess
 void BuildPopup(Scene& scene) {
   GameObject* canvas = nullptr;
   auto& controller = PopupRoot<PopupController>(scene, POPUP_SCENE_NAME, canvas);
-  BuildMessageBox(controller, *canvas,
-                  {"Panel_Cream", "Panel_Blue", "Button_Green", "Button_Red", "", "YES", "NO", 130});
+  BuildMessageBox(
+      controller, *canvas,
+      {"Panel_Cream", "Panel_Blue", "Button_Green", "Button_Red", "", "YES", "NO", 130});
 }
 
 void BuildWatchAdPopup(Scene& scene) {
@@ -172,11 +173,11 @@ void BuildSettingPopup(Scene& scene) {
   const Vec2 rowSize{800, kRowHeight};
   auto rowY = [&](int i) { return -(kRowHeight / 2 + i * (kRowHeight + kRowGap)); };
 
-  Toggle& music =
-      MenuKit::MakeSwitchRow(column.GetGameObject(), "MusicToggle", {0, rowY(0)}, rowSize, "Music", "Music");
+  Toggle& music = MenuKit::MakeSwitchRow(column.GetGameObject(), "MusicToggle", {0, rowY(0)},
+                                         rowSize, "Music", "Music");
   music.GetGameObject().AddComponent<AudioToggle>().isControlBgm = true;
-  Toggle& sound =
-      MenuKit::MakeSwitchRow(column.GetGameObject(), "SoundToggle", {0, rowY(1)}, rowSize, "Sound", "Sound");
+  Toggle& sound = MenuKit::MakeSwitchRow(column.GetGameObject(), "SoundToggle", {0, rowY(1)},
+                                         rowSize, "Sound", "Sound");
   sound.GetGameObject().AddComponent<AudioToggle>().isControlSfx = true;
   Toggle& vibrate = MenuKit::MakeSwitchRow(column.GetGameObject(), "VibrateToggle", {0, rowY(2)},
                                            rowSize, "Vibrate", "Vibration");

@@ -30,7 +30,8 @@ class PopupCloseTest : public PopupTest, public ::testing::WithParamInterface<Cl
 TEST_P(PopupCloseTest, OnlyTheRightInputClosesAndItsActionRunsAfterTheBoxHasGone) {
   const CloseCase& c = GetParam();
   std::string ran;
-  Raise(c.scene, PopupData(c.type, "Body", [&] { ran += "ok"; }, [&] { ran += "cancel"; }));
+  Raise(c.scene, PopupData(
+                     c.type, "Body", [&] { ran += "ok"; }, [&] { ran += "cancel"; }));
   ASSERT_EQ(Stack(), (Names{c.scene, "Base"}));
 
   if (std::string(c.input) == "back")
@@ -61,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"WatchAdPopup", PopupType::YES_NO, "PopupBackground", false, ""},
                       CloseCase{"WatchAdPopup", PopupType::OK, "PopupBackground", true, "ok"}),
     [](const auto& param) {
-      return std::string(param.param.scene) + "_" +
-             std::string(PopupTypeName(param.param.type)) + "_" + param.param.input;
+      return std::string(param.param.scene) + "_" + std::string(PopupTypeName(param.param.type)) +
+             "_" + param.param.input;
     });
 
 // What the top pop-up shows: its title, body and the labels of its visible buttons.
@@ -81,8 +82,8 @@ class PopupLookTest : public PopupTest {
     if (!popup) return shown;
     shown.title = popup->m_Title->GetText();
     shown.text = popup->m_Text->GetText();
-    for (Engine::Button* b : {popup->m_OkButton.Get(), popup->m_YesButton.Get(),
-                              popup->m_NoButton.Get()})
+    for (Engine::Button* b :
+         {popup->m_OkButton.Get(), popup->m_YesButton.Get(), popup->m_NoButton.Get()})
       if (b->GetGameObject().ActiveInHierarchy())
         shown.buttons.push_back(MenuKit::ButtonLabel(*b)->GetText());
     return shown;

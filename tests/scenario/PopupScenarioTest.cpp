@@ -16,8 +16,8 @@ using Testing::GameProcess;
 class PopupScenarioTest : public ::testing::Test {
  protected:
   PopupScenarioTest()
-      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", "720x1280",
-              "--fixed-dt", "0.0166666667", "--dev"}) {
+      : game({"--scene", "GameFindDifference", "--stage", "1", "--size", "720x1280", "--fixed-dt",
+              "0.0166666667", "--dev"}) {
     for (int i = 0; i < 20 && State()["shield"] != "SHIELD_OFF"; ++i) Step(0.25);
     game.Send({{"cmd", "logs"}});
   }
@@ -41,10 +41,11 @@ TEST_F(PopupScenarioTest, EachButtonClosesTheBoxOverTheGameScreenAndRunsItsActio
     const char* button;
     const char* logged;
   };
-  for (const Case& c : {Case{"Popup", "OK", "OkButton", "Bridge pop-up closed: ok"},
-                        Case{"Popup", "YES_NO", "YesButton", "Bridge pop-up closed: ok"},
-                        Case{"Popup", "YES_NO", "NoButton", "Bridge pop-up closed: cancel"},
-                        Case{"WatchAdPopup", "YES_NO", "NoButton", "Bridge pop-up closed: cancel"}}) {
+  for (const Case& c :
+       {Case{"Popup", "OK", "OkButton", "Bridge pop-up closed: ok"},
+        Case{"Popup", "YES_NO", "YesButton", "Bridge pop-up closed: ok"},
+        Case{"Popup", "YES_NO", "NoButton", "Bridge pop-up closed: cancel"},
+        Case{"WatchAdPopup", "YES_NO", "NoButton", "Bridge pop-up closed: cancel"}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.type + " " + c.button);
     Ok(game.Send({{"cmd", "popup"},
                   {"scene", c.scene},
@@ -60,8 +61,8 @@ TEST_F(PopupScenarioTest, EachButtonClosesTheBoxOverTheGameScreenAndRunsItsActio
     EXPECT_EQ(popup["type"], c.type);
     EXPECT_EQ(popup["title"], "NOTICE");
     EXPECT_EQ(popup["text"], "Do you want to quit? Your progress will be lost.");
-    EXPECT_EQ(popup["buttons"], std::string(c.type) == "OK" ? json::array({"OK"})
-                                                            : json::array({"Quit", "NO"}));
+    EXPECT_EQ(popup["buttons"],
+              std::string(c.type) == "OK" ? json::array({"OK"}) : json::array({"Quit", "NO"}));
 
     // The back key never closes a message box.
     Ok(game.Send({{"cmd", "key"}, {"key", "back"}}));
@@ -85,9 +86,9 @@ TEST_F(PopupScenarioTest, TheSettingsPopupLogsItsEventAndTheBackKeyClosesIt) {
   EXPECT_EQ(popups[0]["scene"], "SettingPopup");
   EXPECT_TRUE(popups[0]["type"].is_null());
   const json events = game.Send({{"cmd", "events"}})["events"];
-  EXPECT_TRUE(std::any_of(events.begin(), events.end(),
-                          [](const json& e) { return e["name"] == "Popup_Setting_Show"; }))
-      << events.dump();
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const json& e) {
+    return e["name"] == "Popup_Setting_Show";
+  })) << events.dump();
 
   Ok(game.Send({{"cmd", "key"}, {"key", "back"}}));
   Step(0.6);
@@ -95,9 +96,9 @@ TEST_F(PopupScenarioTest, TheSettingsPopupLogsItsEventAndTheBackKeyClosesIt) {
 }
 
 TEST_F(PopupScenarioTest, ThePopupCommandChecksWhatItIsGiven) {
-  for (const json& bad : {json{{"cmd", "popup"}, {"scene", "Home"}},
-                          json{{"cmd", "popup"}, {"type", "MAYBE"}},
-                          json{{"cmd", "popup"}, {"text", 5}}}) {
+  for (const json& bad :
+       {json{{"cmd", "popup"}, {"scene", "Home"}}, json{{"cmd", "popup"}, {"type", "MAYBE"}},
+        json{{"cmd", "popup"}, {"text", 5}}}) {
     const json reply = game.Send(bad);
     EXPECT_EQ(reply["ok"], false) << bad.dump();
     EXPECT_TRUE(reply["error"].is_string());

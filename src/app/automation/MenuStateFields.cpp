@@ -2,12 +2,12 @@
 
 #include "app/automation/AutomationBridge.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "menus/MenuKit.h"
 #include "menus/PopupController.h"
 #include "menus/SettingPopupController.h"
 #include "menus/WatchAdPopupController.h"
 #include "platform/device/AppInfo.h"
-#include "engine/log/Log.h"
 #include "screenstack/Controller.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerState.h"
@@ -39,12 +39,14 @@ void RegisterMenuAutomation(AutomationBridge& bridge) {
     for (auto it = stack->m_ControllerStack.rbegin(); it != stack->m_ControllerStack.rend(); ++it) {
       const Ovix::View::Controller* controller = it->controller.Get();
       if (controller && controller == main) continue;
-      nlohmann::json entry{{"scene", it->sceneName}, {"type", nullptr}, {"title", nullptr},
-                           {"text", nullptr},        {"buttons", nlohmann::json::array()}};
+      nlohmann::json entry{{"scene", it->sceneName},
+                           {"type", nullptr},
+                           {"title", nullptr},
+                           {"text", nullptr},
+                           {"buttons", nlohmann::json::array()}};
       if (const auto* popup = dynamic_cast<const PopupController*>(controller)) {
-        entry["type"] = popup->m_PopupData
-                            ? std::string(PopupTypeName(popup->m_PopupData->type))
-                            : std::string(PopupTypeName(PopupType::OK));
+        entry["type"] = popup->m_PopupData ? std::string(PopupTypeName(popup->m_PopupData->type))
+                                           : std::string(PopupTypeName(PopupType::OK));
         if (popup->m_Title) entry["title"] = popup->m_Title->PlainText();
         if (popup->m_Text) entry["text"] = popup->m_Text->PlainText();
         entry["buttons"] = ButtonLabels(*popup);
@@ -54,8 +56,9 @@ void RegisterMenuAutomation(AutomationBridge& bridge) {
     return popups;
   });
 
-  // Development builds: raise a message box (or the settings pop-up) from outside, as a screen would, so its look and
-  // its buttons can be checked over any screen. Its actions write "Bridge pop-up closed: ok" or
+  // Development builds: raise a message box (or the settings pop-up) from outside, as a screen
+  // would, so its look and its buttons can be checked over any screen. Its actions write "Bridge
+  // pop-up closed: ok" or
   // "... cancel" to the log.
   bridge.AddCommand("popup", [](const nlohmann::json& command) -> nlohmann::json {
     if (!Platform::AppInfo::IsDevelopmentBuild())
@@ -74,11 +77,11 @@ void RegisterMenuAutomation(AutomationBridge& bridge) {
     for (const char* key : {"text", "title", "okText", "cancelText"})
       if (command.contains(key) && !command[key].is_string())
         throw AutomationBridge::CommandError(std::string(key) + " must be a text");
-    PopupData data(type == "OK" ? PopupType::OK : PopupType::YES_NO,
-                   command.value("title", std::string(PopupData::kDefaultTitle)),
-                   command.value("text", std::string()),
-                   [] { Engine::Log::Info("Bridge pop-up closed: ok"); },
-                   [] { Engine::Log::Info("Bridge pop-up closed: cancel"); });
+    PopupData data(
+        type == "OK" ? PopupType::OK : PopupType::YES_NO,
+        command.value("title", std::string(PopupData::kDefaultTitle)),
+        command.value("text", std::string()), [] { Engine::Log::Info("Bridge pop-up closed: ok"); },
+        [] { Engine::Log::Info("Bridge pop-up closed: cancel"); });
     data.SetOkText(command.value("okText", std::string()));
     data.SetCancelText(command.value("cancelText", std::string()));
     Ovix::View::Manager::Add(scene, data);
