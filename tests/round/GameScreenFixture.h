@@ -89,7 +89,7 @@ class GameScreenTest : public ::testing::Test {
     data->score_for_stars = std::move(thresholds);
     // Without a catalogue the screen's own activation found no stage; play this one instead.
     ruler->SetEnabled(true);
-    controller->endMessage->SetActive(false);
+    controller->unavailableMessage->SetActive(false);
     ASSERT_TRUE(ruler->SetupRound(stage, data));
     controller->layout->Apply();
     t->Frames(1);
