@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/home/HomeController.h"
+#include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
 #include "round/LoseController.h"
@@ -21,6 +23,7 @@ void RegisterScenes(Engine::World& world) {
   // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
   world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
+  world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,

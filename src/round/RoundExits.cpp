@@ -1,6 +1,6 @@
 #include "round/RoundExits.h"
 
-#include "engine/log/Log.h"
+#include "menus/home/HomeController.h"
 #include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 
@@ -11,8 +11,7 @@ void WithInterstitialCheck(InterstitialPlacement, std::function<void()> action) 
 }
 
 void LoadHome(const StageDataPtr& lastPlayedStage) {
-  (void)lastPlayedStage;
-  Engine::Log::Info("Home is not available yet");
+  Ovix::View::Manager::Load(HOME_SCENE_NAME, HomeController::SceneData(lastPlayedStage));
 }
 
 void LoadStage(const StageDataPtr& stage) {
