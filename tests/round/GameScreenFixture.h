@@ -100,7 +100,7 @@ class GameScreenTest : public ::testing::Test {
     stage->time_play_sec = timeToPlay;
     // Without a catalogue the screen's own activation found no stage; play this one instead.
     ruler->SetEnabled(true);
-    controller->endMessage->SetActive(false);
+    controller->unavailableMessage->SetActive(false);
     ASSERT_TRUE(ruler->SetupRound(stage, data));
     controller->layout->Apply();
     t->Frames(1);
