@@ -7,11 +7,15 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "menus/LoadingController.h"
+#include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
+#include "round/LoseController.h"
+#include "round/ResultPopupScenes.h"
+#include "round/WinController.h"
 #include "screenstack/DemoScenes.h"
 #include "screenstack/Manager.h"
 
@@ -25,6 +29,12 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
   MenuScenes::RegisterPopupScenes(world);
+  world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildWinScene);
+  world.RegisterScene(QuarvFindDifference::Gameplay::LOSE_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildLoseScene);
+  world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
+                      BuildPolicyAgreementScene);
   Ovix::View::RegisterDemoScenes(world);
 }
 

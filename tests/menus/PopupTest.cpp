@@ -151,7 +151,7 @@ TEST_F(PopupTest, AnActionThatAddsASecondBoxStacksItAfterTheFirstHasGone) {
                                           [&] { ran.push_back("second"); }));
         }));
   Tap("OkButton");
-  Steps(40);
+  Steps(80);  // the first box shrinks away, then the second pops in
   ASSERT_EQ(Stack(), (Names{"Popup", "Base"}));
   auto* second = dynamic_cast<PopupController*>(Manager::TopController());
   ASSERT_NE(second, nullptr);

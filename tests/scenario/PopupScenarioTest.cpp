@@ -19,6 +19,9 @@ class PopupScenarioTest : public ::testing::Test {
       : game({"--scene", "GameFindDifference", "--stage", "1", "--size", "720x1280", "--fixed-dt",
               "0.0166666667", "--dev"}) {
     for (int i = 0; i < 20 && State()["shield"] != "SHIELD_OFF"; ++i) Step(0.25);
+    // A first start asks for the privacy policy over the round.
+    Ok(game.Send({{"cmd", "click"}, {"name", "AcceptButton"}}));
+    Step(1);
     game.Send({{"cmd", "logs"}});
   }
 
