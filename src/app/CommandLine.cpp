@@ -56,6 +56,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--review", o.review,
+                 "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
+                 "unavailable (preparing fails)")
+      ->type_name("OUTCOME")
+      ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);
