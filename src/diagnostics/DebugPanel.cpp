@@ -25,9 +25,9 @@ constexpr Engine::Color kPanel{0.08f, 0.09f, 0.12f, 0.85f};
 constexpr Engine::Color kControl{0.22f, 0.25f, 0.32f, 1};
 constexpr Engine::Color kOn{0.2f, 0.75f, 0.35f, 1};
 
-Engine::RectTransform& Box(Engine::GameObject& parent, const std::string& name,
-                           Engine::Vec2 anchor, Engine::Vec2 pivot, Engine::Vec2 position,
-                           Engine::Vec2 size, Engine::Color color) {
+Engine::RectTransform& Box(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor,
+                           Engine::Vec2 pivot, Engine::Vec2 position, Engine::Vec2 size,
+                           Engine::Color color) {
   Engine::GameObject& object = parent.CreateChild(name);
   auto& rect = Engine::EnsureRectTransform(object);
   rect.SetAnchors(anchor, anchor);
@@ -53,8 +53,7 @@ Engine::Text& Caption(Engine::GameObject& parent, const std::string& value, floa
 
 Engine::Toggle& Switch(Engine::RectTransform& rect, const std::string& label) {
   Engine::GameObject& object = rect.GetGameObject();
-  Engine::RectTransform& check =
-      Box(object, "On", {0, 0.5f}, {0, 0.5f}, {14, 0}, {26, 26}, kOn);
+  Engine::RectTransform& check = Box(object, "On", {0, 0.5f}, {0, 0.5f}, {14, 0}, {26, 26}, kOn);
   check.GetGameObject().GetComponent<Engine::Image>()->raycastTarget = false;
   Caption(object, label, 30);
   auto& toggle = object.AddComponent<Engine::Toggle>();

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "common/Const.h"
-#include "engine/core/GameObject.h"
 #include "common/FunctionHelper.h"
+#include "engine/core/GameObject.h"
 #include "platform/device/AppInfo.h"
 
 std::string AppVersionText::VersionText(const std::string& prefix) {

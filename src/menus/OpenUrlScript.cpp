@@ -9,8 +9,8 @@ OpenUrlScript::OpenUrlScript()
     : url(LinkSettings::kSocialPageUrl), appUrl(LinkSettings::kSocialPageAppUrl) {}
 
 void OpenUrlScript::Awake() {
-  Engine::Input::Of(GetWorld()).applicationFocus.Add(
-      [this](bool hasFocus) { OnApplicationFocus(hasFocus); }, this);
+  Engine::Input::Of(GetWorld())
+      .applicationFocus.Add([this](bool hasFocus) { OnApplicationFocus(hasFocus); }, this);
 }
 
 void OpenUrlScript::OnApplicationFocus(bool hasFocus) {

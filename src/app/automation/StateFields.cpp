@@ -52,7 +52,8 @@ void RegisterDeviceAutomation(AutomationBridge& bridge, Engine::World& world) {
       throw AutomationBridge::CommandError("focus: \"has\" must be true or false");
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = has->get<bool>() ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    event.window.event =
+        has->get<bool>() ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
     Engine::Input::Of(world).FeedEvent(event);
     return nlohmann::json{{"has", has->get<bool>()}};
   });

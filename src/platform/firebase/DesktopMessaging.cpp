@@ -49,8 +49,8 @@ std::string DesktopMessaging::ReadOrMakeToken() {
     std::ifstream in(tokenFile_);
     std::getline(in, token);
   }
-  const bool valid = token.size() == 64 &&
-                     token.find_first_not_of("0123456789abcdef") == std::string::npos;
+  const bool valid =
+      token.size() == 64 && token.find_first_not_of("0123456789abcdef") == std::string::npos;
   if (valid) return token;
   std::random_device random;
   token.clear();

@@ -26,7 +26,8 @@ class DesktopMessaging final : public Messaging {
   // Empty paths keep the token in memory and watch no folder.
   DesktopMessaging(std::filesystem::path tokenFile, std::filesystem::path inbox,
                    Scheduler scheduler)
-      : tokenFile_(std::move(tokenFile)), inbox_(std::move(inbox)),
+      : tokenFile_(std::move(tokenFile)),
+        inbox_(std::move(inbox)),
         scheduler_(std::move(scheduler)) {}
 
   void SetListener(MessagingListener* listener) override;

@@ -21,9 +21,9 @@ namespace {
 
 // The store's palette, not the game's.
 constexpr Color kCard{1, 1, 1, 1};
-constexpr Color kInk{0.125f, 0.129f, 0.141f, 1};    // #202124
-constexpr Color kMuted{0.373f, 0.388f, 0.408f, 1};  // #5F6368
-constexpr Color kAccent{0.004f, 0.529f, 0.373f, 1};  // #01875F
+constexpr Color kInk{0.125f, 0.129f, 0.141f, 1};      // #202124
+constexpr Color kMuted{0.373f, 0.388f, 0.408f, 1};    // #5F6368
+constexpr Color kAccent{0.004f, 0.529f, 0.373f, 1};   // #01875F
 constexpr Color kStarOff{0.855f, 0.863f, 0.878f, 1};  // #DADCE0
 constexpr Color kDim{0, 0, 0, 0.5f};
 constexpr int kUiLayer = 5;
@@ -65,9 +65,12 @@ Text& Label(RectTransform& rect, const std::string& value, float size, Color col
 }  // namespace
 
 void DesktopReviewSheet::ChooseStars(int count) {
-  chosen_ = count < 0 ? 0 : (count > static_cast<int>(stars.size()) ? static_cast<int>(stars.size()) : count);
+  chosen_ = count < 0
+                ? 0
+                : (count > static_cast<int>(stars.size()) ? static_cast<int>(stars.size()) : count);
   for (std::size_t i = 0; i < stars.size(); ++i)
-    if (Image* star = stars[i].Get()) star->color = static_cast<int>(i) < chosen_ ? kAccent : kStarOff;
+    if (Image* star = stars[i].Get())
+      star->color = static_cast<int>(i) < chosen_ ? kAccent : kStarOff;
   if (Button* submit = submitButton.Get()) submit->interactable = chosen_ > 0;
 }
 
@@ -125,8 +128,8 @@ DesktopReviewSheet& ShowDesktopReviewSheet(World& world,
           {1, 1, 1, 1}, true, TextAnchor::MiddleCenter);
     Label(Node(p, "AppName", {0, 1}, {1, 1}, {0, 1}, {244, -84}, {-300, 70}), "Double Take", 50,
           kInk, true, TextAnchor::MiddleLeft);
-    Label(Node(p, "Publisher", {0, 1}, {1, 1}, {0, 1}, {244, -156}, {-300, 56}), "Quarv Games",
-          36, kMuted, false, TextAnchor::MiddleLeft);
+    Label(Node(p, "Publisher", {0, 1}, {1, 1}, {0, 1}, {244, -156}, {-300, 56}), "Quarv Games", 36,
+          kMuted, false, TextAnchor::MiddleLeft);
 
     Label(Node(p, "Title", {0, 1}, {1, 1}, {0, 1}, {64, -268}, {-128, 76}), "Rate this app", 54,
           kInk, true, TextAnchor::MiddleLeft);
@@ -153,8 +156,8 @@ DesktopReviewSheet& ShowDesktopReviewSheet(World& world,
     RectTransform& later =
         Node(p, "ReviewSheetNotNow", {1, 0}, {1, 0}, {1, 0}, {-400, 104}, {260, 112});
     Fill(later, pill, {1, 1, 1, 0.001f}, true);
-    Label(Node(later.GetGameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}), "Not now",
-          40, kAccent, true, TextAnchor::MiddleCenter);
+    Label(Node(later.GetGameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}), "Not now", 40,
+          kAccent, true, TextAnchor::MiddleCenter);
     later.GetGameObject().AddComponent<Button>().onClick.Add([owner] {
       if (owner) owner->Dismiss();
     });
@@ -162,8 +165,8 @@ DesktopReviewSheet& ShowDesktopReviewSheet(World& world,
     RectTransform& submit =
         Node(p, "ReviewSheetSubmit", {1, 0}, {1, 0}, {1, 0}, {-64, 104}, {300, 112});
     Image& submitFace = Fill(submit, pill, kAccent, true);
-    Label(Node(submit.GetGameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}), "Submit",
-          40, {1, 1, 1, 1}, true, TextAnchor::MiddleCenter);
+    Label(Node(submit.GetGameObject(), "Label", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}), "Submit", 40,
+          {1, 1, 1, 1}, true, TextAnchor::MiddleCenter);
     auto& submitButton = submit.GetGameObject().AddComponent<Button>();
     submitButton.targetGraphic = &submitFace;
     submitButton.disabledColor = {0.75f, 0.75f, 0.75f, 0.6f};
