@@ -6,6 +6,9 @@
 #include "content/GameDatabase.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "menus/LoadingController.h"
+#include "menus/PolicyAgreementController.h"
+#include "menus/PopupScenes.h"
 #include "menus/boot/MainController.h"
 #include "menus/boot/MainScene.h"
 #include "menus/home/HomeController.h"
@@ -13,6 +16,9 @@
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
+#include "round/LoseController.h"
+#include "round/ResultPopupScenes.h"
+#include "round/WinController.h"
 #include "screenstack/DemoScenes.h"
 #include "screenstack/Manager.h"
 
@@ -25,11 +31,24 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(STAGESELECT_SCENE_NAME, BuildStageSelectScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  MenuScenes::RegisterPopupScenes(world);
+  world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildWinScene);
+  world.RegisterScene(QuarvFindDifference::Gameplay::LOSE_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildLoseScene);
+  world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
+                      BuildPolicyAgreementScene);
   Ovix::View::RegisterDemoScenes(world);
 }
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
+  // scenes do without it. The boot screen sets it again itself.
+  if (options.scene == MAIN_SCENE_NAME || options.scene == HOME_SCENE_NAME ||
+      options.scene == STAGESELECT_SCENE_NAME ||
+      options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
+    Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   // Screens go through the screen stack, so it knows them from their first frame.
   if (options.scene == MAIN_SCENE_NAME || options.scene == HOME_SCENE_NAME ||
       options.scene == STAGESELECT_SCENE_NAME) {

@@ -15,7 +15,7 @@ void DailtStageSelectControl::Setup(StoryDataPtr data) {
   DataService* service = GameDatabase::Service();
   storyData = data ? std::move(data) : (service ? service->GetStoryData(2) : nullptr);
   for (auto& item : createdStageSelectItems)
-    if (item) GetWorld().Destroy(item->GetGameObject());
+    if (item) GetWorld().Destroy(&item->GetGameObject());
   createdStageSelectItems.clear();
   dailyTotal_ = 0;
   built_ = true;

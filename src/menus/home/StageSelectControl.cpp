@@ -15,7 +15,7 @@ void StageSelectControl::Setup(StoryDataPtr data) {
   DataService* service = GameDatabase::Service();
   storyData = data ? std::move(data) : (service ? service->GetStoryData(1) : nullptr);
   for (auto& item : createdStageSelectItems)
-    if (item) GetWorld().Destroy(item->GetGameObject());
+    if (item) GetWorld().Destroy(&item->GetGameObject());
   createdStageSelectItems.clear();
   storyTotal_ = 0;
   if (!storyData || !service) {
