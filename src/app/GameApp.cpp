@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
-#include "diagnostics/DebugManager.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
+#include "diagnostics/DebugManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,9 +24,12 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "screenstack/Banner.h"
 
 namespace App {
 
@@ -43,6 +48,7 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
@@ -107,6 +113,7 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterAdsAutomation(*s.bridge, world);
   }
   StartFirstScene(world, options_);
   return true;
@@ -123,9 +130,21 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.dataFolder = s.dataFolder->Path();
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  std::string adsError;
+  auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
+  if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);
+  s.adNetwork = std::make_unique<Platform::Ads::DesktopAdNetwork>(
+      adRules.value_or(Platform::Ads::AdNetworkRules{}));
+  s.adNetwork->MakeCurrent();
+  if (s.adNetwork->Rules().offline)
+    Platform::Network::SetReachability(Platform::NetworkReachability::NotReachable);
+  // The desktop banner is as tall as the screen metrics say a banner is, so the game screen's
+  // room for it fits exactly.
+  s.adNetwork->adaptiveBannerHeight = [](int) { return Ovix::Utils::Banner::GetBannerHeight(); };
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.adNetwork->Tick(world.GetTime().RealTime());
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
@@ -166,6 +185,7 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.adNetwork.reset();
   s.firebase.reset();
   s.dispatcher.reset();
   if (s.settings) {
