@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "platform/ads/AdNetworkRules.h"
+#include "platform/device/CalendarClock.h"
 
 namespace App {
 
@@ -63,6 +64,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
          "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "
          "JSON file of rules per ad unit")
       ->type_name("MODE|FILE");
+  cli.add_option("--now", o.now,
+                 "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
+                 "with the game's clock")
+      ->type_name("YYYY-MM-DDTHH:MM[:SS]");
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);
@@ -77,6 +82,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   }
   if (std::string error; !Platform::Ads::AdNetworkRules::FromOption(o.ads, error)) {
     std::fprintf(stderr, "--ads: %s\n", error.c_str());
+    return {std::nullopt, 2};
+  }
+  if (!o.now.empty() && !Platform::CalendarClock::ParseIso(o.now)) {
+    std::fprintf(stderr, "--now: expected a local time YYYY-MM-DDTHH:MM[:SS], got '%s'\n",
+                 o.now.c_str());
     return {std::nullopt, 2};
   }
   if (dtOption->count()) o.fixedDt = fixedDt;

@@ -20,6 +20,7 @@ struct Options {
   bool dev = false;                // development features for this run, whatever the build
   std::string ads =
       "fill";  // desktop ad network: fill, nofill, error, slow, offline or a rules file
+  std::string now;  // calendar clock at start, "YYYY-MM-DDTHH:MM[:SS]" local; empty: the device's
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop at once

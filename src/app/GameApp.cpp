@@ -13,6 +13,7 @@
 #include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
+#include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
@@ -27,6 +28,7 @@
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/NetworkReachability.h"
+#include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "screenstack/Banner.h"
@@ -50,6 +52,7 @@ struct GameApp::Services {
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
   std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
   std::unique_ptr<Engine::World> world;
+  std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
 };
@@ -87,6 +90,11 @@ bool GameApp::Start() {
   s.world = std::make_unique<Engine::World>(std::move(clock));
   Engine::World& world = *s.world;
   world.GetTime().SetTargetFrameRate(60);
+  // A set calendar time runs on with the game's unscaled clock (virtual under --fixed-dt).
+  s.calendar = std::make_unique<Platform::CalendarClock>(
+      [&world] { return static_cast<double>(world.GetTime().RealTime()); });
+  if (auto start = Platform::CalendarClock::ParseIso(options_.now)) s.calendar->Set(*start);
+  s.calendar->MakeCurrent();
   StartPlatform(world);
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -114,6 +122,7 @@ bool GameApp::Start() {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
     RegisterAdsAutomation(*s.bridge, world);
+    RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
   return true;
@@ -186,6 +195,7 @@ void GameApp::Shutdown() {
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
   s.adNetwork.reset();
+  s.calendar.reset();
   s.firebase.reset();
   s.dispatcher.reset();
   if (s.settings) {

@@ -6,8 +6,14 @@
 #include "content/GameDatabase.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "menus/PolicyAgreementController.h"
+#include "menus/home/HomeController.h"
+#include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
+#include "round/LoseController.h"
+#include "round/ResultPopupScenes.h"
+#include "round/WinController.h"
 #include "screenstack/DemoScenes.h"
 #include "screenstack/Manager.h"
 
@@ -17,8 +23,15 @@ void RegisterScenes(Engine::World& world) {
   // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
   world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
+  world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildWinScene);
+  world.RegisterScene(QuarvFindDifference::Gameplay::LOSE_SCENE_NAME,
+                      QuarvFindDifference::Gameplay::BuildLoseScene);
+  world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
+                      BuildPolicyAgreementScene);
   Ovix::View::RegisterDemoScenes(world);
 }
 

@@ -7,8 +7,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/system/Haptics.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "round/FindDifferenceGameRuler.h"
+#include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/ManagerState.h"
@@ -83,6 +85,13 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     for (const auto& camera : ruler->m_Cameras)
       if (camera) cameras.push_back(camera->GetGameObject().Name());
     const auto* timer = ruler->textTimer.Get();
+    // The game screen's hint prompt: on display, or switched off for the rest of the round.
+    nlohmann::json prompt = {{"showing", false}, {"off", true}};
+    using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+    if (const auto* screen = GameFindDifferenceController::Instance())
+      if (const auto* hintPrompt = screen->getHintPrompt.Get())
+        prompt = {{"showing", hintPrompt->isShowing},
+                  {"off", !hintPrompt->GetGameObject().ActiveInHierarchy()}};
     return nlohmann::json{{"state", GameStateName(ruler->GetGameState())},
                           {"timeLeft", ruler->TimeLeftSec()},
                           {"timeShown", timer ? timer->GetText() : std::string()},
@@ -90,7 +99,8 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"total", ruler->TotalCount()},
                           {"stars", ruler->GameResultData().starAcquired},
                           {"differences", differences},
-                          {"cameras", cameras}};
+                          {"cameras", cameras},
+                          {"prompt", prompt}};
   });
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
@@ -104,6 +114,13 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
              {"params", nlohmann::json::parse(event.params.dump(
                             -1, ' ', false, nlohmann::json::error_handler_t::replace))}});
     return nlohmann::json{{"events", events}};
+  });
+
+  // Vibrations asked since the last call, whether or not a device rumbled.
+  bridge.AddCommand("haptics", [&world](const nlohmann::json&) {
+    nlohmann::json vibrations = nlohmann::json::array();
+    for (int ms : Engine::Haptics::Of(world).TakeVibrations()) vibrations.push_back({{"ms", ms}});
+    return nlohmann::json{{"vibrations", vibrations}};
   });
 
   // Sounds started since the last call, music included; headless they are tracked though silent.
