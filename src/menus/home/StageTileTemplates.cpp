@@ -68,14 +68,14 @@ TileParts BuildTile(GameObject& root) {
   parts.caption->minSize = 26;
   parts.caption->maxSize = 46;
 
-  RectTransform& row = MenuKit::Rect(root, "Stars", {0.12f, 0.07f}, {0.88f, 0.29f});
+  RectTransform& row = MenuKit::Rect(root, "Stars", {0.2f, 0.115f}, {0.8f, 0.27f});
   parts.starRow = &row.GetGameObject();
   for (int i = 0; i < 3; ++i) {
     const float x0 = i / 3.0f, x1 = (i + 1) / 3.0f;
     // The middle star sits a little higher, as on a podium.
     const float lift = i == 1 ? 0.12f : 0.0f;
     RectTransform& slot = MenuKit::Rect(row.GetGameObject(), "StarSlot" + std::to_string(i + 1),
-                                        {x0, 0.0f + lift}, {x1, 0.88f + lift});
+                                        {x0 + 0.01f, 0.0f + lift}, {x1 - 0.01f, 0.88f + lift});
     MenuKit::AddImage(slot, "Star_Off", {0.7f, 0.7f, 0.75f, 1}, false).preserveAspect = true;
     RectTransform& lit = MenuKit::Rect(slot.GetGameObject(), "Star", {0, 0}, {1, 1});
     MenuKit::AddImage(lit, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
@@ -109,12 +109,13 @@ void BuildStageTile(GameObject& root) {
   item.unlockedFrameSprite = MenuKit::Sprite(world, "TileFrame_Unlocked");
 
   // A locked tile shows what it needs where an open one shows its stars.
-  RectTransform& need = MenuKit::Rect(root, "StarRequire", {0.05f, 0.06f}, {0.95f, 0.29f});
-  Text& needText = MenuKit::AddText(need, "", 40, kCaption, TextAnchor::MiddleCenter, true);
+  RectTransform& need = MenuKit::Rect(root, "StarRequire", {0.11f, 0.09f}, {0.89f, 0.27f});
+  Text& needText = MenuKit::AddText(need, "", 34, kCaption, TextAnchor::MiddleCenter, true);
   needText.spriteAtlas = MenuKit::kUiAtlas;
+  needText.wrap = false;
   needText.bestFit = true;
-  needText.minSize = 24;
-  needText.maxSize = 40;
+  needText.minSize = 20;
+  needText.maxSize = 34;
   need.GetGameObject().SetActive(false);
   item.starRequireText = &needText;
 

@@ -84,7 +84,8 @@ class HomeTest : public ContentTesting::ContentTest {
     StartWorld();
     Engine::World& w = *world;
     Engine::Input::Of(w).SetPolling(false);
-    ASSERT_TRUE(Engine::Graphics::Of(w).Open({.headless = true, .size = {1080, 1920}}, nullptr));
+    ASSERT_TRUE(
+        Engine::Graphics::Of(w).Open({.headless = true, .size = {1080, 1920}}, resources.get()));
     w.AddSystem(Engine::FramePhase::Input, [this] {
       client->Tick(world->GetTime().RealTime());
       dispatcher.Pump();
@@ -93,9 +94,9 @@ class HomeTest : public ContentTesting::ContentTest {
     w.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
     MenuScenes::RegisterPopupScenes(w);
     w.RegisterScene("GameFindDifference", [](Engine::Scene& scene) {
-      Engine::GameObject& root = scene.CreateObject("GameFindDifference");
-      auto& probe = root.AddComponent<GameScreenProbe>();
-      auto& animation = root.AddComponent<Ovix::View::SceneDefaultAnimation>();
+      Engine::GameObject& screen = scene.CreateObject("GameFindDifference");
+      auto& probe = screen.AddComponent<GameScreenProbe>();
+      auto& animation = screen.AddComponent<Ovix::View::SceneDefaultAnimation>();
       animation.m_Controller = &probe;
       probe.Animation = &animation;
     });
