@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/TutorialPopupController.h"
+#include "menus/TutorialPopupScene.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
@@ -32,8 +34,16 @@ void RegisterScenes(Engine::World& world) {
                       QuarvFindDifference::Gameplay::BuildLoseScene);
   world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                       BuildPolicyAgreementScene);
+  world.RegisterScene(TUTORIALPOPUP_SCENE_NAME, BuildTutorialPopupScene);
   Ovix::View::RegisterDemoScenes(world);
 }
+
+namespace {
+// Pop-ups a designer can open on their own with --scene, to look at them.
+bool IsStandalonePopup(const std::string& scene) {
+  return scene == TUTORIALPOPUP_SCENE_NAME;
+}
+}  // namespace
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
@@ -41,6 +51,10 @@ void StartFirstScene(Engine::World& world, const Options& options) {
     GameFindDifferenceController::SceneData data;
     data.stageData = GameFindDifferenceController::NextStoryStage();
     Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
+    return;
+  }
+  if (IsStandalonePopup(options.scene)) {
+    Ovix::View::Manager::Add(options.scene);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
