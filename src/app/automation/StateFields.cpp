@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/automation/AutomationBridge.h"
+#include "app/automation/MenuStateFields.h"
 #include "content/User.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -160,6 +161,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"cameras", cameras},
                           {"prompt", prompt}};
   });
+  RegisterMenuAutomation(bridge);
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
     nlohmann::json events = nlohmann::json::array();
