@@ -1,8 +1,8 @@
 #include "menus/RatePopupController.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <memory>
-#include <fmt/format.h>
 
 #include "analytics/FirebaseManager.h"
 #include "engine/storage/SettingsStore.h"
@@ -54,8 +54,8 @@ void RatePopupController::OnRateButton() {
 void RatePopupController::OnHidden() {
   Controller::OnHidden();
   if (HasReviewed()) {
-    Ovix::View::Manager::Add(POPUP_SCENE_NAME,
-                             onRateFinish ? *onRateFinish : PopupData(PopupType::OK, kThankYouText));
+    Ovix::View::Manager::Add(
+        POPUP_SCENE_NAME, onRateFinish ? *onRateFinish : PopupData(PopupType::OK, kThankYouText));
     return;
   }
   if (onRateFinish && onRateFinish->onOk) onRateFinish->onOk();

@@ -34,7 +34,8 @@ void BuildRatePopupScene(Scene& scene) {
 
   RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
   AddImage(ribbon, "Panel_Purple", {0.6f, 0.4f, 0.8f, 1}, false);
-  RectTransform& title = Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+  RectTransform& title =
+      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
   AddText(title, "RATE US", 72, kWhite, TextAnchor::MiddleCenter);
 
   RectTransform& heading = Box(card, "Heading", {860, 110}, {0, 300});
@@ -59,8 +60,8 @@ void BuildRatePopupScene(Scene& scene) {
   Ref<RatePopupController> self = &controller;
   for (int i = 0; i < kStars; ++i) {
     const float x = -rowWidth / 2 + kStarSide / 2 + i * (kStarSide + kStarGap);
-    RectTransform& star = Box(row.GetGameObject(), "Star" + std::to_string(i + 1),
-                              {kStarSide, kStarSide}, {x, 0});
+    RectTransform& star =
+        Box(row.GetGameObject(), "Star" + std::to_string(i + 1), {kStarSide, kStarSide}, {x, 0});
     Image& off = AddImage(star, "Star_Off", {0.8f, 0.78f, 0.72f, 1});
     off.preserveAspect = true;
     RectTransform& lit = Child(star.GetGameObject(), "Lit", {0, 0}, {1, 1});
@@ -78,15 +79,15 @@ void BuildRatePopupScene(Scene& scene) {
     star.GetGameObject().AddComponent<ButtonAudio>();
   }
 
-  Button& rate = AddButton(card, "RateButton", "Button_Green", {520, 160}, {0, -250}, "RATE",
-                           nullptr, [] {}, &controller);
+  Button& rate = AddButton(
+      card, "RateButton", "Button_Green", {520, 160}, {0, -250}, "RATE", nullptr, [] {},
+      &controller);
   rate.GetGameObject().AddComponent<ButtonAudio>();
   controller.rateButton = &rate;
   RectTransform& later = Box(card, "LaterHint", {860, 70}, {0, -400});
-  AddText(later, "Not now? Close this and play on.", 40, kSoftInk, TextAnchor::MiddleCenter,
-          false);
+  AddText(later, "Not now? Close this and play on.", 40, kSoftInk, TextAnchor::MiddleCenter, false);
 
   AddButton(
-      card, "CloseButton", "ButtonRound_Red", {130, 130}, {kCard.x / 2 - 40, kCard.y / 2 - 40},
-      "", "Close", [] { Ovix::View::Manager::Close(); }, &controller);
+      card, "CloseButton", "ButtonRound_Red", {130, 130}, {kCard.x / 2 - 40, kCard.y / 2 - 40}, "",
+      "Close", [] { Ovix::View::Manager::Close(); }, &controller);
 }

@@ -16,6 +16,5 @@ void RateSlider::Start() {
 void RateSlider::OnSliderChange(float value) {
   const int lit = static_cast<int>(std::floor(value));
   for (std::size_t i = 0; i < stars.size(); ++i)
-    if (Engine::GameObject* star = stars[i].Get())
-      star->SetActive(static_cast<int>(i) <= lit - 1);
+    if (Engine::GameObject* star = stars[i].Get()) star->SetActive(static_cast<int>(i) <= lit - 1);
 }
