@@ -76,12 +76,23 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
     return;
   }
+  OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
+  stageData = std::move(stage);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  roundReady_ = ruler && stageData;
+  if (!roundReady_) return;
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(false);
+  ruler->SetEnabled(true);
   ruler->WinEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnWin(s, e); }, this);
   ruler->LoseEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnLose(s, e); }, this);
   ruler->CompleteHintEventHandler().Add([this](Engine::Object& s) { OnCompleteHint(s); }, this);
   if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->GetGameObject().SetActive(true);
     Engine::Ref<GetHintPrompt> handle = prompt;
     ruler->onPictureClick.Add(
         [handle](Engine::Object& sender, Common::HiddenObject* found) {

@@ -88,10 +88,8 @@ class GameScreenTest : public ::testing::Test {
     }
     data->score_for_stars = std::move(thresholds);
     // Without a catalogue the screen's own activation found no stage; play this one instead.
-    ruler->SetEnabled(true);
-    controller->unavailableMessage->SetActive(false);
     ASSERT_TRUE(ruler->SetupRound(stage, data));
-    controller->layout->Apply();
+    controller->OnRoundSetUp(stage);
     t->Frames(1);
   }
 
