@@ -27,9 +27,8 @@ class GameFlowTest : public GameScreenTest {
     FirebaseManager::ResetForNewRun();
     dispatcher.MakeCurrent();
     client = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(
-        Platform::Firebase::DesktopFirebaseOptions{Platform::Firebase::DesktopReadiness::Ready,
-                                                   0,
-                                                   {}});
+        Platform::Firebase::DesktopFirebaseOptions{
+            Platform::Firebase::DesktopReadiness::Ready, 0, {}});
     client->MakeDefault();
     Wire();
   }
@@ -40,11 +39,12 @@ class GameFlowTest : public GameScreenTest {
     Platform::MainThreadDispatcher::ClearCurrent();
     GameScreenTest::TearDown();
   }
-  // Plays a round with the policy already accepted, analytics ready and no events pending.
+  // Plays a round with the policy already accepted, analytics ready and no events pending, on a
+  // small screen: these tests run many frames.
   void PlayFlow(int differences, float timeToPlay, std::vector<int> thresholds = {},
                 int order = 5) {
     store->SetInt(PolicyAgreementController::PREF_HAS_ACCEPTED_POLICY, 1);
-    Play(differences, timeToPlay, std::move(thresholds));
+    Play(differences, timeToPlay, std::move(thresholds), 540, 960);
     stage->order_in_story = order;
     t->Frames(3);
     Sent();

@@ -173,6 +173,33 @@ TEST_F(GameFlowTest, ThePolicyPopupShowsUntilAcceptedAndIgnoresTheBackKey) {
   EXPECT_EQ(Ovix::View::Manager::stackCount(), 1);
 }
 
+TEST_F(GameFlowTest, TheWinPopupsStarsLandHalfASecondApart) {
+  PlayFlow(3, 100, {1, 2, 4});  // all three found: two stars
+  FindAll(3);
+  for (int i = 0; i < 600 && !TopAs<WinController>(); ++i) t->Frames(1);
+  auto* win = TopAs<WinController>();
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->sceneData.resultData.starAcquired, 2);
+  ASSERT_EQ(win->stars.size(), 3u);
+  EXPECT_EQ(win->timeText->GetText(),
+            WinController::FormatTimeLeft(win->sceneData.resultData.timeLeft));
+  EXPECT_EQ(win->stageNameText->GetText(), "Level 5");
+  for (const auto& star : win->stars) EXPECT_FALSE(star->ActiveSelf()) << "hidden at first";
+  Settle();
+  EXPECT_TRUE(win->stars[0]->ActiveSelf());
+  EXPECT_FALSE(win->stars[1]->ActiveSelf());
+  t->Seconds(0.45);
+  EXPECT_FALSE(win->stars[1]->ActiveSelf());
+  t->Seconds(0.1);
+  EXPECT_TRUE(win->stars[1]->ActiveSelf());
+  t->Seconds(2);
+  EXPECT_FALSE(win->stars[2]->ActiveSelf()) << "only the earned stars show";
+  EXPECT_FLOAT_EQ(win->stars[1]->GetTransform().LocalScale().x, 1) << "landed at full size";
+  win->OnKeyBack();
+  Settle();
+  EXPECT_EQ(Top(), QuarvFindDifference::Gameplay::WIN_SCENE_NAME) << "the back key does nothing";
+}
+
 TEST(WinTimeText, ShowsMinutesAndSecondsWithoutLeadingZeros) {
   struct Case {
     float timeLeft;
