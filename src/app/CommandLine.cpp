@@ -58,6 +58,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--review", o.review,
+                 "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
+                 "unavailable (preparing fails)")
+      ->type_name("OUTCOME")
+      ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
   cli.add_option("--now", o.now,
                  "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
                  "with the game's clock")

@@ -7,14 +7,17 @@
 #include <filesystem>
 #include <iostream>
 
+#include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
-#include "diagnostics/DebugManager.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/DebugPanel.h"
+#include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -23,10 +26,12 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "platform/review/DesktopReviewManager.h"
 
 namespace App {
 
@@ -45,6 +50,7 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
@@ -105,6 +111,12 @@ bool GameApp::Start() {
   audio.silent = options_.headless;
   Engine::Audio::Of(world).Open(audio, s.resources.get());
 
+  Engine::UrlOpener::Of(world).SetHeadless(options_.headless);
+  if (Platform::AppInfo::IsDevelopmentBuild()) {
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildDebugPanel));
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildProfileCounter));
+  }
+
   RegisterScenes(world);
   if (!world.HasScene(options_.scene)) {
     std::string known;
@@ -132,14 +144,22 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.dataFolder = s.dataFolder->Path();
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
+      Platform::Review::ParseDesktopReviewOutcome(options_.review)
+          .value_or(Platform::Review::DesktopReviewOutcome::Ok));
+  s.review->MakeDefault();
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.review->Tick(world);
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  world.PersistentScene()
+      .CreateObject("FirebaseCloudMessagingHelper")
+      .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
 int GameApp::Run() {
@@ -175,6 +195,7 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.review.reset();
   s.calendar.reset();
   s.firebase.reset();
   s.dispatcher.reset();

@@ -6,7 +6,9 @@
 #include "content/GameDatabase.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupScenes.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
@@ -26,6 +28,7 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  MenuScenes::RegisterPopupScenes(world);
   world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildWinScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::LOSE_SCENE_NAME,
@@ -37,6 +40,11 @@ void RegisterScenes(Engine::World& world) {
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
+  // scenes do without it.
+  if (options.scene == "Main" || options.scene == HOME_SCENE_NAME ||
+      options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
+    Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   if (options.scene == "Main" && !options.stage) {
     GameFindDifferenceController::SceneData data;
     data.stageData = GameFindDifferenceController::NextStoryStage();
