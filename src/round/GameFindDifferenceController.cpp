@@ -14,6 +14,7 @@
 #include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupData.h"
 #include "menus/VibrateSettingToggle.h"
 #include "round/RoundExits.h"
 #include "round/WinController.h"
@@ -243,7 +244,10 @@ void GameFindDifferenceController::OnKeyBack() {
 }
 
 void GameFindDifferenceController::OnHomeButton() {
-  LeaveForHome();
+  Engine::Ref<GameFindDifferenceController> self = this;
+  AddPopup("Popup", PopupData(PopupType::YES_NO, kQuitQuestion, [self] {
+             if (GameFindDifferenceController* screen = self.Get()) screen->LeaveForHome();
+           }));
 }
 
 void GameFindDifferenceController::LeaveForHome() {

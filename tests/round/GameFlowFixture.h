@@ -12,6 +12,7 @@
 #include "analytics/FirebaseManager.h"
 #include "engine/system/Haptics.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupScenes.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "round/LoseController.h"
@@ -91,6 +92,7 @@ class GameFlowTest : public GameScreenTest {
                         QuarvFindDifference::Gameplay::BuildLoseScene);
     world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                         BuildPolicyAgreementScene);
+    MenuScenes::RegisterPopupScenes(world);
   }
 };
 

@@ -6,8 +6,11 @@
 #include <limits>
 
 #include "GameFlowFixture.h"
+#include "menus/PopupController.h"
 #include "menus/VibrateSettingToggle.h"
+#include "menus/home/HomeController.h"
 #include "round/DragGuide.h"
+#include "screenstack/SceneDefaultAnimation.h"
 
 using QuarvFindDifference::Gameplay::GameState;
 using QuarvFindDifference::Gameplay::LoseController;
@@ -198,6 +201,64 @@ TEST_F(GameFlowTest, TheWinPopupsStarsLandHalfASecondApart) {
   win->OnKeyBack();
   Settle();
   EXPECT_EQ(Top(), QuarvFindDifference::Gameplay::WIN_SCENE_NAME) << "the back key does nothing";
+}
+
+TEST_F(GameFlowTest, TheBackKeyAndTheSettingsButtonOpenTheSettings) {
+  PlayFlow(3, 100);
+  controller->OnKeyBack();
+  Settle();
+  EXPECT_EQ(Top(), "SettingPopup");
+  const auto names = SentNames();
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "Gameplay_Btn_Setting_Click");
+  t->Frames(1);
+  EXPECT_TRUE(controller->IsCoverPaused());
+}
+
+// The home screen as far as the game screen sees it: what it was loaded with.
+class HomeStandIn : public Ovix::View::Controller {
+ public:
+  std::string SceneName() const override { return HOME_SCENE_NAME; }
+  void OnActive(const std::any& data) override {
+    if (const auto* given = std::any_cast<HomeController::SceneData>(&data))
+      lastPlayed = given->lastPlayedStage;
+  }
+  StageDataPtr lastPlayed;
+};
+
+TEST_F(GameFlowTest, TheHomeButtonAsksBeforeLeavingAndNoStaysInTheRound) {
+  t->world.RegisterScene(HOME_SCENE_NAME, [](Engine::Scene& scene) {
+    Engine::GameObject& root = scene.CreateObject("Home");
+    auto& home = root.AddComponent<HomeStandIn>();
+    auto& animation = root.AddComponent<Ovix::View::SceneDefaultAnimation>();
+    animation.m_AnimationType = Ovix::View::SceneDefaultAnimation::AnimationType::None;
+    animation.m_Controller = &home;
+    home.Animation = &animation;
+  });
+  PlayFlow(3, 100);
+  controller->OnHomeButton();
+  Settle();
+  auto* ask = TopAs<PopupController>();
+  ASSERT_NE(ask, nullptr);
+  ASSERT_TRUE(ask->m_PopupData);
+  EXPECT_EQ(ask->m_PopupData->type, PopupType::YES_NO);
+  EXPECT_EQ(ask->m_PopupData->text, "Do you want to quit? Your progress will be lost.");
+  ask->OnCancelButton();
+  Settle();
+  EXPECT_EQ(Top(), "GameFindDifference");
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+
+  Find(0);
+  controller->OnHomeButton();
+  Settle();
+  TopAs<PopupController>()->OnOkButton();
+  for (int i = 0; i < 600 && Top() != HOME_SCENE_NAME; ++i) t->Frames(1);
+  Settle();
+  auto* home = TopAs<HomeStandIn>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->lastPlayed, stage);
+  EXPECT_EQ(Ovix::View::Manager::stackCount(), 1);
+  EXPECT_EQ(User::GetStageSave(*stage).starAcquired, 0) << "nothing of the round is kept";
 }
 
 TEST(WinTimeText, ShowsMinutesAndSecondsWithoutLeadingZeros) {
