@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "content/DataService.h"
@@ -109,6 +110,9 @@ void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
 
 void GameFindDifferenceController::OnShown() {
   Controller::OnShown();
+  using namespace Corvane::AdsMediation;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowBanner(AdPlacement::Banner, BannerTransform(AdPosition::Bottom), nullptr);
   if (!PolicyAgreementController::HasAccepted())
     AddPopup(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME);
   if (AudioManager* audio = AudioManager::Instance())
