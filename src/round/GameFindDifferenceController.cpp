@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "content/DataService.h"
@@ -78,12 +79,23 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
     return;
   }
+  OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
+  stageData = std::move(stage);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  roundReady_ = ruler && stageData;
+  if (!roundReady_) return;
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(false);
+  ruler->SetEnabled(true);
   ruler->WinEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnWin(s, e); }, this);
   ruler->LoseEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnLose(s, e); }, this);
   ruler->CompleteHintEventHandler().Add([this](Engine::Object& s) { OnCompleteHint(s); }, this);
   if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->GetGameObject().SetActive(true);
     Engine::Ref<GetHintPrompt> handle = prompt;
     ruler->onPictureClick.Add(
         [handle](Engine::Object& sender, Common::HiddenObject* found) {
@@ -99,6 +111,9 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
 
 void GameFindDifferenceController::OnShown() {
   Controller::OnShown();
+  using namespace Corvane::AdsMediation;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowBanner(AdPlacement::Banner, BannerTransform(AdPosition::Bottom), nullptr);
   if (!PolicyAgreementController::HasAccepted())
     AddPopup(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME);
   if (AudioManager* audio = AudioManager::Instance())
@@ -239,7 +254,10 @@ void GameFindDifferenceController::OnKeyBack() {
 }
 
 void GameFindDifferenceController::OnHomeButton() {
-  LeaveForHome();
+  Engine::Ref<GameFindDifferenceController> self = this;
+  AddPopup("Popup", PopupData(PopupType::YES_NO, kQuitQuestion, [self] {
+             if (GameFindDifferenceController* screen = self.Get()) screen->LeaveForHome();
+           }));
 }
 
 void GameFindDifferenceController::LeaveForHome() {
