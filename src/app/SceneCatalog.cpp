@@ -9,6 +9,11 @@
 #include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
+#include "menus/SettingPopupController.h"
+#include "menus/RatePopupController.h"
+#include "menus/RatePopupScene.h"
+#include "menus/TutorialPopupController.h"
+#include "menus/TutorialPopupScene.h"
 #include "menus/boot/MainController.h"
 #include "menus/boot/MainScene.h"
 #include "menus/home/HomeController.h"
@@ -38,8 +43,18 @@ void RegisterScenes(Engine::World& world) {
                       QuarvFindDifference::Gameplay::BuildLoseScene);
   world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                       BuildPolicyAgreementScene);
+  world.RegisterScene(TUTORIALPOPUP_SCENE_NAME, BuildTutorialPopupScene);
+  world.RegisterScene(RATEPOPUP_SCENE_NAME, BuildRatePopupScene);
   Ovix::View::RegisterDemoScenes(world);
 }
+
+namespace {
+// Pop-ups a designer can open on their own with --scene, to look at them.
+bool IsStandalonePopup(const std::string& scene) {
+  return scene == TUTORIALPOPUP_SCENE_NAME || scene == RATEPOPUP_SCENE_NAME ||
+         scene == SETTINGPOPUP_SCENE_NAME;
+}
+}  // namespace
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
@@ -54,6 +69,10 @@ void StartFirstScene(Engine::World& world, const Options& options) {
       options.scene == STAGESELECT_SCENE_NAME) {
     if (options.stage) Engine::Log::Warning("--stage is for the game screen; ignored");
     Ovix::View::Manager::Load(options.scene);
+    return;
+  }
+  if (IsStandalonePopup(options.scene)) {
+    Ovix::View::Manager::Add(options.scene);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
