@@ -2,6 +2,7 @@
 // the virtual clock; "Home" and "GameFindDifference" are stand-ins that note they were loaded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -237,18 +238,23 @@ TEST_F(BootTest, TheSplashEventNamesTheHourOfTheCalendarClock) {
 
 TEST_F(BootTest, TheLoadingBarCreepsWhileWaitingAndFillsAtTheEnd) {
   StartBoot({.openCount = 2, .analytics = DesktopReadiness::Never, .adFills = false});
-  MainController* screen = nullptr;
+  Engine::Ref<MainController> screen;
   for (int i = 0; i < 600 && !screen; ++i) {
     world->Step();
     screen = dynamic_cast<MainController*>(Ovix::View::Manager::MainController());
   }
-  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen);
   for (int i = 0; i < 100; ++i) world->Step();
   const float creeping = screen->loadProgress->Value();
   EXPECT_GT(creeping, 0.1f);
   EXPECT_LT(creeping, 0.3f) << "0.002 a frame while nothing has answered";
-  for (int i = 0; i < 200; ++i) world->Step();
-  EXPECT_GE(screen->loadProgress->Value(), 0.9f) << "caught up once the analytics wait ended";
+  // The analytics budget ends after 201 steps; the bar then hurries to 0.9 at 0.01 a frame.
+  float highest = 0;
+  for (int i = 0; i < 600 && screen; ++i) {
+    highest = std::max(highest, screen->loadProgress->Value());
+    world->Step();
+  }
+  EXPECT_GE(highest, 0.9f) << "caught up once the analytics wait ended, before the screen left";
 }
 
 }  // namespace
