@@ -62,7 +62,8 @@ Engine::Coroutine InAppReview::PrepareReview() {
     co_return;
   }
   const auto request = reviewManager->RequestReviewFlow();
-  co_await Engine::WaitUntil([request] { return IsDone(request); });
+  // By reference: a capture copied into the awaited temporary is freed twice by this compiler.
+  co_await Engine::WaitUntil([&request] { return IsDone(request); });
   if (request.Error() != 0 || !request.Result()) {
     Engine::Log::Error("In app review: {}", ReviewErrorName(request.Error()));
     co_return;  // stays "requesting": a failed preparation is not retried
@@ -97,7 +98,7 @@ Engine::Coroutine InAppReview::RunReview(std::function<void(bool)> callback) {
   std::string error = "ErrorUnknown";
   if (reviewManager) {
     const auto launch = reviewManager->LaunchReviewFlow(reviewInfo ? &*reviewInfo : nullptr);
-    co_await Engine::WaitUntil([launch] { return IsDone(launch); });
+    co_await Engine::WaitUntil([&launch] { return IsDone(launch); });
     ok = launch.Error() == 0;
     error = ReviewErrorName(launch.Error());
   }
