@@ -38,18 +38,19 @@ class Player {
     return screens.empty() ? std::string() : screens[0].get<std::string>();
   }
 
-  // Waits, closing every ad that can be closed, until `screen` is on top and settled.
+  // Waits, closing every ad once it has played to its end, until `screen` is on top and settled.
   bool WaitFor(const std::string& screen, double seconds = 30) {
     for (double waited = 0; waited < seconds; waited += 0.25) {
       const json state = State();
       const json& ad = state["ads"]["fullscreen"];
       if (!ad.is_null()) {
-        if (ad["closable"] == true) Send({{"cmd", "click"}, {"name", "AdCloseButton"}});
+        if (ad["closable"] == true && ad["secondsLeft"].get<double>() <= 0)
+          Send({{"cmd", "click"}, {"name", "AdCloseButton"}});
       } else if (!state["screens"].empty() && state["screens"][0] == screen &&
                  state["shield"] == "SHIELD_OFF" && state["ads"]["loading"] == false) {
         return true;
       } else if (!state["screens"].empty() && state["screens"][0] == "RatePopup") {
-        TapIn("RatePopup", "CloseButton");  // "maybe later"
+        TapIn("Card", "CloseButton");  // not now
       }
       Step(0.25);
     }
@@ -132,13 +133,19 @@ class Player {
     clockNow = reply["now"].get<std::string>();
   }
   // Back home the way a player does without playing: into a story stage and out by its home
-  // button.
+  // button, confirming the quit.
   void ReopenHome() {
-    const json* open = Tile(Home(), 3);
+    Click("StoryTabButton");
+    Step(0.5);
+    const json home = Home();
+    ASSERT_FALSE(home.is_null()) << State().dump();
+    const json* open = Tile(home, 1);
     ASSERT_NE(open, nullptr);
     TapRect((*open)["rect"]);
     ASSERT_TRUE(WaitFor("GameFindDifference"));
     TapIn("TopBar", "HomeButton");
+    ASSERT_TRUE(WaitFor("Popup"));  // "Do you want to quit? ..."
+    Click("YesButton");
     ASSERT_TRUE(WaitFor("Home"));
   }
 
