@@ -16,6 +16,7 @@
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupData.h"
+#include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
 #include "platform/ads/HouseAdPresenter.h"
 #include "round/RoundExits.h"
@@ -221,9 +222,14 @@ void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferen
 
 Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
   co_await Engine::WaitRealSeconds(kWinPopupDelay);
-  // Until the rating pop-up exists, a rate stage shows its result like any other.
-  if (stageData && stageData->IsRateStage() && GetWorld().HasScene("RatePopup")) {
-    Engine::Log::Info("The rating pop-up is not wired yet");
+  // A rate stage asks for a rating first; the thank-you box it ends with leads to the result.
+  if (stageData && stageData->IsRateStage() && GetWorld().HasScene(RATEPOPUP_SCENE_NAME)) {
+    Engine::Ref<GameFindDifferenceController> self = this;
+    PopupData thanks(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
+      if (GameFindDifferenceController* screen = self.Get()) screen->ShowWinPopup(result);
+    });
+    AddPopup(RATEPOPUP_SCENE_NAME, thanks);
+    co_return;
   }
   if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
   ShowWinPopup(result);
