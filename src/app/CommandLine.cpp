@@ -56,6 +56,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--authoring", o.authoringDir,
+                 "Authoring run: the stage maker saves designer stages into DIR (a content folder "
+                 "the build reads, e.g. content/authoring) and into the package")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
+#include "round/StageMakerFindDifferenceController.h"
+#include "round/StageMakerScene.h"
 #include "screenstack/DemoScenes.h"
 #include "screenstack/Manager.h"
 
@@ -19,6 +21,8 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  world.RegisterScene(QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME,
+                      QuarvFindDifference::Common::BuildStageMakerScene);
   Ovix::View::RegisterDemoScenes(world);
 }
 
@@ -28,6 +32,15 @@ void StartFirstScene(Engine::World& world, const Options& options) {
     GameFindDifferenceController::SceneData data;
     data.stageData = GameFindDifferenceController::NextStoryStage();
     Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
+    return;
+  }
+  if (options.scene == QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME) {
+    // The maker opens on the stage given (a new, empty one without).
+    StageDataPtr row;
+    if (DataService* service = GameDatabase::Service(); service && options.stage)
+      row = service->GetStageData(*options.stage);
+    if (options.stage && !row) Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
+    Ovix::View::Manager::Load(options.scene, row);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
