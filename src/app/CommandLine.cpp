@@ -6,6 +6,8 @@
 #include <iostream>
 #include <regex>
 
+#include "platform/device/CalendarClock.h"
+
 namespace App {
 
 namespace {
@@ -61,6 +63,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "the build reads, e.g. content/authoring) and into the package")
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
+  cli.add_option("--review", o.review,
+                 "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
+                 "unavailable (preparing fails)")
+      ->type_name("OUTCOME")
+      ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
+  cli.add_option("--now", o.now,
+                 "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
+                 "with the game's clock")
+      ->type_name("YYYY-MM-DDTHH:MM[:SS]");
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);
@@ -71,6 +82,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (!size.empty() && !ParseSize(size, o.width, o.height)) {
     std::fprintf(stderr, "--size: expected WIDTHxHEIGHT such as 1080x1920, got '%s'\n",
                  size.c_str());
+    return {std::nullopt, 2};
+  }
+  if (!o.now.empty() && !Platform::CalendarClock::ParseIso(o.now)) {
+    std::fprintf(stderr, "--now: expected a local time YYYY-MM-DDTHH:MM[:SS], got '%s'\n",
+                 o.now.c_str());
     return {std::nullopt, 2};
   }
   if (dtOption->count()) o.fixedDt = fixedDt;

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <iostream>
 
+#include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
-#include "diagnostics/DebugManager.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
+#include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/DebugPanel.h"
+#include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,9 +26,12 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "platform/review/DesktopReviewManager.h"
 
 namespace App {
 
@@ -43,7 +50,9 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
+  std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
 };
@@ -87,6 +96,11 @@ bool GameApp::Start() {
   s.world = std::make_unique<Engine::World>(std::move(clock));
   Engine::World& world = *s.world;
   world.GetTime().SetTargetFrameRate(60);
+  // A set calendar time runs on with the game's unscaled clock (virtual under --fixed-dt).
+  s.calendar = std::make_unique<Platform::CalendarClock>(
+      [&world] { return static_cast<double>(world.GetTime().RealTime()); });
+  if (auto start = Platform::CalendarClock::ParseIso(options_.now)) s.calendar->Set(*start);
+  s.calendar->MakeCurrent();
   StartPlatform(world);
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -103,6 +117,12 @@ bool GameApp::Start() {
   audio.silent = options_.headless;
   Engine::Audio::Of(world).Open(audio, s.resources.get());
 
+  Engine::UrlOpener::Of(world).SetHeadless(options_.headless);
+  if (Platform::AppInfo::IsDevelopmentBuild()) {
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildDebugPanel));
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildProfileCounter));
+  }
+
   RegisterScenes(world);
   if (!world.HasScene(options_.scene)) {
     std::string known;
@@ -113,6 +133,7 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
   return true;
@@ -129,14 +150,22 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.dataFolder = s.dataFolder->Path();
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
+      Platform::Review::ParseDesktopReviewOutcome(options_.review)
+          .value_or(Platform::Review::DesktopReviewOutcome::Ok));
+  s.review->MakeDefault();
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.review->Tick(world);
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  world.PersistentScene()
+      .CreateObject("FirebaseCloudMessagingHelper")
+      .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
 int GameApp::Run() {
@@ -172,6 +201,8 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.review.reset();
+  s.calendar.reset();
   s.firebase.reset();
   s.dispatcher.reset();
   if (s.settings) {

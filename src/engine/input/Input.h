@@ -58,6 +58,10 @@ class Input final : public WorldService {
 
   HandlerList<> quitRequested;
   HandlerList<int, int> windowResized;  // new drawable size in pixels
+  // The window gained (true) or lost (false) the keyboard focus: the player left the app for
+  // another one, or came back.
+  HandlerList<bool> applicationFocus;
+  bool HasFocus() const { return hasFocus_; }
 
  private:
   void RunPhase();
@@ -76,6 +80,7 @@ class Input final : public WorldService {
   World& world_;
   HandlerId system_;
   bool polling_ = true;
+  bool hasFocus_ = true;
   bool inPhase_ = false;
   std::vector<SDL_Event> queued_;
   std::vector<Pointer> pointers_;

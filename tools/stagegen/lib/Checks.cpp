@@ -53,6 +53,17 @@ class Problems {
     std::lock_guard<std::mutex> lock(m_);
     list_.push_back(p);
   }
+  void AddFigures(StageFigures f) {
+    std::lock_guard<std::mutex> lock(m_);
+    figures_.push_back(std::move(f));
+  }
+  std::vector<StageFigures> TakeFigures() {
+    std::sort(figures_.begin(), figures_.end(), [](const StageFigures& a, const StageFigures& b) {
+      return a.row.storyId != b.row.storyId ? a.row.storyId < b.row.storyId
+                                            : a.row.order < b.row.order;
+    });
+    return std::move(figures_);
+  }
   std::vector<std::string> Take() {
     std::sort(list_.begin(), list_.end());
     return std::move(list_);
@@ -61,6 +72,7 @@ class Problems {
  private:
   std::mutex m_;
   std::vector<std::string> list_;
+  std::vector<StageFigures> figures_;
 };
 
 void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const AtlasIndex& atlas,
@@ -110,7 +122,11 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   if (a.width != kPictureWidth || a.height != kPictureHeight || b.width != a.width ||
       b.height != a.height)
     return out.Add(where + "pictures have the wrong size");
-  const Visibility vis = VisibilityFor(DifficultyFor(row.storyId, row.order, storyLength));
+  const double difficulty = DifficultyFor(row.storyId, row.order, storyLength);
+  const Visibility vis = VisibilityFor(difficulty);
+  StageFigures figures;
+  figures.row = {std::to_string(row.storyId) + "_" + std::to_string(row.order) + " (" + name + ")",
+                 row.storyId, row.order, difficulty, 0};
   std::vector<RectI> taps;
   std::vector<uint8_t> covered(a.px.size(), 0);
   for (const json& h : hidden) {
@@ -137,7 +153,16 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
     else if (visible < vis.minPixels || de < vis.minDeltaE)
       out.Add(where + sprite + ": too faint (" + std::to_string(visible) + " px, mean dE " +
               std::to_string(de) + ")");
+    const DifferenceFigures f = MeasureDifference(a, b, c);
+    if (!changed.Empty()) {
+      const std::string unfair = UnfairReason(f, difficulty);
+      if (!unfair.empty()) out.Add(where + sprite + ": hard to see, " + unfair);
+    }
+    figures.sprites.push_back(sprite);
+    figures.diffs.push_back(f);
   }
+  figures.row.ease = StageEase(figures.diffs);
+  out.AddFigures(std::move(figures));
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
     if (!covered[i] && a.px[i] != b.px[i]) ++outside;
@@ -263,6 +288,10 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
   for (int t = 0; t < n; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   report.stagesChecked = static_cast<int>(rows.size());
+  report.stages = problems.TakeFigures();
+  std::vector<StageEaseRow> curve;
+  for (const StageFigures& f : report.stages) curve.push_back(f.row);
+  for (const std::string& p : CheckEaseCurve(curve)) problems.Add(p);
   report.problems = problems.Take();
   return report;
 }

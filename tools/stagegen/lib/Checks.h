@@ -7,10 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "Fairness.h"
+
 namespace StageGen {
+
+// What the check measured of one stage's differences, read back from the package.
+struct StageFigures {
+  StageEaseRow row;
+  std::vector<std::string> sprites;
+  std::vector<DifferenceFigures> diffs;
+};
 
 struct CheckReport {
   std::vector<std::string> problems;
+  std::vector<StageFigures> stages;  // story, then order
   int stagesChecked = 0;
   bool Ok() const { return problems.empty(); }
 };
