@@ -133,7 +133,8 @@ bool AuthoringStore::LoadSavedStage(const std::string& pictureName, DesignerPict
     return false;
   loaded.changed = loaded.original;
   try {
-    for (const json& patch : fragment.at("sprites").at(pictureName + "_P2").value("patches", json::array())) {
+    for (const json& patch :
+         fragment.at("sprites").at(pictureName + "_P2").value("patches", json::array())) {
       const PixelRect r{patch["rect"][0], patch["rect"][1], patch["rect"][2], patch["rect"][3]};
       const int ax = patch["at"][0], ay = patch["at"][1];
       for (int y = 0; y < r.h; ++y)
@@ -154,8 +155,8 @@ bool AuthoringStore::Save(const StageData& row, const PictureData& data,
                           const DesignerPictures& pictures, std::string& error) const {
   const std::string& name = row.picture_name;
   if (!IsPackagePictureName(name)) {
-    error = fmt::format(
-        "the picture name '{}' may hold only lower-case letters, digits and '_'", name);
+    error =
+        fmt::format("the picture name '{}' may hold only lower-case letters, digits and '_'", name);
     return false;
   }
   if (!pictures.Loaded()) {
@@ -203,11 +204,15 @@ bool AuthoringStore::Save(const StageData& row, const PictureData& data,
   json patches = json::array();
   for (std::size_t k = 0; k < boxes.size(); ++k) {
     patches.push_back({{"page", 1}, {"rect", Rect(placed[k])}, {"at", {boxes[k].x, boxes[k].y}}});
-    sprites[names[k]] = {{"page", 1}, {"rect", Rect(placed[k])}, {"pivot", {0.5, 0.5}}, {"ppu", 100}};
+    sprites[names[k]] = {
+        {"page", 1}, {"rect", Rect(placed[k])}, {"pivot", {0.5, 0.5}}, {"ppu", 100}};
   }
   sprites[name + "_P1"] = {{"page", 0}, {"rect", Rect(whole)}, {"pivot", {0.5, 0.5}}, {"ppu", 100}};
-  sprites[name + "_P2"] = {
-      {"page", 0}, {"rect", Rect(whole)}, {"pivot", {0.5, 0.5}}, {"ppu", 100}, {"patches", patches}};
+  sprites[name + "_P2"] = {{"page", 0},
+                           {"rect", Rect(whole)},
+                           {"pivot", {0.5, 0.5}},
+                           {"ppu", 100},
+                           {"patches", patches}};
   const json fragment = {{"format", "doubletake-atlas"},
                          {"version", 1},
                          {"pages", {PageA(name), PageB(name)}},
@@ -350,8 +355,8 @@ bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictu
     thumbPages.push_back(thumbPage);
     thumbIndex = static_cast<int>(thumbPages.size() - 1);
   }
-  thumbs["sprites"]["Thumbnail_" + name] = {
-      {"page", thumbIndex}, {"rect", {0, 0, kThumbnailWidth, kThumbnailHeight}}};
+  thumbs["sprites"]["Thumbnail_" + name] = {{"page", thumbIndex},
+                                            {"rect", {0, 0, kThumbnailWidth, kThumbnailHeight}}};
   if (!WriteText(thumbsFile, thumbs.dump(1) + "\n", error)) return false;
   return UpsertPackageRow(row, error);
 }
@@ -379,10 +384,9 @@ bool AuthoringStore::UpsertPackageRow(const StageData& row, std::string& error) 
     return false;
   }
   if (sqlite3_changes(raw) > 0) return true;
-  SqliteStatement insert(raw,
-                         R"(INSERT INTO "StageData" ("picture_name", "story_id", )"
-                         R"("order_in_story", "time_play_sec", "star_require_to_unlock") )"
-                         R"(VALUES (?1, ?2, ?3, ?4, ?5))");
+  SqliteStatement insert(raw, R"(INSERT INTO "StageData" ("picture_name", "story_id", )"
+                              R"("order_in_story", "time_play_sec", "star_require_to_unlock") )"
+                              R"(VALUES (?1, ?2, ?3, ?4, ?5))");
   insert.Bind(1, row.picture_name);
   insert.Bind(2, row.story_id);
   insert.Bind(3, row.order_in_story);

@@ -57,8 +57,7 @@ class AuthoringStore {
   bool WriteFolder(const StageData& row, const std::string& pictureData, const PicturePixels& page,
                    const std::string& fragment, const PicturePixels& thumbnail,
                    const DesignerPictures& pictures, std::string& error) const;
-  bool WritePackage(const StageData& row, const std::string& pictureData,
-                    std::string& error) const;
+  bool WritePackage(const StageData& row, const std::string& pictureData, std::string& error) const;
   bool UpsertPackageRow(const StageData& row, std::string& error) const;
 
   std::filesystem::path folder_;

@@ -21,7 +21,8 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const {
 
 bool DifferenceFinder::Differs(std::uint32_t a, std::uint32_t b) const {
   for (int shift : {16, 8, 0}) {
-    const int ca = static_cast<int>((a >> shift) & 0xffu), cb = static_cast<int>((b >> shift) & 0xffu);
+    const int ca = static_cast<int>((a >> shift) & 0xffu),
+              cb = static_cast<int>((b >> shift) & 0xffu);
     if (std::abs(ca - cb) > settings_.colourTolerance) return true;
   }
   return false;

@@ -38,10 +38,9 @@ bool ReadPictureFile(const std::filesystem::path& file, PicturePixels& out, std:
   out = PicturePixels(argb->w, argb->h);
   SDL_LockSurface(argb.get());
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(
-                                                                 argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) *
-                                                                 argb->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * argb->pitch);
     for (int x = 0; x < argb->w; ++x) out.At(x, y) = row[x] | 0xff000000u;  // opaque
   }
   SDL_UnlockSurface(argb.get());

@@ -84,17 +84,17 @@ std::vector<MakerProblem> CheckBeforeSave(const std::vector<MakerDifference>& di
     const MakerDifference& d = differences[i];
     for (std::size_t j = 0; j < i; ++j)
       if (d.area.Intersects(differences[j].area))
-        problems.push_back({d.name, "overlap",
-                            fmt::format("{} overlaps {}", d.name, differences[j].name)});
+        problems.push_back(
+            {d.name, "overlap", fmt::format("{} overlaps {}", d.name, differences[j].name)});
     if (d.area.Intersect(picture) != d.area)
-      problems.push_back({d.name, "outside", fmt::format("{} reaches outside the picture", d.name)});
+      problems.push_back(
+          {d.name, "outside", fmt::format("{} reaches outside the picture", d.name)});
     if (d.area.w < smallest || d.area.h < smallest)
       problems.push_back({d.name, "too_small",
                           fmt::format("{} is {} x {} px, smaller than the game's {} x {}", d.name,
                                       d.area.w, d.area.h, smallest, smallest)});
     if (hasChange && !hasChange(d.area.Intersect(picture)))
-      problems.push_back(
-          {d.name, "no_change", fmt::format("{} covers no visible change", d.name)});
+      problems.push_back({d.name, "no_change", fmt::format("{} covers no visible change", d.name)});
   }
   return problems;
 }

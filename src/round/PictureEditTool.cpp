@@ -82,9 +82,11 @@ void PictureEditTool::Update() {
     onHandle_ = false;
     const RectF pixels = camera->PixelRect();
     const float worldPerPixel = pixels.h > 0 ? camera->orthographicSize * 2 / pixels.h : 0.01f;
-    const float reach = kHandlePixels * worldPerPixel;
     auto nearCorner = [&](HiddenObject* o) {
       const Vec3 at = o->GetTransform().Position(), s = o->GetTransform().LossyScale();
+      // A small box keeps most of itself for moving.
+      const float reach =
+          std::min(kHandlePixels * worldPerPixel, 0.3f * std::min(std::abs(s.x), std::abs(s.y)));
       const Vec2 corner{at.x + std::abs(s.x) / 2, at.y - std::abs(s.y) / 2};
       return std::abs(startWorld_.x - corner.x) <= reach &&
              std::abs(startWorld_.y - corner.y) <= reach;
@@ -115,10 +117,12 @@ void PictureEditTool::Update() {
   HiddenObject* target = selected_.Get();
   if ((mode_ == Mode::Move || mode_ == Mode::Resize) && target) {
     const Vec2 now = World2(*camera, pointer->position);
-    const Vec3 parentScale = target->GetGameObject().GetTransform().LossyScale();
-    const float px = std::abs(startScale_.x) > 0 ? parentScale.x / startScale_.x : 1;
-    const float py = std::abs(startScale_.y) > 0 ? parentScale.y / startScale_.y : 1;
-    // World movement to the difference's local units (its parent's scale, normally 1).
+    // World movement to the difference's local units: the parent's scale (normally 1) is what
+    // the difference's own world scale adds to its local one.
+    const Vec3 lossy = target->GetTransform().LossyScale();
+    const Vec3 local = target->GetTransform().LocalScale();
+    const float px = std::abs(local.x) > 1e-6f ? lossy.x / local.x : 1;
+    const float py = std::abs(local.y) > 1e-6f ? lossy.y / local.y : 1;
     const float dx = (now.x - startWorld_.x) / (px != 0 ? px : 1);
     const float dy = (now.y - startWorld_.y) / (py != 0 ? py : 1);
     Transform& t = target->GetTransform();
@@ -135,9 +139,9 @@ void PictureEditTool::Update() {
     }
   }
   if (pointer->releasedThisFrame) {
-    if ((mode_ == Mode::Move || mode_ == Mode::Resize) && target)
+    if ((mode_ == Mode::Move || mode_ == Mode::Resize) && target) {
       onEdited.Invoke(*target);
-    else if (mode_ == Mode::Press && !hit_)
+    } else if (mode_ == Mode::Press && !hit_)
       onEmptyTap.Invoke(startWorld_);
     mode_ = Mode::None;
   }

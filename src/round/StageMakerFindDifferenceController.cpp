@@ -21,10 +21,8 @@
 #include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 
-#if __has_include("menus/PopupData.h")
+#include "menus/PopupController.h"
 #include "menus/PopupData.h"
-#define DT_HAVE_POPUP 1
-#endif
 
 namespace QuarvFindDifference::Common {
 
@@ -46,7 +44,8 @@ bool ParseWhole(const std::string& text, std::int32_t& out) {
   return ec == std::errc() && ptr == end && out > 0;
 }
 
-SpritePtr SpriteFromPixels(Graphics& graphics, const PicturePixels& pixels, const std::string& name) {
+SpritePtr SpriteFromPixels(Graphics& graphics, const PicturePixels& pixels,
+                           const std::string& name) {
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint32_t*>(pixels.px.data()), pixels.width, pixels.height, 32,
       pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
@@ -90,10 +89,12 @@ void StageMakerFindDifferenceController::OnActive(const std::any& data) {
     stageData = std::make_shared<StageData>(*value);
   else
     stageData = std::make_shared<StageData>();
-  if (InputField* story = storyIdInput.Get()) story->SetTextWithoutNotify(DecimalOrEmpty(stageData->story_id));
+  if (InputField* story = storyIdInput.Get())
+    story->SetTextWithoutNotify(DecimalOrEmpty(stageData->story_id));
   if (InputField* order = stageIdInput.Get())
     order->SetTextWithoutNotify(DecimalOrEmpty(stageData->order_in_story));
-  if (InputField* picture = pictureNameInput.Get()) picture->SetTextWithoutNotify(stageData->picture_name);
+  if (InputField* picture = pictureNameInput.Get())
+    picture->SetTextWithoutNotify(stageData->picture_name);
   if (!stageData->picture_name.empty()) LoadPicture(stageData->picture_name);
 
   if (InputField* story = storyIdInput.Get()) {
@@ -115,8 +116,9 @@ void StageMakerFindDifferenceController::OnActive(const std::any& data) {
     tool->onEmptyTap.Add([this](Vec2 world) { AcceptProposalAt(world); }, this);
   }
   if (!Store())
-    SetStatus("Not an authoring run: saving writes the picture data only. Start the game with "
-              "--authoring content/authoring to save whole stages.");
+    SetStatus(
+        "Not an authoring run: saving writes the picture data only. Start the game with "
+        "--authoring content/authoring to save whole stages.");
   RefreshLists();
 }
 
@@ -140,7 +142,8 @@ void StageMakerFindDifferenceController::CheckUnsavedChanges(std::function<void(
     continuation();
     return;
   }
-  Ask("There are unsaved changes, do you want to save?",
+  Ask(
+      "There are unsaved changes, do you want to save?",
       [this, continuation] { SaveThen(continuation); }, continuation);
 }
 
@@ -202,10 +205,12 @@ void StageMakerFindDifferenceController::LoadPicture(const std::string& filename
         SetStatus("The saved pictures of " + filename + " cannot be read: " + error, true);
     }
   }
-  pictureData = StageResLoader::LoadStagePictureData(*stageData);
-  if (!pictureData && sessionPair && PictureData::IsPlainName(filename)) {
+  if (sessionPair) {
+    // A pair just loaded starts without differences, whatever an earlier save of it held.
     pictureData = std::make_shared<PictureData>();
     pictureData->picture_name = filename;
+  } else {
+    pictureData = StageResLoader::LoadStagePictureData(*stageData);
   }
   if (pictureData) {
     pictureData->story_id = stageData->story_id;
@@ -213,7 +218,9 @@ void StageMakerFindDifferenceController::LoadPicture(const std::string& filename
   }
   setup->onHiddenObjClick.Clear();
   setup->onHiddenObjClick.Add(
-      [this](HiddenObject& sender, const HiddenObjectDataPtr& data) { OnStageChange(sender, data); },
+      [this](HiddenObject& sender, const HiddenObjectDataPtr& data) {
+        OnStageChange(sender, data);
+      },
       this);
   setup->ResetRemoveAllHiddenObjects();
   if (editTool) editTool->Select(nullptr);
@@ -230,7 +237,8 @@ void StageMakerFindDifferenceController::LoadPicture(const std::string& filename
   }
   setup->Setup(pictureData);
   FitCameras();
-  SetStatus(fmt::format("Picture {}: {} differences.", filename, pictureData->hiddenObjects.size()));
+  SetStatus(
+      fmt::format("Picture {}: {} differences.", filename, pictureData->hiddenObjects.size()));
   listsDirty_ = true;
 }
 
@@ -278,9 +286,6 @@ bool StageMakerFindDifferenceController::LoadPicturePair(const std::string& orig
     };
   }
   LoadPicture(name);
-  // A fresh pair starts without the differences of an earlier save of the same name.
-  if (pictureSetup) pictureSetup->ResetRemoveAllHiddenObjects();
-  if (pictureData) pictureData->hiddenObjects.clear();
   FindDifferences();
   return true;
 }
@@ -299,10 +304,12 @@ void StageMakerFindDifferenceController::FindDifferences() {
   }
   std::vector<std::string> taken = TakenNames();
   const std::string typed = objNameInput ? objNameInput->GetText() : std::string();
-  const std::string base = typed.find_first_not_of(' ') == std::string::npos ? kDefaultDifferenceName : typed;
+  const std::string base =
+      typed.find_first_not_of(' ') == std::string::npos ? kDefaultDifferenceName : typed;
   for (const FoundDifference& d : found.differences) {
     Proposal p;
-    p.name = UniqueName(HiddenObjSpriteName(stageData->story_id, stageData->order_in_story, base), taken);
+    p.name = UniqueName(HiddenObjSpriteName(stageData->story_id, stageData->order_in_story, base),
+                        taken);
     taken.push_back(p.name);
     p.area = d.tap;
     p.outline = MakeProposalOutline(d.tap);
@@ -406,7 +413,8 @@ void StageMakerFindDifferenceController::AddHiddenObj(const std::string& objName
   auto record = std::make_shared<HiddenObjectData>();
   record->scale_x = 1;
   record->scale_y = 1;
-  record->sprite_name = HiddenObjSpriteName(stageData->story_id, stageData->order_in_story, objName);
+  record->sprite_name =
+      HiddenObjSpriteName(stageData->story_id, stageData->order_in_story, objName);
   HiddenObject* added = pictureSetup->AddHiddenObj(record);
   if (InputField* field = objNameInput.Get()) {
     field->SetTextWithoutNotify("");
@@ -443,7 +451,8 @@ void StageMakerFindDifferenceController::SaveThen(std::function<void()> then) {
   std::string list;
   for (std::size_t i = 0; i < problems.size() && i < 6; ++i) list += "\n" + problems[i].text;
   if (problems.size() > 6) list += fmt::format("\n... and {} more", problems.size() - 6);
-  Ask("Some differences have problems:" + list + "\nSave anyway?",
+  Ask(
+      "Some differences have problems:" + list + "\nSave anyway?",
       [this, then] {
         Save();
         if (then) then();
@@ -455,7 +464,8 @@ void StageMakerFindDifferenceController::Save() {
   hasUnsavedChanges = false;
   StagePictureSetup* setup = pictureSetup.Get();
   if (setup && pictureData) setup->SaveData();
-  if (stageData && stageData->time_play_sec <= 0) stageData->time_play_sec = stageData->GetTimeToPlay();
+  if (stageData && stageData->time_play_sec <= 0)
+    stageData->time_play_sec = stageData->GetTimeToPlay();
   if (stageData) SQLDatabaseWrapper::UpdateData(*stageData);
   std::string saved = "Stage Data saved!";
   if (auto store = Store(); store && stageData && pictureData && pictures_.Loaded() &&
@@ -463,12 +473,13 @@ void StageMakerFindDifferenceController::Save() {
     std::string error;
     if (store->Save(*stageData, *pictureData, pictures_, error)) {
       Graphics& graphics = Graphics::Of(GetWorld());
-      graphics.UnloadAtlas(fmt::format("{}/AtlasStory_{}", StageResLoader::stageResFolder,
-                                       stageData->story_id));
+      graphics.UnloadAtlas(
+          fmt::format("{}/AtlasStory_{}", StageResLoader::stageResFolder, stageData->story_id));
       graphics.UnloadAtlas("StageThumbnailAtlas");
       Log::Info("Stage {}_{} ({}) saved to {} and the package", stageData->story_id,
                 stageData->order_in_story, stageData->picture_name, store->Folder().string());
-      SetStatus(fmt::format("Saved {} to the content folder and the package.", stageData->picture_name));
+      SetStatus(
+          fmt::format("Saved {} to the content folder and the package.", stageData->picture_name));
     } else {
       Log::Error("Stage {}_{} not saved to the content folder: {}", stageData->story_id,
                  stageData->order_in_story, error);
@@ -516,7 +527,8 @@ std::vector<MakerDifference> StageMakerFindDifferenceController::Differences() c
   if (!setup) return out;
   const int w = PictureWidth(), h = PictureHeight();
   for (const HiddenObject* o : setup->LiveHiddenObjects())
-    out.push_back({o->ObjData() ? o->ObjData()->sprite_name : std::string(), ToPixels(UnitsOf(*o), w, h)});
+    out.push_back(
+        {o->ObjData() ? o->ObjData()->sprite_name : std::string(), ToPixels(UnitsOf(*o), w, h)});
   return out;
 }
 
@@ -553,17 +565,19 @@ void StageMakerFindDifferenceController::RefreshLists() {
     std::string s;
     for (const Proposal& p : proposals_) {
       const UnitRect u = ToUnits(p.area, PictureWidth(), PictureHeight());
-      s += fmt::format("{}   {:.2f} x {:.2f}   ({:.2f}, {:.2f})\n", p.name, u.w, u.h, u.x, u.y);
+      s += fmt::format("{}   {:.2f} x {:.2f}\n", p.name, u.w, u.h);
     }
-    text->SetText(s.empty() ? "None. Load a picture pair to have them found." : s);
+    text->SetText(!s.empty()           ? s
+                  : pictures_.Loaded() ? "None left to accept."
+                                       : "None. Load a picture pair to have them found.");
   }
   if (Text* text = differencesText.Get()) {
     std::string s;
     if (const StagePictureSetup* setup = pictureSetup.Get())
       for (const HiddenObject* o : setup->LiveHiddenObjects()) {
         const UnitRect u = UnitsOf(*o);
-        s += fmt::format("{}{}   {:.2f} x {:.2f}   ({:.2f}, {:.2f})\n", o == selected ? "> " : "",
-                         o->ObjData() ? o->ObjData()->sprite_name : "?", u.w, u.h, u.x, u.y);
+        s += fmt::format("{}{}   {:.2f} x {:.2f}\n", o == selected ? "> " : "",
+                         o->ObjData() ? o->ObjData()->sprite_name : "?", u.w, u.h);
       }
     text->SetText(s.empty() ? "None yet." : s);
   }
@@ -584,21 +598,11 @@ void StageMakerFindDifferenceController::SetStatus(const std::string& text, bool
 
 void StageMakerFindDifferenceController::Ask(const std::string& text, std::function<void()> yes,
                                              std::function<void()> no) {
-#ifdef DT_HAVE_POPUP
-  Ovix::View::Manager::Add("Popup", PopupData(PopupType::YES_NO, text, yes, no));
-#else
-  Log::Warning("No pop-up to ask '{}'; taking yes", text);
-  (void)no;
-  if (yes) yes();
-#endif
+  Ovix::View::Manager::Add(POPUP_SCENE_NAME, PopupData(PopupType::YES_NO, text, yes, no));
 }
 
 void StageMakerFindDifferenceController::Tell(const std::string& text) {
-#ifdef DT_HAVE_POPUP
-  Ovix::View::Manager::Add("Popup", PopupData(PopupType::OK, text));
-#else
-  Log::Info("{}", text);
-#endif
+  Ovix::View::Manager::Add(POPUP_SCENE_NAME, PopupData(PopupType::OK, text));
 }
 
 }  // namespace QuarvFindDifference::Common

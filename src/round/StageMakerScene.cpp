@@ -42,6 +42,8 @@ constexpr Color kBackground{0.93f, 0.89f, 0.80f, 1};
 constexpr Color kPanel{0.99f, 0.97f, 0.92f, 1};
 constexpr Color kPictureBackground{0.80f, 0.76f, 0.68f, 1};
 constexpr float kPanelWidth = 620;
+// Room on the left for the development build's debug switch, which sits on every screen's edge.
+constexpr float kPanelLeft = 104;
 constexpr float kRowHeight = 60;
 
 SpritePtr UiSprite(World& world, const char* name) {
@@ -60,7 +62,8 @@ RectTransform& Box(GameObject& parent, const char* name, float x, float y, float
   return rect;
 }
 
-RectTransform& Fill(GameObject& parent, const char* name, Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
+RectTransform& Fill(GameObject& parent, const char* name, Vec2 offsetMin = {},
+                    Vec2 offsetMax = {}) {
   GameObject& object = parent.CreateChild(name);
   object.SetLayer(Ovix::View::ManagerObject::kUiLayer);
   auto& rect = object.AddComponent<RectTransform>();
@@ -225,9 +228,11 @@ void BuildStageMakerScene(Scene& scene) {
   controller.SetCanvas(canvasObject.GetComponent<Canvas>());
 
   // The panel of inputs and buttons.
-  RectTransform& panelRect = Box(canvasObject, "Panel", 0, 0, kPanelWidth, 1080);
+  RectTransform& panelRect = Box(canvasObject, "Panel", kPanelLeft, 12, kPanelWidth, 1056);
   panelRect.SetAnchors({0, 0}, {0, 1});
-  panelRect.sizeDelta = {kPanelWidth, 0};
+  panelRect.pivot = {0, 0.5f};
+  panelRect.anchoredPosition = {kPanelLeft, 0};
+  panelRect.sizeDelta = {kPanelWidth, -24};
   AddImage(panelRect, UiSprite(world, "Panel_White"), kPanel);
   GameObject& panel = panelRect.GetGameObject();
   const float x = 28, w = kPanelWidth - 2 * x;
@@ -241,12 +246,14 @@ void BuildStageMakerScene(Scene& scene) {
       .onClick.Add([&controller] { controller.OnStageNameInputSubmit({}); }, &controller);
 
   Label(panel, "PictureLabel", "Picture", x, 168, 110);
-  controller.pictureNameInput = &Input(world, panel, "PictureNameInput", "picture name", x + 112, 168, 302);
+  controller.pictureNameInput =
+      &Input(world, panel, "PictureNameInput", "picture name", x + 112, 168, 302);
   MakeButton(world, panel, "ShowButton", "Show", x + 430, 168, w - 430, "Button_Blue")
       .onClick.Add(
           [&controller] {
-            controller.LoadPicture(controller.pictureNameInput ? controller.pictureNameInput->GetText()
-                                                               : std::string());
+            controller.LoadPicture(controller.pictureNameInput
+                                       ? controller.pictureNameInput->GetText()
+                                       : std::string());
           },
           &controller);
 
@@ -259,11 +266,13 @@ void BuildStageMakerScene(Scene& scene) {
   Label(panel, "ChangedLabel", "Changed", x, 360, 130);
   controller.changedFileInput =
       &Input(world, panel, "ChangedFileInput", "e.g. Beach changed.png", x + 132, 360, w - 132);
-  MakeButton(world, panel, "FindButton", "Find the differences for me", x, 436, w, "Button_Green", 70)
+  MakeButton(world, panel, "FindButton", "Find the differences for me", x, 436, w, "Button_Green",
+             70)
       .onClick.Add([&controller] { controller.OnLoadPairBtn(); }, &controller);
 
   Label(panel, "NameLabel", "Name", x, 530, 110);
-  controller.objNameInput = &Input(world, panel, "DifferenceNameInput", "e.g. cup", x + 112, 530, 302);
+  controller.objNameInput =
+      &Input(world, panel, "DifferenceNameInput", "e.g. cup", x + 112, 530, 302);
   MakeButton(world, panel, "AddButton", "Add", x + 430, 530, w - 430, "Button_Blue")
       .onClick.Add(
           [&controller] {
@@ -273,7 +282,7 @@ void BuildStageMakerScene(Scene& scene) {
           &controller);
 
   const float third = (w - 24) / 3;
-  MakeButton(world, panel, "AcceptAllButton", "Accept all", x, 612, third, "Button_Yellow")
+  MakeButton(world, panel, "AcceptAllButton", "Accept all", x, 612, third, "Button_Orange")
       .onClick.Add([&controller] { controller.AcceptAllProposals(); }, &controller);
   MakeButton(world, panel, "DeleteButton", "Delete", x + third + 12, 612, third, "Button_Red")
       .onClick.Add([&controller] { controller.DeleteSelected(); }, &controller);
@@ -295,7 +304,7 @@ void BuildStageMakerScene(Scene& scene) {
           22, kSoftInk, TextAnchor::UpperLeft);
 
   // The right side: both pictures, then the lists.
-  const float right = kPanelWidth + 16, rw = 1920 - right - 16;
+  const float right = kPanelLeft + kPanelWidth + 16, rw = 1920 - right - 16;
   const float pw = (rw - 16) / 2, ph = pw * 2 / 3;
   AddText(Box(canvasObject, "OriginalTitle", right, 10, pw, 44), "Original", 30, kInk,
           TextAnchor::MiddleLeft, true);
@@ -304,10 +313,11 @@ void BuildStageMakerScene(Scene& scene) {
   RectTransform& frame1 = Box(canvasObject, "PictureFrame1", right, 58, pw, ph);
   RectTransform& frame2 = Box(canvasObject, "PictureFrame2", right + pw + 16, 58, pw, ph);
   const float listY = 58 + ph + 16, listH = 1080 - listY - 16, lw = (rw - 32) / 3;
-  controller.proposalsText =
-      &ListColumn(world, canvasObject, "ProposalsList", "Proposed (yellow)", right, listY, lw, listH);
-  controller.differencesText = &ListColumn(world, canvasObject, "DifferencesList",
-                                           "Differences (green)", right + lw + 16, listY, lw, listH);
+  controller.proposalsText = &ListColumn(world, canvasObject, "ProposalsList", "Proposed (yellow)",
+                                         right, listY, lw, listH);
+  controller.differencesText =
+      &ListColumn(world, canvasObject, "DifferencesList", "Differences (green)", right + lw + 16,
+                  listY, lw, listH);
   controller.problemsText = &ListColumn(world, canvasObject, "ProblemsList", "Problems",
                                         right + 2 * (lw + 16), listY, lw, listH);
 

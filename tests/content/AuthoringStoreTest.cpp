@@ -59,8 +59,9 @@ class AuthoringStoreTest : public ::testing::Test {
          "CREATE TABLE \"StageData\" (\"id\" integer PRIMARY KEY AUTOINCREMENT NOT NULL, "
          "\"picture_name\" text, \"story_id\" integer, \"order_in_story\" integer, "
          "\"time_play_sec\" real, \"star_require_to_unlock\" integer)");
-    Exec(database, "INSERT INTO StageData (picture_name, story_id, order_in_story, time_play_sec, "
-                   "star_require_to_unlock) VALUES ('meadow_001', 1, 1, 90, 0)");
+    Exec(database,
+         "INSERT INTO StageData (picture_name, story_id, order_in_story, time_play_sec, "
+         "star_require_to_unlock) VALUES ('meadow_001', 1, 1, 90, 0)");
 
     pictures.original = PicturePixels(600, 400, 0xff6090c0u);
     pictures.changed = pictures.original;
@@ -70,16 +71,16 @@ class AuthoringStoreTest : public ::testing::Test {
       for (int x = 400; x < 420; ++x) pictures.changed.At(x, y) = 0xff20c040u;
     std::string error;
     ASSERT_TRUE(WritePngFile(folder / "Pictures" / "Beach Day.png", pictures.original, error));
-    ASSERT_TRUE(WritePngFile(folder / "Pictures" / "Beach Day changed.png", pictures.changed, error));
+    ASSERT_TRUE(
+        WritePngFile(folder / "Pictures" / "Beach Day changed.png", pictures.changed, error));
 
     row.story_id = 1;
     row.order_in_story = 61;
     row.picture_name = "beach_day";
     row.star_require_to_unlock = 174;
     data.picture_name = "beach_day";
-    for (const auto& [name, area] :
-         std::vector<std::pair<std::string, PixelRect>>{{"1_61_diff", {80, 30, 100, 80}},
-                                                         {"1_61_diff_2", {370, 270, 80, 90}}}) {
+    for (const auto& [name, area] : std::vector<std::pair<std::string, PixelRect>>{
+             {"1_61_diff", {80, 30, 100, 80}}, {"1_61_diff_2", {370, 270, 80, 90}}}) {
       const UnitRect u = ToUnits(area, 600, 400);
       HiddenObjectData h;
       h.x = u.x;
@@ -103,7 +104,8 @@ class AuthoringStoreTest : public ::testing::Test {
 TEST_F(AuthoringStoreTest, APairComesInByFileName) {
   DesignerPictures loaded;
   std::string error;
-  ASSERT_TRUE(Store().LoadPicturePair("Beach Day.png", "Beach Day changed.png", loaded, error)) << error;
+  ASSERT_TRUE(Store().LoadPicturePair("Beach Day.png", "Beach Day changed.png", loaded, error))
+      << error;
   EXPECT_EQ(loaded.original.width, 600);
   EXPECT_EQ(loaded.changed.At(120, 60), 0xffe04030u);
 
@@ -135,9 +137,9 @@ TEST_F(AuthoringStoreTest, SavingWritesTheFolderAndThePackage) {
   ASSERT_TRUE(Store().Save(row, data, pictures, error)) << error;
 
   // The folder: pages, atlas part, picture data, thumbnail, catalogue row.
-  for (const char* f : {"StageImages/beach_day_a.png", "StageImages/beach_day_b.png",
-                        "StageImages/beach_day.atlas", "StageData/beach_day_Data.json",
-                        "Thumbnails/Thumbnail_beach_day.png"})
+  for (const char* f :
+       {"StageImages/beach_day_a.png", "StageImages/beach_day_b.png", "StageImages/beach_day.atlas",
+        "StageData/beach_day_Data.json", "Thumbnails/Thumbnail_beach_day.png"})
     EXPECT_TRUE(fs::exists(folder / f)) << f;
   const json stages = ReadJson(folder / "stages.json");
   ASSERT_EQ(stages["stages"].size(), 1u);
@@ -167,8 +169,9 @@ TEST_F(AuthoringStoreTest, SavingWritesTheFolderAndThePackage) {
   EXPECT_TRUE(fs::exists(resources / "StageData" / "beach_day_Data.json"));
   const json thumbs = ReadJson(resources / "StageThumbnailAtlas.atlas");
   EXPECT_TRUE(thumbs["sprites"].contains("Thumbnail_beach_day"));
-  EXPECT_EQ(Exec(database, "SELECT count(*) FROM StageData WHERE picture_name = 'beach_day' AND "
-                           "story_id = 1 AND order_in_story = 61"),
+  EXPECT_EQ(Exec(database,
+                 "SELECT count(*) FROM StageData WHERE picture_name = 'beach_day' AND "
+                 "story_id = 1 AND order_in_story = 61"),
             1);
 
   // Saved again after an edit: replaced in place, nothing doubled.

@@ -20,7 +20,8 @@ PicturePixels Plain(int w = 400, int h = 300) {
   PicturePixels p(w, h, kSky);
   // A soft gradient, so "same" is not just one colour.
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) p.At(x, y) = 0xff000000u | ((100 + y / 3) << 16) | ((150 + x / 4) << 8) | 200u;
+    for (int x = 0; x < w; ++x)
+      p.At(x, y) = 0xff000000u | ((100 + y / 3) << 16) | ((150 + x / 4) << 8) | 200u;
   return p;
 }
 
@@ -39,9 +40,15 @@ struct Case {
 TEST(DifferenceFinder, FindsKnownChangesAsTapAreas) {
   const Case cases[] = {
       {"one change", {{100, 100, 40, 30}}, {{100, 100, 40, 30}}, 0},
-      {"two far apart", {{20, 20, 30, 30}, {300, 200, 40, 40}}, {{20, 20, 30, 30}, {300, 200, 40, 40}}, 0},
+      {"two far apart",
+       {{20, 20, 30, 30}, {300, 200, 40, 40}},
+       {{20, 20, 30, 30}, {300, 200, 40, 40}},
+       0},
       // 10 px apart, well within the merge distance: one difference around both.
-      {"two close together merge", {{100, 100, 20, 20}, {130, 100, 20, 20}}, {{100, 100, 50, 20}}, 0},
+      {"two close together merge",
+       {{100, 100, 20, 20}, {130, 100, 20, 20}},
+       {{100, 100, 50, 20}},
+       0},
       // Too few pixels to count: ignored and reported.
       {"a speck", {{200, 150, 3, 3}}, {}, 1},
       {"a change and a speck", {{50, 200, 30, 30}, {300, 40, 2, 2}}, {{50, 200, 30, 30}}, 1},
@@ -84,7 +91,8 @@ TEST(DifferenceFinder, NoiseBelowTheToleranceGivesNothing) {
 }
 
 TEST(DifferenceFinder, ChangesAtTheBorderKeepTheirTapAreaInsideThePicture) {
-  const PixelRect corners[] = {{0, 0, 10, 10}, {390, 290, 10, 10}, {0, 140, 6, 40}, {380, 0, 20, 8}};
+  const PixelRect corners[] = {
+      {0, 0, 10, 10}, {390, 290, 10, 10}, {0, 140, 6, 40}, {380, 0, 20, 8}};
   for (const PixelRect& r : corners) {
     SCOPED_TRACE(r.x * 1000 + r.y);
     const PicturePixels a = Plain();
@@ -93,7 +101,8 @@ TEST(DifferenceFinder, ChangesAtTheBorderKeepTheirTapAreaInsideThePicture) {
     const auto result = DifferenceFinder().Find(a, b);
     ASSERT_EQ(result.differences.size(), 1u);
     const PixelRect tap = result.differences[0].tap;
-    EXPECT_EQ(tap.Intersect({0, 0, 400, 300}), tap) << tap.x << "," << tap.y << " " << tap.w << "x" << tap.h;
+    EXPECT_EQ(tap.Intersect({0, 0, 400, 300}), tap)
+        << tap.x << "," << tap.y << " " << tap.w << "x" << tap.h;
     EXPECT_EQ(tap.Intersect(r), r);  // still covers the change
     EXPECT_GE(tap.w, 80);
   }

@@ -20,9 +20,15 @@ TEST(StageMakerRules, PathLikeFileNamesAreRefused) {
   const struct {
     const char* name;
     bool ok;
-  } cases[] = {{"Beach Day.png", true},       {"beach (changed).JPG", true}, {"../secret.png", false},
-               {"Pictures/beach.png", false}, {"/etc/passwd", false},        {"a\\b.png", false},
-               {".hidden.png", false},        {"..", false},                 {"", false},
+  } cases[] = {{"Beach Day.png", true},
+               {"beach (changed).JPG", true},
+               {"../secret.png", false},
+               {"Pictures/beach.png", false},
+               {"/etc/passwd", false},
+               {"a\\b.png", false},
+               {".hidden.png", false},
+               {"..", false},
+               {"", false},
                {"C:beach.png", false}};
   for (const auto& c : cases) EXPECT_EQ(FileNameProblem(c.name).empty(), c.ok) << c.name;
 }
@@ -51,18 +57,20 @@ TEST(StageMakerRules, UnitsAndPixelsConvertBothWays) {
 
 TEST(StageMakerRules, ChecksBeforeSaveNameEveryProblem) {
   const std::vector<MakerDifference> differences = {
-      {"1_61_a", {100, 100, 100, 100}},  // fine
-      {"1_61_b", {150, 150, 100, 100}},  // overlaps a
-      {"1_61_c", {1040, 300, 100, 100}}, // reaches outside
-      {"1_61_d", {500, 500, 40, 90}},    // too small
-      {"1_61_e", {700, 100, 100, 100}},  // covers no change
+      {"1_61_a", {100, 100, 100, 100}},   // fine
+      {"1_61_b", {150, 150, 100, 100}},   // overlaps a
+      {"1_61_c", {1040, 300, 100, 100}},  // reaches outside
+      {"1_61_d", {500, 500, 40, 90}},     // too small
+      {"1_61_e", {700, 100, 100, 100}},   // covers no change
   };
   const auto hasChange = [](const PixelRect& r) { return r.x != 700; };
   const auto problems = CheckBeforeSave(differences, 1080, 720, hasChange);
   std::vector<std::pair<std::string, std::string>> got;
   for (const auto& p : problems) got.push_back({p.name, p.kind});
-  const std::vector<std::pair<std::string, std::string>> want = {
-      {"1_61_b", "overlap"}, {"1_61_c", "outside"}, {"1_61_d", "too_small"}, {"1_61_e", "no_change"}};
+  const std::vector<std::pair<std::string, std::string>> want = {{"1_61_b", "overlap"},
+                                                                 {"1_61_c", "outside"},
+                                                                 {"1_61_d", "too_small"},
+                                                                 {"1_61_e", "no_change"}};
   EXPECT_EQ(got, want);
   EXPECT_EQ(problems[0].text, "1_61_b overlaps 1_61_a");
   // Without the pictures, visible change is not judged.

@@ -42,7 +42,8 @@ void WriteDesignerStage(const fs::path& folder, int story, int order, const std:
     for (int yy = 0; yy < c.h; ++yy)
       for (int xx = 0; xx < c.w; ++xx) page.At(x + xx, yy) = Pack(230, 60, 40);
     p2.patches.push_back({1, {x, 0, c.w, c.h}, c.x, c.y});
-    const std::string sprite = std::to_string(story) + "_" + std::to_string(order) + "_spot" + std::to_string(i);
+    const std::string sprite =
+        std::to_string(story) + "_" + std::to_string(order) + "_spot" + std::to_string(i);
     AtlasSprite d;
     d.page = 1;
     d.rect = {x, 0, c.w, c.h};
@@ -63,9 +64,12 @@ void WriteDesignerStage(const fs::path& folder, int story, int order, const std:
   ASSERT_TRUE(WriteRgbPng(folder / "StageImages" / (name + "_b.png"), page, error)) << error;
   const int n = static_cast<int>(spots.size());
   std::ofstream(folder / "StageData" / (name + "_Data.json"))
-      << json{{"story_id", story},  {"order_in_story", order},
-              {"picture_name", name}, {"max_zoom", 2.0},
-              {"hiddenObjects", hidden}, {"score_for_stars", {std::max(1, n - 2), std::max(1, n - 1), n}}}
+      << json{{"story_id", story},
+              {"order_in_story", order},
+              {"picture_name", name},
+              {"max_zoom", 2.0},
+              {"hiddenObjects", hidden},
+              {"score_for_stars", {std::max(1, n - 2), std::max(1, n - 1), n}}}
              .dump(2);
   json stages;
   if (std::ifstream in(folder / "stages.json"); in) stages = json::parse(in);
@@ -87,7 +91,8 @@ std::vector<std::string> BuildAndCheck(StageGenTest::SmallPackage& p, bool& buil
   for (const auto& d : designer) names.insert(d.plan.pictureName);
   CheckReport report = CheckPackage(p.options.resourcesDir, p.options.databaseFile, 2, names);
   for (const auto& d : designer)
-    for (auto& problem : CheckDesignerStage(p.options.resourcesDir, d)) report.problems.push_back(problem);
+    for (auto& problem : CheckDesignerStage(p.options.resourcesDir, d))
+      report.problems.push_back(problem);
   return report.problems;
 }
 
@@ -106,9 +111,11 @@ StageGenTest::SmallPackage Options(const std::string& tag) {
 TEST(Authoring, DesignerStagesJoinThePackageAndPassItsChecks) {
   auto p = Options("designer_ok");
   // One after the generated stages, one in the place of generated stage 1_2.
-  WriteDesignerStage(p.options.authoringDir, 1, 3, "my_beach",
-                     {{{100, 100, 40, 40}, {80, 80, 90, 90}}, {{400, 250, 30, 50}, {380, 230, 90, 90}}});
-  WriteDesignerStage(p.options.authoringDir, 1, 2, "my_street", {{{300, 150, 60, 30}, {280, 120, 100, 90}}});
+  WriteDesignerStage(
+      p.options.authoringDir, 1, 3, "my_beach",
+      {{{100, 100, 40, 40}, {80, 80, 90, 90}}, {{400, 250, 30, 50}, {380, 230, 90, 90}}});
+  WriteDesignerStage(p.options.authoringDir, 1, 2, "my_street",
+                     {{{300, 150, 60, 30}, {280, 120, 100, 90}}});
   bool built = false;
   const auto problems = BuildAndCheck(p, built);
   ASSERT_TRUE(built) << p.error;
@@ -134,7 +141,9 @@ TEST(Authoring, ABrokenDesignerStageIsNamedWithItsFolder) {
     const char* says;
   } cases[] = {
       {"no change in the area", {{{100, 100, 40, 40}, {300, 200, 90, 90}}}, "do not differ inside"},
-      {"areas overlap", {{{100, 100, 40, 40}, {80, 80, 90, 90}}, {{150, 130, 30, 30}, {120, 110, 90, 90}}}, "overlaps"},
+      {"areas overlap",
+       {{{100, 100, 40, 40}, {80, 80, 90, 90}}, {{150, 130, 30, 30}, {120, 110, 90, 90}}},
+       "overlaps"},
       {"too small", {{{100, 100, 40, 40}, {95, 95, 50, 50}}}, "smaller than 0.8"},
   };
   int k = 0;
@@ -159,10 +168,12 @@ TEST(Authoring, UnsafeOrDamagedListsStopTheBuild) {
     const char* text;
     const char* says;
   } cases[] = {
-      {R"({"stages":[{"story_id":1,"order_in_story":3,"picture_name":"../escape"}]})", "may hold only"},
+      {R"({"stages":[{"story_id":1,"order_in_story":3,"picture_name":"../escape"}]})",
+       "may hold only"},
       {R"({"stages":[{"story_id":1}]})", "incomplete"},
       {R"({"stages":[{"story_id":1,"order_in_story":3,"picture_name":"a"},
-                     {"story_id":1,"order_in_story":3,"picture_name":"b"}]})", "listed twice"},
+                     {"story_id":1,"order_in_story":3,"picture_name":"b"}]})",
+       "listed twice"},
       {"not json", "is not JSON"},
   };
   for (const auto& c : cases) {

@@ -163,8 +163,9 @@ bool InstallDesignerStage(const DesignerStage& stage, const fs::path& res, Stage
   else
     out.thumbnail = first.Downscale(kThumbWidth, kThumbHeight);
   std::error_code ec;
-  for (const fs::path& f : {res / "StageImages" / out.pageBase, res / "StageImages" / out.pagePatches,
-                            res / "StageData" / (name + "_Data.json")})
+  for (const fs::path& f :
+       {res / "StageImages" / out.pageBase, res / "StageImages" / out.pagePatches,
+        res / "StageData" / (name + "_Data.json")})
     out.bytes += fs::file_size(f, ec);
   if (pd.contains("hiddenObjects") && pd["hiddenObjects"].is_array())
     out.plan.differences = static_cast<int>(pd["hiddenObjects"].size());
@@ -178,8 +179,8 @@ std::vector<std::string> CheckDesignerStage(const fs::path& res, const DesignerS
   json pd;
   std::string err;
   if (!ReadJson(res / "StageData" / (name + "_Data.json"), pd, err)) return {where + err};
-  const std::set<std::string> keys = {"story_id",      "order_in_story", "picture_name",
-                                      "max_zoom",      "hiddenObjects",  "score_for_stars"};
+  const std::set<std::string> keys = {"story_id", "order_in_story", "picture_name",
+                                      "max_zoom", "hiddenObjects",  "score_for_stars"};
   std::set<std::string> got;
   if (pd.is_object())
     for (const auto& [k, v] : pd.items()) got.insert(k);
@@ -194,8 +195,9 @@ std::vector<std::string> CheckDesignerStage(const fs::path& res, const DesignerS
       !std::all_of(stars.begin(), stars.end(), [](const json& v) { return v.is_number_integer(); }))
     problems.push_back(where + "score_for_stars must be three integers");
   AtlasIndex atlas;
-  if (!ReadAtlas(res / "StageImages" / ("AtlasStory_" + std::to_string(stage.plan.storyId) + ".atlas"),
-                 atlas, err))
+  if (!ReadAtlas(
+          res / "StageImages" / ("AtlasStory_" + std::to_string(stage.plan.storyId) + ".atlas"),
+          atlas, err))
     return {where + err};
   auto p1 = atlas.sprites.find(name + "_P1"), p2 = atlas.sprites.find(name + "_P2");
   if (p1 == atlas.sprites.end() || p2 == atlas.sprites.end())
@@ -220,7 +222,8 @@ std::vector<std::string> CheckDesignerStage(const fs::path& res, const DesignerS
         !h.contains("x") || !h.contains("y") || !h.contains("scale_x") || !h.contains("scale_y"))
       return {where + "difference keys differ from the format"};
     const std::string sprite = h["sprite_name"].get<std::string>();
-    if (!atlas.sprites.count(sprite)) problems.push_back(where + "no atlas image for difference " + sprite);
+    if (!atlas.sprites.count(sprite))
+      problems.push_back(where + "no atlas image for difference " + sprite);
     if (h["scale_x"].get<double>() < 0.8 - 1e-6 || h["scale_y"].get<double>() < 0.8 - 1e-6)
       problems.push_back(where + sprite + " tap area smaller than 0.8 x 0.8");
     const RectI t = TapRect(h, a.width, a.height);
