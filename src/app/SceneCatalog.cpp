@@ -9,6 +9,11 @@
 #include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
+#include "menus/SettingPopupController.h"
+#include "menus/RatePopupController.h"
+#include "menus/RatePopupScene.h"
+#include "menus/TutorialPopupController.h"
+#include "menus/TutorialPopupScene.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
@@ -39,8 +44,18 @@ void RegisterScenes(Engine::World& world) {
                       QuarvFindDifference::Gameplay::BuildLoseScene);
   world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                       BuildPolicyAgreementScene);
+  world.RegisterScene(TUTORIALPOPUP_SCENE_NAME, BuildTutorialPopupScene);
+  world.RegisterScene(RATEPOPUP_SCENE_NAME, BuildRatePopupScene);
   Ovix::View::RegisterDemoScenes(world);
 }
+
+namespace {
+// Pop-ups a designer can open on their own with --scene, to look at them.
+bool IsStandalonePopup(const std::string& scene) {
+  return scene == TUTORIALPOPUP_SCENE_NAME || scene == RATEPOPUP_SCENE_NAME ||
+         scene == SETTINGPOPUP_SCENE_NAME;
+}
+}  // namespace
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
@@ -62,6 +77,10 @@ void StartFirstScene(Engine::World& world, const Options& options) {
       row = service->GetStageData(*options.stage);
     if (options.stage && !row) Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
     Ovix::View::Manager::Load(options.scene, row);
+    return;
+  }
+  if (IsStandalonePopup(options.scene)) {
+    Ovix::View::Manager::Add(options.scene);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {
