@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsManager.h"
+#include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/HomeAutomation.h"
@@ -17,6 +20,8 @@
 #include "app/automation/StdinLines.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
+#include "diagnostics/DebugPanel.h"
+#include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -25,10 +30,15 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/ads/DesktopAdNetwork.h"
+#include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "screenstack/Banner.h"
+#include "platform/review/DesktopReviewManager.h"
 
 namespace App {
 
@@ -56,6 +66,8 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
+  std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
@@ -116,6 +128,12 @@ bool GameApp::Start() {
   audio.silent = options_.headless;
   Engine::Audio::Of(world).Open(audio, s.resources.get());
 
+  Engine::UrlOpener::Of(world).SetHeadless(options_.headless);
+  if (Platform::AppInfo::IsDevelopmentBuild()) {
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildDebugPanel));
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildProfileCounter));
+  }
+
   RegisterScenes(world);
   if (!world.HasScene(options_.scene)) {
     std::string known;
@@ -126,6 +144,7 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
@@ -143,14 +162,34 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.dataFolder = s.dataFolder->Path();
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  std::string adsError;
+  auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
+  if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);
+  s.adNetwork = std::make_unique<Platform::Ads::DesktopAdNetwork>(
+      adRules.value_or(Platform::Ads::AdNetworkRules{}));
+  s.adNetwork->MakeCurrent();
+  if (s.adNetwork->Rules().offline)
+    Platform::Network::SetReachability(Platform::NetworkReachability::NotReachable);
+  // The desktop banner is as tall as the screen metrics say a banner is, so the game screen's
+  // room for it fits exactly.
+  s.adNetwork->adaptiveBannerHeight = [](int) { return Ovix::Utils::Banner::GetBannerHeight(); };
+  s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
+      Platform::Review::ParseDesktopReviewOutcome(options_.review)
+          .value_or(Platform::Review::DesktopReviewOutcome::Ok));
+  s.review->MakeDefault();
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.adNetwork->Tick(world.GetTime().RealTime());
+    s.review->Tick(world);
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  world.PersistentScene()
+      .CreateObject("FirebaseCloudMessagingHelper")
+      .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
 int GameApp::Run() {
@@ -193,6 +232,8 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.adNetwork.reset();
+  s.review.reset();
   s.calendar.reset();
   s.firebase.reset();
   s.dispatcher.reset();

@@ -6,7 +6,14 @@
 #include "content/GameDatabase.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupScenes.h"
+#include "menus/SettingPopupController.h"
+#include "menus/RatePopupController.h"
+#include "menus/RatePopupScene.h"
+#include "menus/TutorialPopupController.h"
+#include "menus/TutorialPopupScene.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
@@ -26,21 +33,41 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  MenuScenes::RegisterPopupScenes(world);
   world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildWinScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::LOSE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildLoseScene);
   world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                       BuildPolicyAgreementScene);
+  world.RegisterScene(TUTORIALPOPUP_SCENE_NAME, BuildTutorialPopupScene);
+  world.RegisterScene(RATEPOPUP_SCENE_NAME, BuildRatePopupScene);
   Ovix::View::RegisterDemoScenes(world);
 }
 
+namespace {
+// Pop-ups a designer can open on their own with --scene, to look at them.
+bool IsStandalonePopup(const std::string& scene) {
+  return scene == TUTORIALPOPUP_SCENE_NAME || scene == RATEPOPUP_SCENE_NAME ||
+         scene == SETTINGPOPUP_SCENE_NAME;
+}
+}  // namespace
+
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+  // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
+  // scenes do without it.
+  if (options.scene == "Main" || options.scene == HOME_SCENE_NAME ||
+      options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
+    Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   if (options.scene == "Main" && !options.stage) {
     GameFindDifferenceController::SceneData data;
     data.stageData = GameFindDifferenceController::NextStoryStage();
     Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
+    return;
+  }
+  if (IsStandalonePopup(options.scene)) {
+    Ovix::View::Manager::Add(options.scene);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {

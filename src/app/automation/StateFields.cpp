@@ -3,12 +3,16 @@
 #include <cstdlib>
 
 #include "app/automation/AutomationBridge.h"
+#include "app/automation/MenuStateFields.h"
 #include "content/User.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/system/UrlOpener.h"
 #include "engine/system/Haptics.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
 #include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
@@ -16,6 +20,61 @@
 #include "screenstack/ManagerState.h"
 
 namespace App {
+
+namespace {
+
+Platform::Firebase::DesktopFirebaseApp* DesktopClient() {
+  return dynamic_cast<Platform::Firebase::DesktopFirebaseApp*>(
+      Platform::Firebase::FirebaseApp::DefaultInstance());
+}
+
+// The links, the review sheet, focus changes and pushed messages.
+void RegisterDeviceAutomation(AutomationBridge& bridge, Engine::World& world) {
+  // Every address the game opened since start, in order (windowed runs open them too).
+  bridge.AddStateField("opened", [&world] {
+    nlohmann::json urls = nlohmann::json::array();
+    for (const std::string& url : Engine::UrlOpener::Of(world).Opened()) urls.push_back(url);
+    return urls;
+  });
+  bridge.AddStateField("review", []() -> nlohmann::json {
+    auto* review = dynamic_cast<Platform::Review::DesktopReviewManager*>(
+        Platform::Review::ReviewManager::DefaultInstance());
+    if (!review) return nullptr;
+    const auto counts = review->GetCounts();
+    return {{"outcome", std::string(Platform::Review::DesktopReviewOutcomeName(review->Outcome()))},
+            {"sheet", review->SheetShown()},
+            {"requests", counts.requests},
+            {"launches", counts.launches},
+            {"submitted", counts.submitted},
+            {"dismissed", counts.dismissed}};
+  });
+  // The player leaves the game for another app ("has": false) or comes back (true).
+  bridge.AddCommand("focus", [&world](const nlohmann::json& command) {
+    const auto has = command.find("has");
+    if (has == command.end() || !has->is_boolean())
+      throw AutomationBridge::CommandError("focus: \"has\" must be true or false");
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event =
+        has->get<bool>() ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    Engine::Input::Of(world).FeedEvent(event);
+    return nlohmann::json{{"has", has->get<bool>()}};
+  });
+  // A push message to this device, as if the messaging service had delivered it.
+  bridge.AddCommand("push", [](const nlohmann::json& command) {
+    auto* client = DesktopClient();
+    if (!client) throw AutomationBridge::CommandError("push: no desktop messaging client");
+    nlohmann::json message = command;
+    message.erase("cmd");
+    std::string error;
+    auto parsed = Platform::Firebase::DesktopMessaging::ParseMessage(message.dump(), error);
+    if (!parsed) throw AutomationBridge::CommandError("push: " + error);
+    client->GetMessaging().Deliver(std::move(*parsed));
+    return nlohmann::json::object();
+  });
+}
+
+}  // namespace
 
 void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
   bridge.AddStateField("scenes", [&world] {
@@ -102,12 +161,11 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"cameras", cameras},
                           {"prompt", prompt}};
   });
+  RegisterMenuAutomation(bridge);
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
     nlohmann::json events = nlohmann::json::array();
-    auto* client = dynamic_cast<Platform::Firebase::DesktopFirebaseApp*>(
-        Platform::Firebase::FirebaseApp::DefaultInstance());
-    if (client)
+    if (auto* client = DesktopClient())
       for (auto& event : client->GetAnalytics().TakeEvents())
         events.push_back(
             {{"name", event.name},
@@ -133,6 +191,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                         {"volume", sound.volume}});
     return nlohmann::json{{"sounds", sounds}};
   });
+  RegisterDeviceAutomation(bridge, world);
 }
 
 }  // namespace App
