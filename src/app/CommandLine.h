@@ -19,6 +19,9 @@ struct Options {
   std::string firebase = "ready";  // desktop analytics readiness: ready, unavailable or never
   bool dev = false;                // development features for this run, whatever the build
   std::string review = "ok";       // desktop in-app review outcome: ok, fail or unavailable
+  // Desktop remote-configuration server: a JSON file of values, "unreachable", or empty for the
+  // packaged assets/remote_config.json.
+  std::string remoteConfig;
   std::string now;  // calendar clock at start, "YYYY-MM-DDTHH:MM[:SS]" local; empty: the device's
 };
 
