@@ -6,6 +6,7 @@
 #include <iostream>
 #include <regex>
 
+#include "platform/ads/AdNetworkRules.h"
 #include "platform/device/CalendarClock.h"
 
 namespace App {
@@ -58,6 +59,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option(
+         "--ads", o.ads,
+         "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "
+         "JSON file of rules per ad unit")
+      ->type_name("MODE|FILE");
   cli.add_option("--review", o.review,
                  "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
                  "unavailable (preparing fails)")
@@ -82,6 +88,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (!size.empty() && !ParseSize(size, o.width, o.height)) {
     std::fprintf(stderr, "--size: expected WIDTHxHEIGHT such as 1080x1920, got '%s'\n",
                  size.c_str());
+    return {std::nullopt, 2};
+  }
+  if (std::string error; !Platform::Ads::AdNetworkRules::FromOption(o.ads, error)) {
+    std::fprintf(stderr, "--ads: %s\n", error.c_str());
     return {std::nullopt, 2};
   }
   if (!o.now.empty() && !Platform::CalendarClock::ParseIso(o.now)) {

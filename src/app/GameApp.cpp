@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsManager.h"
 #include "ads/FirebaseRemoteConfigHelper.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/HomeAutomation.h"
@@ -27,11 +29,14 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "screenstack/Banner.h"
 #include "platform/review/DesktopReviewManager.h"
 
 namespace App {
@@ -51,6 +56,7 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
   std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<Platform::CalendarClock> calendar;
@@ -128,6 +134,7 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
@@ -151,6 +158,17 @@ void GameApp::StartPlatform(Engine::World& world) {
     firebase.remoteConfig.serverFile = s.resources->PackagePath() / "assets" / "remote_config.json";
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  std::string adsError;
+  auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
+  if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);
+  s.adNetwork = std::make_unique<Platform::Ads::DesktopAdNetwork>(
+      adRules.value_or(Platform::Ads::AdNetworkRules{}));
+  s.adNetwork->MakeCurrent();
+  if (s.adNetwork->Rules().offline)
+    Platform::Network::SetReachability(Platform::NetworkReachability::NotReachable);
+  // The desktop banner is as tall as the screen metrics say a banner is, so the game screen's
+  // room for it fits exactly.
+  s.adNetwork->adaptiveBannerHeight = [](int) { return Ovix::Utils::Banner::GetBannerHeight(); };
   s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
       Platform::Review::ParseDesktopReviewOutcome(options_.review)
           .value_or(Platform::Review::DesktopReviewOutcome::Ok));
@@ -158,6 +176,7 @@ void GameApp::StartPlatform(Engine::World& world) {
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.adNetwork->Tick(world.GetTime().RealTime());
     s.review->Tick(world);
     s.dispatcher->Pump();
   });
@@ -206,6 +225,7 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.adNetwork.reset();
   s.review.reset();
   s.calendar.reset();
   s.firebase.reset();

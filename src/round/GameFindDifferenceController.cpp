@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "content/DataService.h"
@@ -14,6 +15,8 @@
 #include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupData.h"
+#include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
 #include "round/RoundExits.h"
 #include "round/WinController.h"
@@ -76,12 +79,23 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
     return;
   }
+  OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
+  stageData = std::move(stage);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  roundReady_ = ruler && stageData;
+  if (!roundReady_) return;
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(false);
+  ruler->SetEnabled(true);
   ruler->WinEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnWin(s, e); }, this);
   ruler->LoseEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnLose(s, e); }, this);
   ruler->CompleteHintEventHandler().Add([this](Engine::Object& s) { OnCompleteHint(s); }, this);
   if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->GetGameObject().SetActive(true);
     Engine::Ref<GetHintPrompt> handle = prompt;
     ruler->onPictureClick.Add(
         [handle](Engine::Object& sender, Common::HiddenObject* found) {
@@ -97,6 +111,9 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
 
 void GameFindDifferenceController::OnShown() {
   Controller::OnShown();
+  using namespace Corvane::AdsMediation;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowBanner(AdPlacement::Banner, BannerTransform(AdPosition::Bottom), nullptr);
   if (!PolicyAgreementController::HasAccepted())
     AddPopup(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME);
   if (AudioManager* audio = AudioManager::Instance())
@@ -188,9 +205,14 @@ void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferen
 
 Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
   co_await Engine::WaitRealSeconds(kWinPopupDelay);
-  // Until the rating pop-up exists, a rate stage shows its result like any other.
-  if (stageData && stageData->IsRateStage() && GetWorld().HasScene("RatePopup")) {
-    Engine::Log::Info("The rating pop-up is not wired yet");
+  // A rate stage asks for a rating first; the thank-you box it ends with leads to the result.
+  if (stageData && stageData->IsRateStage() && GetWorld().HasScene(RATEPOPUP_SCENE_NAME)) {
+    Engine::Ref<GameFindDifferenceController> self = this;
+    PopupData thanks(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
+      if (GameFindDifferenceController* screen = self.Get()) screen->ShowWinPopup(result);
+    });
+    AddPopup(RATEPOPUP_SCENE_NAME, thanks);
+    co_return;
   }
   if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
   ShowWinPopup(result);
@@ -232,7 +254,10 @@ void GameFindDifferenceController::OnKeyBack() {
 }
 
 void GameFindDifferenceController::OnHomeButton() {
-  LeaveForHome();
+  Engine::Ref<GameFindDifferenceController> self = this;
+  AddPopup("Popup", PopupData(PopupType::YES_NO, kQuitQuestion, [self] {
+             if (GameFindDifferenceController* screen = self.Get()) screen->LeaveForHome();
+           }));
 }
 
 void GameFindDifferenceController::LeaveForHome() {

@@ -70,6 +70,10 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   // Opens the settings pop-up.
   void OnKeyBack() override;
 
+  // Wires the screen to a round its rules have set up for `stage` (OnActive does it for the
+  // stage of its data; tests that set a round up themselves call it).
+  void OnRoundSetUp(StageDataPtr stage);
+
   void OnHintBtn();
   void OnGetHintBtn();
   void OnRewardGetHint(bool success);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "Atlas.h"
 #include "Checks.h"
@@ -9,6 +11,7 @@
 #include "Png.h"
 #include "Scene.h"
 #include "TestPackage.h"
+#include "Themes.h"
 
 using namespace StageGen;
 
@@ -181,6 +184,74 @@ TEST(Fairness, ThePackageCheckRefusesADifferenceThinnedToAnOutline) {
         p.find(stage.plan.pictureName) != std::string::npos)
       named = true;
   EXPECT_TRUE(named) << "problems: " << report.problems.size();
+}
+
+}  // namespace
+
+namespace {
+
+StageFigures Figured(const std::string& theme, int order, uint32_t colour) {
+  StageFigures f;
+  f.theme = theme;
+  f.row.label = "1_" + std::to_string(order);
+  f.signature = Image(36, 24, colour);
+  return f;
+}
+
+TEST(Variety, TheClosestPairOfEachThemeIsFound) {
+  const std::vector<StageFigures> stages = {
+      Figured("market", 1, Pack(200, 40, 40)), Figured("market", 2, Pack(40, 40, 200)),
+      Figured("market", 3, Pack(204, 40, 40)), Figured("camp", 4, Pack(0, 0, 0)),
+      Figured("camp", 5, Pack(255, 255, 255))};
+  const std::vector<ThemeVariety> v = VarietyByTheme(stages);
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].theme, "camp");
+  EXPECT_GT(v[0].closest, kMinThemeVariety);
+  EXPECT_EQ(v[1].theme, "market");
+  EXPECT_EQ(v[1].closestA, "1_1");
+  EXPECT_EQ(v[1].closestB, "1_3");
+  EXPECT_LT(v[1].closest, kMinThemeVariety);
+}
+
+// The two themes that used to repeat one composition: the stall count, the tents' places and
+// the mirrored layout all change from stage to stage.
+TEST(Variety, MarketsAndCampsAreLaidOutAfreshPerStage) {
+  std::set<int> stallCounts;
+  std::set<bool> mirrored;
+  double tentLo = 1e9, tentHi = -1e9;
+  std::set<std::string> moods;
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    const Scene market = BuildScene(*FindTheme("market"), seed, 1080, 720);
+    stallCounts.insert(
+        static_cast<int>(std::count_if(market.items.begin(), market.items.end(),
+                                       [](const Item& it) { return it.kind == "stall"; })));
+    mirrored.insert(market.mirrored);
+    moods.insert(market.mood.name);
+    const Scene camp = BuildScene(*FindTheme("camp"), seed, 1080, 720);
+    for (const Item& it : camp.items)
+      if (it.kind == "tent" && it.w >= 200) {
+        tentLo = std::min(tentLo, it.x);
+        tentHi = std::max(tentHi, it.x);
+      }
+  }
+  EXPECT_GE(stallCounts.size(), 2u);
+  EXPECT_EQ(mirrored.size(), 2u);
+  EXPECT_GE(moods.size(), 3u);
+  EXPECT_GT(tentHi - tentLo, 1080 * 0.35);
+}
+
+TEST(Variety, AMirroredSceneIsThePictureMirrored) {
+  Scene s = BuildScene(*FindTheme("farm"), 3, 1080, 720);
+  s.mood = Mood{};
+  Scene m = s;
+  MirrorScene(m);
+  const Image a = RenderScene(s), b = RenderScene(m);
+  int off = 0;
+  for (int y = 0; y < a.height; y += 7)
+    for (int x = 0; x < a.width; x += 7)
+      if (DeltaE(PixelLab(a.At(x, y)), PixelLab(b.At(a.width - 1 - x, y))) > 12) ++off;
+  // Anti-aliased edges land a pixel apart; everything else matches.
+  EXPECT_LT(off, (a.width / 7) * (a.height / 7) / 50);
 }
 
 }  // namespace

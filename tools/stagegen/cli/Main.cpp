@@ -132,10 +132,16 @@ std::string FairnessSummary(const CheckReport& check) {
         leastName = check.stages[i].sprites[k];
       }
   }
-  return fmt::format(
-      "fairness: stage ease {:.1f} to {:.1f}, largest step from the neighbours x{:.2f}, least "
-      "solid difference {} px ({}); per stage in the report, or with -v\n",
-      lo, hi, worst, leastSolid, leastName);
+  std::string variety =
+      "variety: closest pair of stages per theme (mean dE of the reduced pictures):";
+  for (const ThemeVariety& v : VarietyByTheme(check.stages))
+    variety += fmt::format(" {} {:.1f}", v.theme, v.closest);
+  return variety + "\n" +
+         fmt::format(
+             "fairness: stage ease {:.1f} to {:.1f}, largest step from the neighbours x{:.2f}, "
+             "least "
+             "solid difference {} px ({}); per stage in the report, or with -v\n",
+             lo, hi, worst, leastSolid, leastName);
 }
 
 }  // namespace

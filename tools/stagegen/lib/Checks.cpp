@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -162,6 +163,8 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
     figures.diffs.push_back(f);
   }
   figures.row.ease = StageEase(figures.diffs);
+  figures.theme = name.substr(0, name.rfind('_'));
+  figures.signature = a.Downscale(36, 24);
   out.AddFigures(std::move(figures));
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
@@ -169,7 +172,36 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   if (outside) out.Add(where + std::to_string(outside) + " pixels differ outside every tap area");
 }
 
+double SignatureDistance(const Image& a, const Image& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.px.size(); ++i) sum += DeltaE(PixelLab(a.px[i]), PixelLab(b.px[i]));
+  return a.px.empty() ? 0 : sum / static_cast<double>(a.px.size());
+}
+
 }  // namespace
+
+std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages) {
+  std::map<std::string, std::vector<const StageFigures*>> byTheme;
+  for (const StageFigures& f : stages)
+    if (!f.signature.px.empty()) byTheme[f.theme].push_back(&f);
+  std::vector<ThemeVariety> out;
+  for (const auto& [theme, list] : byTheme) {
+    ThemeVariety v;
+    v.theme = theme;
+    v.closest = 1e9;
+    for (size_t i = 0; i < list.size(); ++i)
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        const double d = SignatureDistance(list[i]->signature, list[j]->signature);
+        if (d < v.closest) {
+          v.closest = d;
+          v.closestA = list[i]->row.label;
+          v.closestB = list[j]->row.label;
+        }
+      }
+    if (list.size() > 1) out.push_back(v);
+  }
+  return out;
+}
 
 CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) {
   CheckReport report;
@@ -291,6 +323,12 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
   std::vector<StageEaseRow> curve;
   for (const StageFigures& f : report.stages) curve.push_back(f.row);
   for (const std::string& p : CheckEaseCurve(curve)) problems.Add(p);
+  for (const ThemeVariety& v : VarietyByTheme(report.stages))
+    if (v.closest < kMinThemeVariety)
+      problems.Add(
+          fmt::format("theme {}: stages {} and {} look like one picture (mean dE {:.1f}, "
+                      "at least {:.1f} wanted)",
+                      v.theme, v.closestA, v.closestB, v.closest, kMinThemeVariety));
   report.problems = problems.Take();
   return report;
 }
