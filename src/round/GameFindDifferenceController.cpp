@@ -18,6 +18,7 @@
 #include "menus/PopupData.h"
 #include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
+#include "platform/ads/HouseAdPresenter.h"
 #include "round/RoundExits.h"
 #include "round/WinController.h"
 #include "screenstack/Manager.h"
@@ -129,9 +130,21 @@ void GameFindDifferenceController::Update() {
 }
 
 void GameFindDifferenceController::CoverPause(bool pause) {
-  if (pause == coverPaused_) return;
-  coverPaused_ = pause;
-  GetWorld().GetTime().SetTimeScale(pause ? 0.f : 1.f);
+  Engine::Time& time = GetWorld().GetTime();
+  if (pause) {
+    if (!coverPaused_) time.SetTimeScale(0);
+    coverPaused_ = true;
+    return;
+  }
+  if (coverPaused_) restorePending_ = true;
+  coverPaused_ = false;
+  // A full-screen ad holds the clock itself and puts back what it found when it closes; the
+  // clock is released only once no ad is up.
+  const auto* ads = Platform::Ads::HouseAdPresenter::Instance();
+  if (restorePending_ && !(ads && ads->CurrentFullScreen())) {
+    restorePending_ = false;
+    time.SetTimeScale(1);
+  }
 }
 
 bool GameFindDifferenceController::AddPopup(const std::string& name, std::any data) {
@@ -160,8 +173,12 @@ void GameFindDifferenceController::OnHintBtn() {
 }
 
 void GameFindDifferenceController::OnGetHintBtn() {
-  Engine::Log::Info("No rewarded ads yet: no hint");
-  OnRewardGetHint(false);
+  Engine::Ref<GameFindDifferenceController> self = this;
+  Corvane::AdsMediation::AdsManager::Reward(
+      [self](bool earned) {
+        if (GameFindDifferenceController* screen = self.Get()) screen->OnRewardGetHint(earned);
+      },
+      Corvane::AdsMediation::AdPlacement::Reward);
 }
 
 void GameFindDifferenceController::OnRewardGetHint(bool success) {
@@ -264,8 +281,9 @@ void GameFindDifferenceController::LeaveForHome() {
   if (leaving_) return;
   leaving_ = true;
   StageDataPtr stage = stageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::GameplayBack,
-                                    [stage] { RoundExits::LoadHome(stage); });
+  RoundExits::WithInterstitialCheck(
+      Corvane::AdsMediation::AdPlacement::ADMOB_Gameplay_Back_Interstitial,
+      [stage] { RoundExits::LoadHome(stage); });
 }
 
 // ---- debug ----
