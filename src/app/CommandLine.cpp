@@ -6,6 +6,9 @@
 #include <iostream>
 #include <regex>
 
+#include "platform/ads/AdNetworkRules.h"
+#include "platform/device/CalendarClock.h"
+
 namespace App {
 
 namespace {
@@ -56,6 +59,20 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option(
+         "--ads", o.ads,
+         "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "
+         "JSON file of rules per ad unit")
+      ->type_name("MODE|FILE");
+  cli.add_option("--review", o.review,
+                 "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
+                 "unavailable (preparing fails)")
+      ->type_name("OUTCOME")
+      ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
+  cli.add_option("--now", o.now,
+                 "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
+                 "with the game's clock")
+      ->type_name("YYYY-MM-DDTHH:MM[:SS]");
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);
@@ -66,6 +83,15 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (!size.empty() && !ParseSize(size, o.width, o.height)) {
     std::fprintf(stderr, "--size: expected WIDTHxHEIGHT such as 1080x1920, got '%s'\n",
                  size.c_str());
+    return {std::nullopt, 2};
+  }
+  if (std::string error; !Platform::Ads::AdNetworkRules::FromOption(o.ads, error)) {
+    std::fprintf(stderr, "--ads: %s\n", error.c_str());
+    return {std::nullopt, 2};
+  }
+  if (!o.now.empty() && !Platform::CalendarClock::ParseIso(o.now)) {
+    std::fprintf(stderr, "--now: expected a local time YYYY-MM-DDTHH:MM[:SS], got '%s'\n",
+                 o.now.c_str());
     return {std::nullopt, 2};
   }
   if (dtOption->count()) o.fixedDt = fixedDt;

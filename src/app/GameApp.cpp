@@ -7,13 +7,19 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsManager.h"
+#include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
-#include "diagnostics/DebugManager.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
+#include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
+#include "diagnostics/DebugManager.h"
+#include "diagnostics/DebugPanel.h"
+#include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -22,9 +28,15 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/ads/DesktopAdNetwork.h"
+#include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/NetworkReachability.h"
+#include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "screenstack/Banner.h"
+#include "platform/review/DesktopReviewManager.h"
 
 namespace App {
 
@@ -43,7 +55,10 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
+  std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
+  std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
   bool sdlStarted = false;
 };
@@ -81,6 +96,11 @@ bool GameApp::Start() {
   s.world = std::make_unique<Engine::World>(std::move(clock));
   Engine::World& world = *s.world;
   world.GetTime().SetTargetFrameRate(60);
+  // A set calendar time runs on with the game's unscaled clock (virtual under --fixed-dt).
+  s.calendar = std::make_unique<Platform::CalendarClock>(
+      [&world] { return static_cast<double>(world.GetTime().RealTime()); });
+  if (auto start = Platform::CalendarClock::ParseIso(options_.now)) s.calendar->Set(*start);
+  s.calendar->MakeCurrent();
   StartPlatform(world);
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
@@ -97,6 +117,12 @@ bool GameApp::Start() {
   audio.silent = options_.headless;
   Engine::Audio::Of(world).Open(audio, s.resources.get());
 
+  Engine::UrlOpener::Of(world).SetHeadless(options_.headless);
+  if (Platform::AppInfo::IsDevelopmentBuild()) {
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildDebugPanel));
+    world.DontDestroyOnLoad(world.Instantiate(Pellion::BuildProfileCounter));
+  }
+
   RegisterScenes(world);
   if (!world.HasScene(options_.scene)) {
     std::string known;
@@ -107,6 +133,8 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterAdsAutomation(*s.bridge, world);
+    RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
   return true;
@@ -123,14 +151,34 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.dataFolder = s.dataFolder->Path();
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  std::string adsError;
+  auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
+  if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);
+  s.adNetwork = std::make_unique<Platform::Ads::DesktopAdNetwork>(
+      adRules.value_or(Platform::Ads::AdNetworkRules{}));
+  s.adNetwork->MakeCurrent();
+  if (s.adNetwork->Rules().offline)
+    Platform::Network::SetReachability(Platform::NetworkReachability::NotReachable);
+  // The desktop banner is as tall as the screen metrics say a banner is, so the game screen's
+  // room for it fits exactly.
+  s.adNetwork->adaptiveBannerHeight = [](int) { return Ovix::Utils::Banner::GetBannerHeight(); };
+  s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
+      Platform::Review::ParseDesktopReviewOutcome(options_.review)
+          .value_or(Platform::Review::DesktopReviewOutcome::Ok));
+  s.review->MakeDefault();
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.adNetwork->Tick(world.GetTime().RealTime());
+    s.review->Tick(world);
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  world.PersistentScene()
+      .CreateObject("FirebaseCloudMessagingHelper")
+      .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
 int GameApp::Run() {
@@ -166,6 +214,9 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.adNetwork.reset();
+  s.review.reset();
+  s.calendar.reset();
   s.firebase.reset();
   s.dispatcher.reset();
   if (s.settings) {

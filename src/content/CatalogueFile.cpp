@@ -46,5 +46,17 @@ std::string CatalogueFile::Problem(std::string_view bytes) {
   sqlite3_finalize(statement);
   if (!problem.empty()) return problem;
   if (tables != 2) return "it lacks the StageData or StoryData table";
+  // The pages behind the tables: a file damaged past its first page still has a good header.
+  if (sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) {
+    problem = std::string("it cannot be checked: ") + sqlite3_errmsg(raw);
+    sqlite3_finalize(statement);
+    return problem;
+  }
+  const bool stepped = sqlite3_step(statement) == SQLITE_ROW;
+  const unsigned char* verdict = stepped ? sqlite3_column_text(statement, 0) : nullptr;
+  const std::string result = verdict ? reinterpret_cast<const char*>(verdict)
+                                     : std::string("cannot be checked: ") + sqlite3_errmsg(raw);
+  sqlite3_finalize(statement);
+  if (result != "ok") return "it fails its integrity check: " + result;
   return {};
 }

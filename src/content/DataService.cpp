@@ -51,7 +51,16 @@ bool DataService::MakeCopyCurrent() {
 
   path_ = environment->dataFolder.string() + "/" + name_;
   const bool present = Engine::FileSystem::FileExists(path_);
-  if (!update && present) return true;
+  std::optional<std::string> damagedCopy;
+  if (!update && present) {
+    // A copy that no longer reads would make every stage unavailable on every start.
+    std::optional<std::string> copy = Engine::FileSystem::ReadAllBytes(path_);
+    const std::string damage = copy ? CatalogueFile::Problem(*copy) : "it cannot be read";
+    if (damage.empty()) return true;
+    Engine::Log::Warning("The catalogue copy '{}' is damaged ({}); replacing it from the package",
+                         path_, damage);
+    damagedCopy = copy ? std::move(*copy) : std::string();
+  }
 
   Engine::Log::Info("Database not in Persistent path");
   std::optional<std::string> bytes;
@@ -66,6 +75,8 @@ bool DataService::MakeCopyCurrent() {
                        present ? "; keeping the existing copy" : "");
     return present;
   }
+  if (damagedCopy && !Engine::FileSystem::WriteAllBytes(path_ + ".damaged", *damagedCopy))
+    Engine::Log::Warning("The damaged catalogue copy could not be kept as '{}.damaged'", path_);
   if (!Engine::FileSystem::WriteAllBytes(path_, *bytes)) {
     Engine::Log::Error("The catalogue copy '{}' could not be written{}", path_,
                        present ? "; keeping the existing copy" : "");

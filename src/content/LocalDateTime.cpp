@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <ctime>
+
+#include "platform/device/CalendarClock.h"
 
 namespace {
 
@@ -20,11 +21,17 @@ bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& o
 }  // namespace
 
 LocalDateTime LocalDateTime::Now() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec};
+  using namespace std::chrono;
+  const Platform::LocalSeconds now = Platform::CalendarClock::Now();
+  const local_days date = floor<days>(now);
+  const year_month_day ymd{date};
+  const hh_mm_ss<seconds> time{now - date};
+  return {static_cast<int>(ymd.year()),
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
 }
 
 LocalDateTime LocalDateTime::NextMidnight() const {

@@ -15,7 +15,7 @@ struct LocalDateTime {
 
   auto operator<=>(const LocalDateTime&) const = default;
 
-  // The device's current local time.
+  // The calendar clock's current local time (the device's unless it has been set).
   static LocalDateTime Now();
   // Midnight at the start of the following day.
   LocalDateTime NextMidnight() const;

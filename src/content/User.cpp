@@ -1,5 +1,6 @@
 #include "content/User.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/Const.h"
@@ -68,6 +69,19 @@ std::optional<std::string> PreviousGoodText(const Engine::SettingsStore& store) 
   return std::nullopt;
 }
 
+constexpr std::int32_t kMainStory = 1;
+
+// The main story's first stage is always playable. A record made while the catalogue could not
+// be read lacks that unlock, and nothing else would ever add it.
+void UnlockFirstMainStage() {
+  StorySaveData& story = User::GetStorySave(kMainStory);
+  story.isUnlocked = true;
+  if (StageSaveData* first = story.stageSaves.Find("1"))
+    first->isUnlocked = true;
+  else if (StageDataPtr stage = CatalogueStage(kMainStory, 1))
+    User::GetStageSave(*stage);
+}
+
 void StartNewPlayer() {
   loadedData = std::make_unique<UserData>();
   loadedData->Init();
@@ -83,19 +97,26 @@ UserData& User::Data() {
 
 void User::Load() {
   Engine::SettingsStore* store = Store();
-  const std::string text = store ? store->GetString(PREF_USER_DATA, "") : std::string();
-  if (text.empty()) {
+  if (!store || !store->HasKey(PREF_USER_DATA)) {
     StartNewPlayer();
+    UnlockFirstMainStage();
     return;
   }
-  std::string problem;
-  loadedData = UserDataJson::FromText(text, problem);
+  // A key that is present but holds no text (empty, or of another type) is damage, not a new
+  // player: starting afresh would save over the only good copy.
+  const std::string text = store->GetString(PREF_USER_DATA, "");
+  std::string problem = "the text is empty";
+  if (!text.empty()) loadedData = UserDataJson::FromText(text, problem);
   if (!loadedData) LoadDamaged(text, problem);
+  UnlockFirstMainStage();
 }
 
 void User::LoadDamaged(const std::string& damagedText, const std::string& problem) {
   Engine::SettingsStore& store = *Engine::SettingsStore::Current();
   Engine::Log::Error("The saved progress ({}) is damaged: {}", PREF_USER_DATA, problem);
+  // The file on disk holds the damaged text: until the recovered state is saved, no save (the
+  // catalogue's, say) may push the previous good copy out with it.
+  store.HoldBackup();
   SetAside(store, damagedText);
   if (auto previous = PreviousGoodText(store); previous && *previous != damagedText) {
     std::string previousProblem;
@@ -103,11 +124,13 @@ void User::LoadDamaged(const std::string& damagedText, const std::string& proble
       loadedData = std::move(recovered);
       Engine::Log::Warning("Recovered the saved progress from the settings' previous good copy");
       Save();
+      store.ReleaseBackup();
       return;
     }
   }
   Engine::Log::Error("No good copy of the saved progress is left; starting as a new player");
   StartNewPlayer();
+  store.ReleaseBackup();
 }
 
 void User::Save() {
@@ -142,7 +165,9 @@ StageSaveData& User::GetStageSave(std::int32_t storyId, std::int32_t orderInStor
   const std::string key = std::to_string(orderInStory);
   if (StageSaveData* stage = GetStorySave(storyId).stageSaves.Find(key)) return *stage;
   StageSaveData save(storyId, orderInStory, stageId);
-  if (orderInStory > 1) {
+  if (storyId == kMainStory && orderInStory == 1) {
+    save.isUnlocked = true;
+  } else if (orderInStory > 1) {
     if (StageDataPtr previous = CatalogueStage(storyId, orderInStory - 1))
       save.isUnlocked = GetStageSave(*previous).isCompleted;
   }
@@ -191,7 +216,9 @@ void User::SetNextDailyStageUnlockTime() {
 
 std::int32_t User::GetTotalStarAcquired(std::int32_t storyID) {
   std::int32_t total = 0;
-  for (const auto& [key, stage] : GetStorySave(storyID).stageSaves) total += stage->starAcquired;
+  // Clamped: a save inflated by older builds must not open stages early.
+  for (const auto& [key, stage] : GetStorySave(storyID).stageSaves)
+    total += std::clamp(stage->starAcquired, 0, 3);
   return total;
 }
 

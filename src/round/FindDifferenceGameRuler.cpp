@@ -67,6 +67,12 @@ bool FindDifferenceGameRuler::Setup(StageDataPtr stage) {
 }
 
 bool FindDifferenceGameRuler::SetupRound(StageDataPtr stage, PictureDataPtr pictureData) {
+  // Nothing to find would be a free win at the time-out.
+  if (stage && pictureData && pictureData->hiddenObjects.empty()) {
+    Engine::Log::Error("Stage {} has no differences to find; it cannot be played",
+                       stage->GetLogKey());
+    return false;
+  }
   stageData = std::move(stage);
   picData = std::move(pictureData);
   if (!stageData || !picData) return false;
@@ -179,6 +185,16 @@ Vec3 FindDifferenceGameRuler::ScreenToEffectWorld(Vec2 screen) const {
 
 Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
     Vec3, Engine::Ref<WantedHiddenObjectDisplay> entry) {
+  // Counted down however the sequence ends, so an ended sequence never holds the round open.
+  struct InFlight {
+    std::shared_ptr<int> count;
+    explicit InFlight(std::shared_ptr<int> c) : count(std::move(c)) { ++*count; }
+    void Land() {
+      if (count) --*count;
+      count.reset();
+    }
+    ~InFlight() { Land(); }
+  } inFlight(starsInFlight_);
   Engine::GameObject* layer = effectLayer.Get();
   Vec3 destination{};
   if (WantedHiddenObjectDisplay* target = entry.Get())
@@ -194,7 +210,8 @@ Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
   }
   co_await Engine::WaitSeconds(kStarFlightSeconds);
   if (WantedHiddenObjectDisplay* target = entry.Get()) target->OnCorrect();
-  if (createdWantedObjects.empty()) EndGameAndCheckScore();
+  inFlight.Land();
+  if (createdWantedObjects.empty() && *starsInFlight_ == 0) EndGameAndCheckScore();
   if (starBurstTemplate) {
     Engine::GameObject& burst = GetWorld().Instantiate(starBurstTemplate, layer);
     burst.GetTransform().SetPosition(destination);
@@ -292,12 +309,13 @@ int FindDifferenceGameRuler::FoundCount() const {
 
 void FindDifferenceGameRuler::EndGameAndCheckScore() {
   if (gameState == GameState::Win || gameState == GameState::Lose) return;
-  if (!stageData || !picData) return;
+  if (!stageData || !picData || TotalCount() == 0) return;
   gameResultData = StageSaveData(stageData->story_id, stageData->order_in_story, stageData->id);
   gameResultData.score = FoundCount();
   gameResultData.timeLeft = timeLeftSec;
   const std::vector<std::int32_t>& thresholds = picData->GetScoreRequiredForStars();
-  for (std::size_t i = 0; i < thresholds.size(); ++i)
+  // Three stars at most, whatever the data lists: stars gate the story's unlocks.
+  for (std::size_t i = 0; i < std::min<std::size_t>(thresholds.size(), kMaxStars); ++i)
     if (gameResultData.score >= thresholds[i])
       gameResultData.starAcquired = static_cast<int>(i) + 1;
 

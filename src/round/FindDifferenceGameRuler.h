@@ -40,6 +40,7 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   using HiddenObject = Common::HiddenObject;
 
   static constexpr float kWrongTapPenalty = 30;
+  static constexpr int kMaxStars = 3;
   static constexpr float kStarFlightSeconds = 1.3f;
 
   // The live round, or null.
@@ -138,6 +139,9 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   Engine::Ref<HiddenObject> currentHintingItem;
   // Differences whose found handling has run, to tell a repeated callback.
   std::unordered_set<const HiddenObject*> handledFinds_;
+  // Stars on their way to the wanted list: the round ends only once the last has landed.
+  // Shared with the sequences, which may end after the ruler's own members are gone.
+  std::shared_ptr<int> starsInFlight_ = std::make_shared<int>(0);
   ResultEvent onWin;
   ResultEvent onLose;
   HintEvent onCompleteHint;

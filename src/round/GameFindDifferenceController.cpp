@@ -2,15 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
 #include "content/StageSaveData.h"
 #include "content/User.h"
+#include "diagnostics/DebugManager.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
+#include "menus/PolicyAgreementController.h"
+#include "menus/PopupData.h"
+#include "menus/VibrateSettingToggle.h"
+#include "round/RoundExits.h"
+#include "round/WinController.h"
 #include "screenstack/Manager.h"
 
 namespace QuarvFindDifference::Gameplay {
@@ -31,6 +39,8 @@ GameFindDifferenceController::SceneData::SceneData(std::int32_t story, std::int3
     stageData = service->GetStageData(story, order);
 }
 
+// ---- lifecycle ----
+
 void GameFindDifferenceController::Awake() {
   if (GameFindDifferenceController* live = instance.Get(); live && live != this) {
     GetWorld().Destroy(&GetGameObject());
@@ -41,7 +51,12 @@ void GameFindDifferenceController::Awake() {
   FirebaseManager::LogScreenView("GameFindDifference", "Main");
 }
 
+void GameFindDifferenceController::OnDisable() {
+  CoverPause(false);
+}
+
 void GameFindDifferenceController::OnDestroy() {
+  CoverPause(false);
   if (instance.Get() == this) instance.Reset();
 }
 
@@ -59,28 +74,208 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
   if (!roundReady_) {
     Engine::Log::Error("The stage cannot be played; the game screen reports it unavailable");
     if (ruler) ruler->SetEnabled(false);  // no countdown and no taps on an empty picture
-    ShowEndMessage("This stage is unavailable.");
+    if (GetHintPrompt* prompt = getHintPrompt.Get()) prompt->GetGameObject().SetActive(false);
+    if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
     return;
   }
+  OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
+  stageData = std::move(stage);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  roundReady_ = ruler && stageData;
+  if (!roundReady_) return;
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(false);
+  ruler->SetEnabled(true);
   ruler->WinEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnWin(s, e); }, this);
   ruler->LoseEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnLose(s, e); }, this);
   ruler->CompleteHintEventHandler().Add([this](Engine::Object& s) { OnCompleteHint(s); }, this);
+  if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->GetGameObject().SetActive(true);
+    Engine::Ref<GetHintPrompt> handle = prompt;
+    ruler->onPictureClick.Add(
+        [handle](Engine::Object& sender, Common::HiddenObject* found) {
+          if (GetHintPrompt* p = handle.Get()) p->OnPictureClick(sender, found);
+        },
+        prompt);
+  }
   if (Engine::Text* name = stageNameText.Get())
     name->SetText(fmt::format("Level {}", stageData->order_in_story));
+  RefreshHintBadge();
   if (GameFindDifferenceLayout* screenLayout = layout.Get()) screenLayout->Apply();
 }
 
 void GameFindDifferenceController::OnShown() {
   Controller::OnShown();
+  using namespace Corvane::AdsMediation;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->ShowBanner(AdPlacement::Banner, BannerTransform(AdPosition::Bottom), nullptr);
+  if (!PolicyAgreementController::HasAccepted())
+    AddPopup(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME);
   if (AudioManager* audio = AudioManager::Instance())
     audio->PlayBgm(std::string(Const::BGM_MAIN), 1);
 }
 
+void GameFindDifferenceController::Update() {
+  RefreshHintBadge();
+  const FindDifferenceGameRuler* ruler = gameControl.Get();
+  const Ovix::View::Controller* top = Ovix::View::Manager::TopController();
+  const bool covered = top && top != this;
+  CoverPause(covered && ruler && ruler->GetGameState() == GameState::Playing);
+}
+
+void GameFindDifferenceController::CoverPause(bool pause) {
+  if (pause == coverPaused_) return;
+  coverPaused_ = pause;
+  GetWorld().GetTime().SetTimeScale(pause ? 0.f : 1.f);
+}
+
+bool GameFindDifferenceController::AddPopup(const std::string& name, std::any data) {
+  if (!GetWorld().HasScene(name)) {
+    Engine::Log::Warning("The pop-up '{}' is not available", name);
+    return false;
+  }
+  Ovix::View::Manager::Add(name, std::move(data));
+  return true;
+}
+
+// ---- hints ----
+
+void GameFindDifferenceController::OnHintBtn() {
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  if (!ruler || ruler->GetGameState() != GameState::Playing) return;
+  if (User::Data().hintAcquired <= 0) {
+    OnGetHintBtn();
+    FirebaseManager::LogEvent("Game_Btn_WatchAdsGetHint_Click");
+  } else {
+    UseHint(false);
+    FirebaseManager::LogEvent("Game_ShowHint", Const::stageNumberFirebaseParam,
+                              stageData ? stageData->GetLogKey() : std::string());
+  }
+  FirebaseManager::LogEvent("Game_Btn_Hint_Click");
+}
+
+void GameFindDifferenceController::OnGetHintBtn() {
+  Engine::Log::Info("No rewarded ads yet: no hint");
+  OnRewardGetHint(false);
+}
+
+void GameFindDifferenceController::OnRewardGetHint(bool success) {
+  if (success) UseHint(true);
+}
+
+void GameFindDifferenceController::UseHint(bool isFree) {
+  if (stageData) User::GetStageSave(*stageData).totalHintUsed += 1;
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  if (ruler && ruler->ShowHint() && !isFree) User::AddHint(-1);
+  if (GetHintPrompt* prompt = getHintPrompt.Get()) prompt->ForceHide();
+  RefreshHintBadge();
+}
+
+void GameFindDifferenceController::ToggleHintButton(bool show) {
+  if (show) {
+    if (Engine::Button* button = hintButton.Get()) button->GetGameObject().SetActive(true);
+  } else if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->ForceHide();
+  }
+}
+
+void GameFindDifferenceController::OnCompleteHint(Engine::Object&) {
+  ToggleHintButton(true);
+}
+
+void GameFindDifferenceController::RefreshHintBadge() {
+  const int count = User::Data().hintAcquired;
+  if (count == shownHintCount_) return;
+  shownHintCount_ = count;
+  if (Engine::Text* text = hintCountText.Get()) text->SetText(std::to_string(count));
+  if (Engine::GameObject* badge = hintCountBadge.Get()) badge->SetActive(count > 0);
+  if (Engine::GameObject* badge = hintAdBadge.Get()) badge->SetActive(count <= 0);
+}
+
+// ---- the round's end ----
+
+void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferenceEventArgs& e) {
+  StartCoroutine(CoWinSequence(e.gameResultData));
+}
+
+Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
+  co_await Engine::WaitRealSeconds(kWinPopupDelay);
+  // Until the rating pop-up exists, a rate stage shows its result like any other.
+  if (stageData && stageData->IsRateStage() && GetWorld().HasScene("RatePopup")) {
+    Engine::Log::Info("The rating pop-up is not wired yet");
+  }
+  if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
+  ShowWinPopup(result);
+}
+
+void GameFindDifferenceController::ShowWinPopup(const StageSaveData& result) {
+  WinController::SceneData data;
+  data.resultData = result;
+  data.stageData = stageData;
+  AddPopup(WIN_SCENE_NAME, data);
+}
+
+void GameFindDifferenceController::OnLose(Engine::Object&, const GameFindDifferenceEventArgs& e) {
+  WinController::SceneData data;
+  data.resultData = e.gameResultData;
+  data.stageData = stageData;
+  Engine::Ref<GameFindDifferenceController> self = this;
+  data.onRevive = [self] {
+    if (GameFindDifferenceController* screen = self.Get()) screen->Revive();
+  };
+  AddPopup("Lose", data);
+}
+
+void GameFindDifferenceController::Revive() {
+  if (FindDifferenceGameRuler* ruler = gameControl.Get()) ruler->Revive(kReviveSeconds);
+  if (stageData) User::GetStageSave(*stageData).totalReviveUsed += 1;
+  User::Save();
+}
+
+// ---- menus ----
+
+void GameFindDifferenceController::OnSettingBtn() {
+  FirebaseManager::LogEvent("Gameplay_Btn_Setting_Click");
+  AddPopup("SettingPopup");
+}
+
 void GameFindDifferenceController::OnKeyBack() {
-  // The settings pop-up will answer the back key; the only screen must not close itself.
-  Engine::Log::Info("Back key on the game screen: nothing to open yet");
+  OnSettingBtn();
+}
+
+void GameFindDifferenceController::OnHomeButton() {
+  Engine::Ref<GameFindDifferenceController> self = this;
+  AddPopup("Popup", PopupData(PopupType::YES_NO, kQuitQuestion, [self] {
+             if (GameFindDifferenceController* screen = self.Get()) screen->LeaveForHome();
+           }));
+}
+
+void GameFindDifferenceController::LeaveForHome() {
+  if (leaving_) return;
+  leaving_ = true;
+  StageDataPtr stage = stageData;
+  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::GameplayBack,
+                                    [stage] { RoundExits::LoadHome(stage); });
+}
+
+// ---- debug ----
+
+void GameFindDifferenceController::OnDebugToggleBtn() {
+  Pellion::DebugManager::forceDebugMode = !Pellion::DebugManager::forceDebugMode;
+  // The same stage, even when the screen was loaded without one.
+  Ovix::View::Manager::Load(GAMEFINDDIFFERENCE_SCENE_NAME, SceneData(stageData));
+}
+
+void GameFindDifferenceController::DebugEditStage() {
+  Engine::Log::Info("The stage maker is not available yet");
+}
+
+void GameFindDifferenceController::DebugWinBtn() {
+  if (FindDifferenceGameRuler* ruler = gameControl.Get()) ruler->DebugWin();
 }
 
 StageDataPtr GameFindDifferenceController::NextStoryStage() {
@@ -94,39 +289,6 @@ StageDataPtr GameFindDifferenceController::NextStoryStage() {
     if (save.isUnlocked && !save.isCompleted) break;
   }
   return next;
-}
-
-void GameFindDifferenceController::OnContinueBtn() {
-  SceneData data;
-  data.stageData = NextStoryStage();
-  Ovix::View::Manager::Load(GAMEFINDDIFFERENCE_SCENE_NAME, data);
-}
-
-void GameFindDifferenceController::OnHintBtn() {
-  FindDifferenceGameRuler* ruler = gameControl.Get();
-  if (!ruler || ruler->GetGameState() != GameState::Playing) return;
-  ruler->ShowHint();
-}
-
-void GameFindDifferenceController::OnCompleteHint(Engine::Object&) {
-  if (Engine::Button* button = hintButton.Get()) button->GetGameObject().SetActive(true);
-}
-
-void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferenceEventArgs& e) {
-  const int stars = e.gameResultData.starAcquired;
-  ShowEndMessage(fmt::format("Level complete!\n{} of {} found, {} star{}", e.gameResultData.score,
-                             gameControl ? gameControl->TotalCount() : 0, stars,
-                             stars == 1 ? "" : "s"));
-}
-
-void GameFindDifferenceController::OnLose(Engine::Object&, const GameFindDifferenceEventArgs& e) {
-  ShowEndMessage(fmt::format("Time is up!\n{} of {} found", e.gameResultData.score,
-                             gameControl ? gameControl->TotalCount() : 0));
-}
-
-void GameFindDifferenceController::ShowEndMessage(const std::string& text) {
-  if (Engine::Text* label = endMessageText.Get()) label->SetText(text);
-  if (Engine::GameObject* message = endMessage.Get()) message->SetActive(true);
 }
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -1,5 +1,6 @@
 #include "round/GameFindDifferenceScene.h"
 
+#include "diagnostics/DebugSwitchActive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -17,11 +18,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/ScreenUiKit.h"
 #include "round/CameraMimic.h"
 #include "round/CameraScreenResolution.h"
 #include "round/FindDifferenceGameRuler.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceLayout.h"
+#include "round/HintPromptTemplates.h"
 #include "round/PictureStageTemplates.h"
 #include "round/RoundLayers.h"
 #include "round/RoundTemplates.h"
@@ -34,48 +37,12 @@
 namespace QuarvFindDifference::Gameplay {
 
 using namespace Engine;
+using namespace ScreenUiKit;
 
 namespace {
 
-constexpr Color kInk{0.22f, 0.17f, 0.13f, 1};
 constexpr Color kBackground{0.96f, 0.91f, 0.80f, 1};
 constexpr Color kPictureBackground{0.90f, 0.85f, 0.74f, 1};
-
-SpritePtr UiSprite(World& world, const char* name) {
-  return Graphics::Of(world).FindAtlasSprite(RoundTemplates::kUiAtlas, name);
-}
-
-RectTransform& Child(GameObject& parent, const char* name, Vec2 anchorMin, Vec2 anchorMax,
-                     Vec2 offsetMin = {}, Vec2 offsetMax = {}) {
-  GameObject& object = parent.CreateChild(name);
-  object.SetLayer(Ovix::View::ManagerObject::kUiLayer);
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.SetAnchors(anchorMin, anchorMax);
-  rect.SetOffsetMin(offsetMin);
-  rect.SetOffsetMax(offsetMax);
-  return rect;
-}
-
-Image& AddImage(RectTransform& rect, SpritePtr sprite, Color fallback, bool raycast = true) {
-  auto& image = rect.GetGameObject().AddComponent<Image>();
-  image.sprite = sprite;
-  image.color = sprite ? Color{1, 1, 1, 1} : fallback;
-  if (sprite && sprite->HasBorder()) image.type = ImageType::Sliced;
-  image.raycastTarget = raycast;
-  return image;
-}
-
-Text& AddText(RectTransform& rect, const std::string& value, float size, Color color,
-              TextAnchor alignment, bool bold = false) {
-  auto& text = rect.GetGameObject().AddComponent<Text>();
-  text.SetText(value);
-  text.fontSize = size;
-  text.color = color;
-  text.alignment = alignment;
-  text.bold = bold;
-  text.raycastTarget = false;
-  return text;
-}
 
 GameObject& PictureCopy(Scene& scene, const char* name, int layer) {
   GameObject& picture = scene.CreateObject(name);
@@ -99,64 +66,135 @@ Camera& PictureCamera(Scene& scene, const char* name, int pictureLayer, float de
   return camera;
 }
 
-void BuildTopBar(World& world, RectTransform& bar, GameFindDifferenceController& controller) {
-  AddImage(bar, UiSprite(world, "Panel_White"), {1, 1, 1, 0.95f});
-  RectTransform& level =
-      Child(bar.GetGameObject(), "LevelName", {0, 0}, {0.34f, 1}, {40, 10}, {0, -10});
-  controller.stageNameText = &AddText(level, "Level", 52, kInk, TextAnchor::MiddleLeft, true);
+// A round button of the top bar with an atlas icon.
+Button& BarButton(GameObject& bar, const char* name, const char* sprite, const char* icon, float x,
+                  std::function<void()> onClick, const Object* owner) {
+  Button& button =
+      AddButton(bar, name, sprite, {120, 124}, {x, 0}, "", icon, std::move(onClick), owner);
+  auto& rect = *button.GetGameObject().GetComponent<RectTransform>();
+  const Vec2 anchor{x < 0 ? 1.f : 0.f, 0.5f};
+  rect.SetAnchors(anchor, anchor);
+  rect.pivot = anchor;
+  return button;
+}
 
-  RectTransform& timerBox = Child(bar.GetGameObject(), "TimerBox", {0.5f, 0.5f}, {0.5f, 0.5f});
-  timerBox.sizeDelta = {260, 104};
-  AddImage(timerBox, UiSprite(world, "Panel_Inset"), {0.97f, 0.95f, 0.9f, 1}, false);
+void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
+  GameObject& barObject = bar.GetGameObject();
+  AddImage(bar, "Panel_White", {1, 1, 1, 0.95f});
+  Ref<GameFindDifferenceController> self = &controller;
+  BarButton(
+      barObject, "HomeButton", "ButtonRound_Blue", "Home", 24,
+      [self] {
+        if (self) self->OnHomeButton();
+      },
+      &controller);
+  RectTransform& level = Child(barObject, "LevelName", {0, 0}, {0.36f, 1}, {164, 10}, {0, -10});
+  Text& levelText = AddText(level, "Level", 52, kInk, TextAnchor::MiddleLeft);
+  levelText.bestFit = true;
+  levelText.maxSize = 52;
+  levelText.minSize = 30;
+  controller.stageNameText = &levelText;
+
+  RectTransform& timerBox = Box(barObject, "TimerBox", {250, 104});
+  AddImage(timerBox, "Panel_Inset", {0.97f, 0.95f, 0.9f, 1}, false);
   RectTransform& timer = Child(timerBox.GetGameObject(), "Timer", {0, 0}, {1, 1});
-  Text& timerText = AddText(timer, "00:00", 64, kInk, TextAnchor::MiddleCenter, true);
+  Text& timerText = AddText(timer, "00:00", 64, kInk, TextAnchor::MiddleCenter);
 
-  RectTransform& hint = Child(bar.GetGameObject(), "HintButton", {1, 0.5f}, {1, 0.5f});
-  hint.pivot = {1, 0.5f};
-  hint.anchoredPosition = {-30, 0};
-  hint.sizeDelta = {120, 126};
-  Image& hintImage =
-      AddImage(hint, UiSprite(world, "ButtonRound_Yellow"), {0.98f, 0.78f, 0.25f, 1});
-  RectTransform& bulb = Child(hint.GetGameObject(), "Icon", {0.2f, 0.22f}, {0.8f, 0.84f});
-  AddImage(bulb, UiSprite(world, "HintBulb"), {1, 1, 0.8f, 1}, false).preserveAspect = true;
-  auto& button = hint.GetGameObject().AddComponent<Button>();
-  button.targetGraphic = &hintImage;
-  button.pressedScale = 0.92f;
-  button.onClick.Add([&controller] { controller.OnHintBtn(); }, &controller);
-  controller.hintButton = &button;
+  BarButton(
+      barObject, "SettingButton", "ButtonRound_Purple", "Gear", -168,
+      [self] {
+        if (self) self->OnSettingBtn();
+      },
+      &controller);
+  Button& hint = BarButton(
+      barObject, "HintButton", "ButtonRound_Yellow", "HintBulb", -24,
+      [self] {
+        if (self) self->OnHintBtn();
+      },
+      &controller);
+  controller.hintButton = &hint;
+  // The badge on the hint button: how many hints are left, or the ad sign at none.
+  RectTransform& count = Box(hint.GetGameObject(), "HintCount", {62, 62}, {-6, 6}, {1, 0});
+  AddImage(count, "ButtonRound_Red", {0.85f, 0.25f, 0.2f, 1}, false);
+  RectTransform& countLabel = Child(count.GetGameObject(), "Label", {0, 0}, {1, 1}, {0, 4}, {0, 0});
+  controller.hintCountText = &AddText(countLabel, "0", 38, kWhite, TextAnchor::MiddleCenter);
+  controller.hintCountBadge = &count.GetGameObject();
+  RectTransform& ad = Box(hint.GetGameObject(), "HintAd", {66, 66}, {-6, 6}, {1, 0});
+  AddImage(ad, "AdIcon", {0.85f, 0.25f, 0.2f, 1}, false).preserveAspect = true;
+  controller.hintAdBadge = &ad.GetGameObject();
+
+  // The prompt hangs under the hint button, pointing up at it.
+  GameObject& promptObject = barObject.CreateChild("HintPrompt");
+  promptObject.SetLayer(Ovix::View::ManagerObject::kUiLayer);
+  GetHintPrompt& prompt = BuildGetHintPrompt(promptObject);
+  auto& promptRect = *promptObject.GetComponent<RectTransform>();
+  promptRect.SetAnchors({1, 0}, {1, 0});
+  promptRect.pivot = {1, 1};
+  promptRect.anchoredPosition = {-6, -4};
+  controller.getHintPrompt = &prompt;
+
   if (FindDifferenceGameRuler* ruler = controller.gameControl.Get()) ruler->textTimer = &timerText;
 }
 
-void BuildEndMessage(World& world, GameObject& canvas, GameFindDifferenceController& controller) {
-  RectTransform& overlay = Child(canvas, "RoundEnd", {0, 0}, {1, 1});
-  AddImage(overlay, nullptr, {0, 0, 0, 0.55f});  // takes every tap: the round is over
-  RectTransform& panel = Child(overlay.GetGameObject(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f});
-  panel.sizeDelta = {820, 560};
-  AddImage(panel, UiSprite(world, "Panel_Cream"), {0.98f, 0.95f, 0.88f, 1});
+// Buttons for developers: debug mode on and off (development builds), and with debug mode on,
+// winning at once and opening the stage in the stage maker.
+void BuildDebugButtons(GameObject& canvas, GameFindDifferenceController& controller) {
+  using Pellion::DebugSwitchActive;
+  RectTransform& panel = Child(canvas, "DebugButtons", {0, 0.5f}, {0, 0.5f});
+  panel.pivot = {0, 0.5f};
+  panel.sizeDelta = {150, 420};
+  panel.anchoredPosition = {8, 0};
+  Ref<GameFindDifferenceController> self = &controller;
+  struct Entry {
+    const char* name;
+    const char* caption;
+    float y;
+    DebugSwitchActive::Modes mode;
+    void (GameFindDifferenceController::*action)();
+  };
+  const Entry entries[] = {
+      {"DebugToggle", "Debug", 140, DebugSwitchActive::Modes::ShowInDebugBuild,
+       &GameFindDifferenceController::OnDebugToggleBtn},
+      {"DebugWin", "Win", 0, DebugSwitchActive::Modes::ShowOnlyInDebugMode,
+       &GameFindDifferenceController::DebugWinBtn},
+      {"DebugEdit", "Edit", -140, DebugSwitchActive::Modes::ShowOnlyInDebugMode,
+       &GameFindDifferenceController::DebugEditStage},
+  };
+  for (const Entry& entry : entries) {
+    const auto action = entry.action;
+    Button& button = AddButton(
+        panel.GetGameObject(), entry.name, "Button_Grey", {140, 100}, {0, entry.y}, entry.caption,
+        nullptr,
+        [self, action] {
+          if (GameFindDifferenceController* c = self.Get()) (c->*action)();
+        },
+        &controller);
+    button.GetGameObject().AddComponent<DebugSwitchActive>().mode = entry.mode;
+  }
+}
+
+void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& controller) {
+  RectTransform& overlay = Child(canvas, "Unavailable", {0, 0}, {1, 1});
+  AddImage(overlay, nullptr, {0, 0, 0, 0.55f});  // takes every tap: there is no round
+  RectTransform& panel = Box(overlay.GetGameObject(), "Panel", {820, 420});
+  AddImage(panel, "Panel_Cream", {0.98f, 0.95f, 0.88f, 1});
   RectTransform& label =
       Child(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 190}, {-50, -40});
-  controller.endMessageText = &AddText(label, "", 60, kInk, TextAnchor::MiddleCenter, true);
-  // Until the win and lose pop-ups exist, this is how a player goes on.
-  RectTransform& next = Child(panel.GetGameObject(), "ContinueButton", {0.5f, 0}, {0.5f, 0});
-  next.pivot = {0.5f, 0};
-  next.anchoredPosition = {0, 60};
-  next.sizeDelta = {440, 120};
-  Image& face = AddImage(next, UiSprite(world, "Button_Green"), {1, 1, 1, 1});
-  auto& button = next.GetGameObject().AddComponent<Button>();
-  button.targetGraphic = &face;
-  button.pressedScale = 0.94f;
-  RectTransform& caption = Child(next.GetGameObject(), "Label", {0, 0}, {1, 1});
-  AddText(caption, "Continue", 52, {1, 1, 1, 1}, TextAnchor::MiddleCenter, true);
-  button.onClick.Add([&controller] { controller.OnContinueBtn(); }, &controller);
-  controller.endMessage = &overlay.GetGameObject();
+  AddText(label, "This stage is unavailable.", 56, kInk, TextAnchor::MiddleCenter);
+  Ref<GameFindDifferenceController> self = &controller;
+  AddButton(
+      panel.GetGameObject(), "HomeButton", "Button_Blue", {440, 130}, {0, -110}, "Home", "Home",
+      [self] {
+        if (self) self->OnHomeButton();
+      },
+      &controller);
+  controller.unavailableMessage = &overlay.GetGameObject();
   overlay.GetGameObject().SetActive(false);
 }
 
 }  // namespace
 
 void BuildGameFindDifferenceScene(Scene& scene) {
-  World& world = scene.GetWorld();
-
   // Background: the screen's own camera, so the stack's black one steps aside.
   GameObject& background = scene.CreateObject("BackgroundCamera");
   auto& backgroundCamera = background.AddComponent<Camera>();
@@ -246,7 +284,7 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   ruler.wrongMarkContainer = &wrongMarks;
 
   RectTransform& topBar = Child(canvasObject, "TopBar", {0, 1}, {1, 1});
-  BuildTopBar(world, topBar, controller);
+  BuildTopBar(topBar, controller);
 
   RectTransform& bottomBar = Child(canvasObject, "WantedBar", {0, 0}, {1, 0});
   RectTransform& wanted = Child(bottomBar.GetGameObject(), "WantedList", {0, 0}, {1, 1});
@@ -255,7 +293,8 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   row.childAlignment = TextAnchor::MiddleCenter;
   ruler.wantedListContainer = &wanted.GetGameObject();
 
-  BuildEndMessage(world, canvasObject, controller);
+  BuildDebugButtons(canvasObject, controller);
+  BuildUnavailableMessage(canvasObject, controller);
 
   auto& layout = root.AddComponent<GameFindDifferenceLayout>();
   layout.scaler = &scaler;

@@ -23,15 +23,22 @@ void Controller::OnKeyBack() {
 void Controller::Show() {
   if (SceneAnimation* animation = Animation.Get())
     animation->StartShow();
-  else
-    Engine::Log::Error("Screen '{}' has no transition animation; it cannot be shown", SceneName());
+  else {
+    // Shown at once: waiting for an animation that does not exist would hold the shield for good.
+    Engine::Log::Warning("Screen '{}' has no transition animation; it is shown at once",
+                         SceneName());
+    Manager::OnShown(*this);
+  }
 }
 
 void Controller::Hide() {
   if (SceneAnimation* animation = Animation.Get())
     animation->StartHide();
-  else
-    Engine::Log::Error("Screen '{}' has no transition animation; it cannot be hidden", SceneName());
+  else {
+    Engine::Log::Warning("Screen '{}' has no transition animation; it is hidden at once",
+                         SceneName());
+    Manager::OnHidden(*this);
+  }
 }
 
 void Controller::CreateShield() {

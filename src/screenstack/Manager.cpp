@@ -21,6 +21,47 @@ using Engine::Log::Error;
 using Engine::Log::Warning;
 using State = ManagerObject::State;
 
+namespace {
+
+// The request this scene was loaded for: the first of its name and mode. A scene loaded by
+// other means has none.
+std::shared_ptr<Manager::Data> TakeRequest(ManagerState& s, const std::string& sceneName,
+                                           bool additive) {
+  for (auto it = s.m_DataQueue.begin(); it != s.m_DataQueue.end(); ++it) {
+    if (it->sceneName != sceneName || it->additive != additive) continue;
+    std::shared_ptr<Manager::Data> data = it->data;
+    s.m_DataQueue.erase(it);
+    return data;
+  }
+  return nullptr;
+}
+
+void BeginTransition(ManagerState& s, Controller& controller) {
+  s.m_Transitions.emplace_back(&controller);
+}
+
+void EndTransition(ManagerState& s, Controller& controller) {
+  auto it = std::find_if(s.m_Transitions.begin(), s.m_Transitions.end(),
+                         [&](const Engine::Ref<Controller>& r) { return r.Get() == &controller; });
+  if (it != s.m_Transitions.end()) s.m_Transitions.erase(it);
+}
+
+// No pop-up is still coming, showing or hiding. Screens that went with their scene count as done.
+bool TransitionsSettled(ManagerState& s) {
+  std::erase_if(s.m_Transitions, [](const Engine::Ref<Controller>& r) { return !r; });
+  if (!s.m_Transitions.empty()) return false;
+  return std::none_of(s.m_DataQueue.begin(), s.m_DataQueue.end(),
+                      [](const ManagerState::Request& r) { return r.additive; });
+}
+
+void ShieldOffWhenSettled(ManagerState& s) {
+  ManagerObject* object = s.Object.Get();
+  if (object && object->GetState() == State::SHIELD_ON && TransitionsSettled(s))
+    object->ShieldOff();
+}
+
+}  // namespace
+
 // ---- state and first use ----
 
 ManagerState* Manager::Find() {
@@ -66,7 +107,16 @@ void Manager::Load(const std::string& sceneName, std::any data) {
     Warning("Scene is fading in/out, this load will be ignored");
     return;
   }
-  s.m_DataQueue.push_back(std::make_shared<Data>(std::move(data), nullptr, nullptr));
+  if (object && object->GetState() == State::SCENE_LOADING) {
+    // The previous load's scene is on its way; fading out now would cut its fade-in short.
+    if (s.m_DeferredLoad)
+      Warning("The load of '{}' waiting for the scene being loaded is replaced by '{}'",
+              s.m_DeferredLoad->sceneName, sceneName);
+    s.m_DeferredLoad = ManagerState::DeferredLoad{sceneName, std::move(data)};
+    return;
+  }
+  s.m_DataQueue.push_back(
+      {sceneName, false, std::make_shared<Data>(std::move(data), nullptr, nullptr)});
   s.m_MainSceneName = sceneName;
   if (object)
     object->FadeOutScene();
@@ -84,9 +134,13 @@ void Manager::Add(const std::string& sceneName, std::any data, Callback onShown,
                   Callback onHidden) {
   ManagerState& s = State();
   s.m_DataQueue.push_back(
-      std::make_shared<Data>(std::move(data), std::move(onShown), std::move(onHidden)));
+      {sceneName, true,
+       std::make_shared<Data>(std::move(data), std::move(onShown), std::move(onHidden))});
+  if (!s.world.LoadScene(sceneName, Engine::LoadSceneMode::Additive)) {
+    s.m_DataQueue.pop_back();  // nothing will come to take it (the world logged why)
+    return;
+  }
   if (ManagerObject* object = s.Object.Get()) object->ShieldOn();
-  s.world.LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 }
 
 void Manager::Close() {
@@ -100,6 +154,7 @@ void Manager::Close() {
   }
   if (s.m_ControllerStack.size() >= 2) ActivatePreviousController(true);
   if (ManagerObject* object = s.Object.Get()) object->ShieldOn();
+  BeginTransition(s, *top);
   top->Hide();
 }
 
@@ -139,9 +194,13 @@ void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
   Controller* controller = GetController(scene);
   if (!controller) {
     s.m_ControllerStack.push_back({nullptr, nullptr, scene.Name()});
+    // Its request has no screen to go to; left queued it would hold the shield up.
+    TakeRequest(s, scene.Name(), mode == Engine::LoadSceneMode::Additive);
+    ShieldOffWhenSettled(s);
     return;
   }
-  if (controller->SceneName() == s.m_LoadingSceneName) {
+  // Names are compared only once an overlay is named: a tabbed screen has no name of its own.
+  if (!s.m_LoadingSceneName.empty() && controller->SceneName() == s.m_LoadingSceneName) {
     controller->SetupCanvas(98);
     s.m_LoadingController = controller;
     s.world.DontDestroyOnLoad(controller->GetGameObject());
@@ -149,9 +208,9 @@ void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
     return;
   }
   if (mode == Engine::LoadSceneMode::Single) s.m_ControllerStack.clear();
-  if (s.m_DataQueue.empty()) s.m_DataQueue.push_back(std::make_shared<Data>());
-  std::shared_ptr<Data> data = s.m_DataQueue.front();
-  s.m_DataQueue.pop_front();
+  std::shared_ptr<Data> data =
+      TakeRequest(s, scene.Name(), mode == Engine::LoadSceneMode::Additive);
+  if (!data) data = std::make_shared<Data>();
   data->scene = scene.Handle();
   s.m_ControllerStack.push_back({controller, data, scene.Name()});
   controller->SetData(data);
@@ -160,6 +219,7 @@ void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
   controller->CreateShield();
   controller->OnActive(data->data);
   if (s.m_ControllerStack.size() > 1) {
+    BeginTransition(s, *controller);
     controller->Show();
     return;
   }
@@ -177,41 +237,53 @@ void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
 }
 
 void Manager::OnFadedIn() {
-  if (Controller* main = State().m_MainController.Get()) main->OnShown();
+  ManagerState& s = State();
+  if (Controller* main = s.m_MainController.Get()) main->OnShown();
+  if (s.m_DeferredLoad) {
+    ManagerState::DeferredLoad load = std::move(*s.m_DeferredLoad);
+    s.m_DeferredLoad.reset();
+    Load(load.sceneName, std::move(load.data));
+  }
 }
 
 // ---- animation reports ----
 
 void Manager::OnShown(Controller& controller) {
   ManagerState& s = State();
+  EndTransition(s, controller);
   if (controller.FullScreen && s.m_ControllerStack.size() >= 2)
     ActivatePreviousController(controller, false);
   controller.OnShown();
   if (const auto& data = controller.Data(); data && data->onShown) data->onShown();
-  if (ManagerObject* object = s.Object.Get(); object && object->GetState() == State::SHIELD_ON)
-    object->ShieldOff();
+  ShieldOffWhenSettled(s);
 }
 
 void Manager::OnHidden(Controller& controller) {
   ManagerState& s = State();
+  EndTransition(s, controller);
   // Held here: the callback may outlive the controller once its scene is unloaded.
   const std::shared_ptr<Data> data = controller.Data();
+  Engine::Ref<Controller> hidden(&controller);
   controller.OnHidden();
   if (data && data->onHidden) data->onHidden();
-  Unload();
-  if (Controller* top = TopController()) top->OnReFocus();
-  if (ManagerObject* object = s.Object.Get(); object && object->GetState() == State::SHIELD_ON)
-    object->ShieldOff();
+  // The screen that was closed goes, even when another has been added above it meanwhile.
+  const bool wasTop = hidden && TopController() == hidden.Get();
+  Unload(hidden.Get(), data);
+  if (Controller* top = wasTop ? TopController() : nullptr) top->OnReFocus();
+  ShieldOffWhenSettled(s);
 }
 
-void Manager::Unload() {
+void Manager::Unload(Controller* controller, const std::shared_ptr<Data>& data) {
   ManagerState& s = State();
-  if (s.m_ControllerStack.empty()) return;
-  const ManagerState::Entry entry = s.m_ControllerStack.back();
-  s.m_ControllerStack.pop_back();
-  if (!entry.data || entry.data->scene == 0) return;
+  auto& stack = s.m_ControllerStack;
+  for (std::size_t i = stack.size(); i-- > 0;) {
+    if (!controller || stack[i].controller.Get() != controller) continue;
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  if (!data || data->scene == 0) return;
   for (Engine::Scene* scene : s.world.Scenes())
-    if (scene->Handle() == entry.data->scene) {
+    if (scene->Handle() == data->scene) {
       s.world.UnloadScene(*scene);
       return;
     }

@@ -82,7 +82,8 @@ class Manager {
   static ManagerState& State();
   static void ActivatePreviousController(bool active);
   static void ActivatePreviousController(Controller& controller, bool active);
-  static void Unload();
+  // Takes the entry of `controller` off the stack and unloads the scene it came in.
+  static void Unload(Controller* controller, const std::shared_ptr<Data>& data);
   static void OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode);
   static Controller* GetController(Engine::Scene& scene);
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The screen stack's state in the live world; a new world starts afresh, as a new app run would.
+#include <any>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,18 @@ class ManagerState final : public Engine::WorldService {
     std::string sceneName;
   };
 
+  // A Load or Add whose scene has not loaded yet, matched to its scene by name and mode.
+  struct Request {
+    std::string sceneName;
+    bool additive = false;
+    std::shared_ptr<Manager::Data> data;
+  };
+  // A Load that arrived while the previous one's scene was loading; carried out after its fade.
+  struct DeferredLoad {
+    std::string sceneName;
+    std::any data;
+  };
+
   explicit ManagerState(Engine::World& owner) : world(owner) {}
   ~ManagerState() override;
 
@@ -33,7 +47,11 @@ class ManagerState final : public Engine::WorldService {
 
   Engine::World& world;
   std::vector<Entry> m_ControllerStack;  // back() is the top
-  std::deque<std::shared_ptr<Manager::Data>> m_DataQueue;
+  std::deque<Request> m_DataQueue;
+  std::optional<DeferredLoad> m_DeferredLoad;
+  // Pop-ups whose show or hide has been asked for and not yet reported: the shield stays up
+  // until all have ended and every added scene has loaded.
+  std::vector<Engine::Ref<Controller>> m_Transitions;
   bool m_LoadingActive = false;
   std::string m_MainSceneName;
   Engine::Ref<Controller> m_MainController;

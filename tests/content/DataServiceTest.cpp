@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ContentFixture.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
@@ -126,6 +128,51 @@ TEST_F(DataServiceTest, AFailedUpdateKeepsTheCompleteOldCopyAndRetriesNextStart)
   ASSERT_TRUE(service.IsOpen());
   EXPECT_EQ(PictureOfFirstStage(service), "old copy");
   EXPECT_EQ(settings->GetString("GameDatabaseVersion"), "0.9.0");
+}
+
+TEST_F(DataServiceTest, ADamagedCopyIsReplacedFromThePackageAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"truncated", [](const std::string& good) { return good.substr(0, 50); }},
+      {"not a database", [](const std::string&) { return std::string("lost"); }},
+      {"a page overwritten",
+       [](const std::string& good) {
+         std::string bytes = good;
+         for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+         return bytes;
+       }},
+  };
+  WriteCatalogue(CataloguePackaged(), {{1, "packaged", 1, 1}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteCatalogue(CatalogueCopy(), {{1, "old copy", 1, 1}});
+    const std::string damaged = c.damage(ReadFile(CatalogueCopy()));
+    WriteFile(CatalogueCopy(), damaged);
+    std::filesystem::remove(CatalogueCopy().string() + ".damaged");
+    settings->SetString("GameDatabaseVersion", "1.0.0");  // no update: only the damage tells
+    log.Clear();
+    DataService service("database.db");
+    ASSERT_TRUE(service.IsOpen());
+    EXPECT_EQ(PictureOfFirstStage(service), "packaged");
+    EXPECT_EQ(ReadFile(CatalogueCopy().string() + ".damaged"), damaged);
+    bool reported = false;
+    for (const LogLine& line : log.Lines())
+      reported |= line.level == LogLevel::Warning &&
+                  line.text.starts_with("The catalogue copy '" + CatalogueCopy().string() +
+                                        "' is damaged (");
+    EXPECT_TRUE(reported);
+  }
+  // A packaged catalogue that cannot be used does not replace the copy, damaged or not.
+  WriteCatalogue(CatalogueCopy(), {{1, "old copy", 1, 1}});
+  const std::string damaged = ReadFile(CatalogueCopy()).substr(0, 50);
+  WriteFile(CatalogueCopy(), damaged);
+  WriteFile(CataloguePackaged(), "not SQLite");
+  DataService service("database.db");
+  EXPECT_FALSE(service.GetStageData(1));
+  EXPECT_EQ(ReadFile(CatalogueCopy()), damaged);
 }
 
 TEST_F(DataServiceTest, ACopyThatCannotBeWrittenIsReportedAndNothingIsOpened) {

@@ -111,6 +111,37 @@ TEST(PictureDataTest, TextsThatAreNotPictureDataAreRefusedWithAReason) {
   }
 }
 
+TEST(PictureDataTest, ValuesNoRoundCanUseAreRefusedNamingTheField) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {R"({"hiddenObjects":[{},{"x":1e300}]})",
+       R"("hiddenObjects[1].x" is 1e+300, not a finite number from -1000 to 1000)"},
+      {R"({"hiddenObjects":[{"y":"NaN"}]})",
+       R"("hiddenObjects[0].y" is nan, not a finite number from -1000 to 1000)"},
+      {R"({"hiddenObjects":[{"x":"-Infinity"}]})",
+       R"("hiddenObjects[0].x" is -inf, not a finite number from -1000 to 1000)"},
+      {R"({"hiddenObjects":[{"scale_x":1e30}]})",
+       R"("hiddenObjects[0].scale_x" is 1e+30, not a finite number above 0 up to 100)"},
+      {R"({"hiddenObjects":[{"scale_y":0}]})",
+       R"("hiddenObjects[0].scale_y" is 0, not a finite number above 0 up to 100)"},
+      {R"({"max_zoom":"Infinity"})", R"("max_zoom" is inf, not a finite number up to 100)"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(PictureDataFromJson(c.text, error), nullptr) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+  // The edges of the ranges still load.
+  std::string error;
+  EXPECT_NE(PictureDataFromJson(
+                R"({"max_zoom":100,"hiddenObjects":[{"x":-1000,"y":1000,"scale_x":100}]})", error),
+            nullptr)
+      << error;
+}
+
 TEST(PictureDataTest, PathsAndPlainNames) {
   EXPECT_EQ(PictureData::GetResPath("beach_001"), "StageData/beach_001_Data");
   EXPECT_EQ(PictureData::GetPicDataFileName(2, 14), "2_14_Data");

@@ -4,6 +4,7 @@
 #include "content/GameDatabase.h"
 #include "content/User.h"
 #include "content/UserDataJson.h"
+#include "engine/storage/SettingsFileFormat.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ TEST_F(UserTest, AFreshInstallStoresTheNewPlayerTextExactly) {
   Restart();
   EXPECT_EQ(Stored(), kFreshInstall);
   EXPECT_EQ(User::DataToString(), kFreshInstall);
+}
+
+TEST_F(UserTest, ARecordMadeWithoutACatalogueGetsTheFirstStageUnlockedLater) {
+  std::filesystem::remove(CataloguePackaged());
+  User::Data();
+  ASSERT_EQ(User::GetStorySave(1).stageSaves.Find("1"), nullptr);
+  // The next run can read the catalogue: the first stage is playable, on load already.
+  WriteCatalogue(CataloguePackaged(), Stories(5, 3));
+  Restart();
+  const StageSaveData* first = User::GetStorySave(1).stageSaves.Find("1");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isUnlocked);
+  EXPECT_FALSE(User::GetStageSave(*Stage(1, 2)).isUnlocked);
+}
+
+TEST_F(UserTest, TheFirstMainStageIsUnlockedEvenWhenItsSaveSaysOtherwise) {
+  User::Data();
+  User::GetStageSave(*Stage(1, 1)).isUnlocked = false;
+  User::Save();
+  Restart();
+  EXPECT_TRUE(User::GetStageSave(*Stage(1, 1)).isUnlocked);
 }
 
 TEST_F(UserTest, WinningAStageUnlocksTheNextAndCountsEveryWin) {
@@ -259,6 +281,44 @@ TEST_F(DamagedProgressTest, FallsBackToThePreviousGoodCopyAndKeepsTheDamagedText
     reported |= line.level == LogLevel::Error &&
                 line.text == "The saved progress (USER_DATA) is damaged: not valid JSON";
   EXPECT_TRUE(reported);
+}
+
+// The progress text in the settings store's previous good copy on disk.
+std::string BackupProgress(const std::filesystem::path& settingsFile) {
+  auto decoded = Engine::SettingsFileFormat::Decode(ReadFile(settingsFile.string() + ".bak"));
+  if (!decoded.entries) return "<no good backup>";
+  auto it = decoded.entries->find("USER_DATA");
+  if (it == decoded.entries->end()) return "<no progress>";
+  const auto* text = std::get_if<std::string>(&it->second);
+  return text ? *text : "<not a text>";
+}
+
+TEST_F(DamagedProgressTest, AnEmptyTextIsDamageAndTheRecoverySaveKeepsTheGoodBackup) {
+  SaveGoodThenDamaged("");
+  ASSERT_EQ(BackupProgress(SettingsFile()), goodText);
+  EXPECT_EQ(User::Data().hintAcquired, 5);
+  EXPECT_EQ(Stored(), goodText);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "The saved progress (USER_DATA) is damaged: the text is empty"));
+  // The save made from the recovered state did not replace the good backup with the damaged file.
+  EXPECT_EQ(BackupProgress(SettingsFile()), goodText);
+  // Once the recovered state is on disk, saves roll the backup as usual.
+  User::AddHint(1);
+  EXPECT_EQ(BackupProgress(SettingsFile()), goodText);
+  Restart();
+  EXPECT_EQ(User::Data().hintAcquired, 6);
+}
+
+TEST_F(DamagedProgressTest, AResetAfterDamageNeverReplacesTheBackupBeforeItsFirstSave) {
+  // The file's progress is damaged and so is the backup's: the new player's first save must not
+  // push the backup out, so a person can still look at it.
+  settings->SetString("USER_DATA", "{first broken");
+  ASSERT_TRUE(settings->Save());
+  settings->SetString("USER_DATA", "{second broken");
+  ASSERT_TRUE(settings->Save());
+  Restart();
+  EXPECT_EQ(User::Data().hintAcquired, 1);
+  EXPECT_EQ(BackupProgress(SettingsFile()), "{first broken");
 }
 
 TEST_F(DamagedProgressTest, WithoutAGoodCopyStartsAsANewPlayerAndNeverLosesEitherText) {

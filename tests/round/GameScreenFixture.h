@@ -58,9 +58,8 @@ class GameScreenTest : public ::testing::Test {
     return sprite;
   }
 
-  // `differences` spots 1.5 units apart along y = 0 (x = -4.5, -3, -1.5, ...), each 1 x 1.
-  void Play(int differences, float timeToPlay, std::vector<int> thresholds = {}, int screenW = 1080,
-            int screenH = 1920, int story = 1) {
+  // The game screen, open and faded in, its pictures drawn in code.
+  void OpenGameScreen(int screenW = 1080, int screenH = 1920) {
     ASSERT_TRUE(t->OpenScreen(screenW, screenH));
     t->world.RegisterScene("GameFindDifference",
                            QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
@@ -74,9 +73,12 @@ class GameScreenTest : public ::testing::Test {
     Engine::Graphics& graphics = Engine::Graphics::Of(t->world);
     Engine::SpritePtr picture = Picture(graphics, 1080, 720);
     ruler->pictureSetup->spriteLoader = [picture](int, const std::string&, int) { return picture; };
+  }
+
+  // `differences` spots 1.5 units apart along y = 0 (x = -4.5, -3, -1.5, ...), each 1 x 1.
+  PictureDataPtr SpotsData(int differences, std::vector<int> thresholds = {}, int story = 1) {
     stage = std::make_shared<StageData>(story, 5);
     stage->id = 42;
-    stage->time_play_sec = timeToPlay;
     auto data = std::make_shared<PictureData>();
     data->story_id = story;
     data->picture_name = "test_picture";
@@ -87,11 +89,18 @@ class GameScreenTest : public ::testing::Test {
       data->hiddenObjects.push_back(record);
     }
     data->score_for_stars = std::move(thresholds);
+    return data;
+  }
+
+  void Play(int differences, float timeToPlay, std::vector<int> thresholds = {}, int screenW = 1080,
+            int screenH = 1920, int story = 1) {
+    OpenGameScreen(screenW, screenH);
+    if (HasFatalFailure()) return;
+    PictureDataPtr data = SpotsData(differences, std::move(thresholds), story);
+    stage->time_play_sec = timeToPlay;
     // Without a catalogue the screen's own activation found no stage; play this one instead.
-    ruler->SetEnabled(true);
-    controller->endMessage->SetActive(false);
     ASSERT_TRUE(ruler->SetupRound(stage, data));
-    controller->layout->Apply();
+    controller->OnRoundSetUp(stage);
     t->Frames(1);
   }
 

@@ -105,6 +105,22 @@ TEST_F(GameScreenTest, AllFoundWinsWithThreeStarsWhenTheLastStarLands) {
   for (const auto& entry : ruler->pictureSetup->HiddenObjects()) EXPECT_TRUE(entry->IsFound());
 }
 
+TEST_F(GameScreenTest, TheLastTwoFindsCloseTogetherWinOnlyWhenTheLastStarLands) {
+  Play(2, 100);
+  Find(0);
+  t->Seconds(1.0 - 2 * RoundTestWorld::kStep);  // the second tap starts 1 s after the first
+  Find(1);
+  // The first star lands 0.3 s after the second tap: the round goes on, the last box unticked.
+  t->Seconds(0.5);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+  EXPECT_FALSE(User::GetStageSave(*stage).isCompleted);
+  t->Seconds(1.2 - 0.5);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+  t->Seconds(0.15);
+  EXPECT_EQ(ruler->GetGameState(), GameState::Win);
+  EXPECT_EQ(ruler->GameResultData().starAcquired, 3);
+}
+
 TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
   struct Case {
     int found;
@@ -123,6 +139,28 @@ TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
     EXPECT_EQ(ruler->GameResultData().score, c.found);
     EXPECT_EQ(User::GetStageSave(*stage).isCompleted, c.state == GameState::Win);
   }
+}
+
+TEST_F(GameScreenTest, AStageWithNothingToFindIsRefusedAndNeverWon) {
+  OpenGameScreen();
+  PictureDataPtr empty = SpotsData(0);
+  stage->time_play_sec = 2;
+  ruler->SetEnabled(true);
+  EXPECT_FALSE(ruler->SetupRound(stage, empty));
+  t->Seconds(3);
+  EXPECT_NE(ruler->GetGameState(), GameState::Win);
+  EXPECT_FALSE(User::GetStageSave(*stage).isCompleted);
+  EXPECT_EQ(User::GetStageSave(*stage).starAcquired, 0);
+}
+
+TEST_F(GameScreenTest, MoreThanThreeThresholdsStillScoreAtMostThreeStars) {
+  Play(4, 2, {1, 1, 1, 1, 1});
+  Find(0);
+  t->Seconds(2.5);
+  ASSERT_EQ(ruler->GetGameState(), GameState::Win);
+  EXPECT_EQ(ruler->GameResultData().starAcquired, 3);
+  EXPECT_EQ(User::GetStageSave(*stage).starAcquired, 3);
+  EXPECT_EQ(User::GetTotalStarAcquired(1), 3);
 }
 
 TEST_F(GameScreenTest, ReviveAddsToWhatWasLeftAndASecondEndDoesNothing) {

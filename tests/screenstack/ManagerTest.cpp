@@ -227,6 +227,88 @@ TEST_F(ManagerTest, ClosingOneOfTwoPopUpsOfTheSameSceneUnloadsTheTopOne) {
   EXPECT_EQ(Manager::StackSceneNames(), (std::vector<std::string>{"P", "A"}));
 }
 
+TEST_F(ManagerTest, AScreenWithoutASceneNameIsStackedWhileNoOverlayIsNamed) {
+  Screen("Tabs", {.noSceneName = true});
+  StartOn("A");
+  Manager::Add("Tabs", 4);
+  Steps(6);
+  EXPECT_EQ(*journal, (Journal{"Tabs:OnActive:4", "Tabs:OnShown"}));
+  EXPECT_EQ(Manager::StackSceneNames(), (std::vector<std::string>{"Tabs", "A"}));
+  EXPECT_TRUE(Probe("Tabs")->GetGameObject().ActiveSelf());
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+}
+
+TEST_F(ManagerTest, ClosingAPopUpAndAddingAnotherInOneHandlerUnloadsTheClosedOne) {
+  StartOn("A");
+  Manager::Add("P", 1);
+  StepUntil("P:OnShown");
+  journal->clear();
+  Manager::Close();
+  Manager::Add("Q", 2);
+  Steps(10);
+  EXPECT_EQ(Probe("P"), nullptr) << "the closed pop-up's scene is gone";
+  ASSERT_NE(Probe("Q"), nullptr);
+  EXPECT_EQ(Manager::StackSceneNames(), (std::vector<std::string>{"Q", "A"}));
+  EXPECT_EQ(Manager::TopController(), Probe("Q"));
+  EXPECT_EQ(*journal, (Journal{"Q:OnActive:2", "P:OnHidden", "Q:OnShown"}));
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+}
+
+TEST_F(ManagerTest, AnAddDuringALoadsFadeOutKeepsItsOwnData) {
+  StartOn("A");
+  Manager::Load("B", 5);
+  Steps(2);
+  Manager::Add("P", 3);
+  StepUntil("B:OnShown");
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "P:OnActive:3"), 1) << "P got its data";
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "B:OnActive:5"), 1) << "B got its data";
+}
+
+TEST_F(ManagerTest, ALoadBetweenTheFadeOutAndTheSceneLoadIsCarriedOutAfterwards) {
+  StartOn("A");
+  Manager::Load("B", 5);
+  for (int i = 0; i < 60 && ShieldState() != State::SCENE_LOADING; ++i) Steps(1);
+  ASSERT_EQ(ShieldState(), State::SCENE_LOADING);
+  Manager::Load("Q", 6);
+  StepUntil("Q:OnShown", 120);
+  EXPECT_EQ(Manager::StackSceneNames(), (std::vector<std::string>{"Q"}));
+  EXPECT_NE(std::find(journal->begin(), journal->end(), "Q:OnActive:6"), journal->end());
+  // Nothing was left queued for the next pop-up.
+  journal->clear();
+  Manager::Add("P", 7);
+  StepUntil("P:OnShown");
+  EXPECT_EQ(journal->front(), "P:OnActive:7");
+}
+
+TEST_F(ManagerTest, TheShieldStaysUpUntilTheLastOfTwoTransitionsEnds) {
+  Screen("Slow", {.animation = Ovix::View::SceneDefaultAnimation::AnimationType::SlideFromBottom,
+                  .animationSeconds = 1.0f});
+  StartOn("A");
+  Manager::Add("Slow");
+  Manager::Add("P");
+  StepUntil("P:OnShown");
+  EXPECT_EQ(ShieldState(), State::SHIELD_ON) << "Slow is still sliding in";
+  EXPECT_TRUE(Manager::IsActiveShield());
+  StepUntil("Slow:OnShown");
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+}
+
+TEST_F(ManagerTest, APopUpWithoutAnAnimationIsShownAndHiddenAtOnce) {
+  Screen("Bare", {.noAnimation = true});
+  StartOn("A");
+  Manager::Add(
+      "Bare", 1, [&] { journal->push_back("onShown"); }, [&] { journal->push_back("onHidden"); });
+  Steps(2);
+  EXPECT_EQ(*journal, (Journal{"Bare:OnActive:1", "Bare:OnShown", "onShown"}));
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+  journal->clear();
+  Manager::Close();
+  Steps(2);
+  EXPECT_EQ(*journal, (Journal{"Bare:OnHidden", "onHidden", "A:OnReFocus"}));
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+  EXPECT_EQ(Probe("Bare"), nullptr);
+}
+
 TEST_F(ManagerTest, ACanvasWithItsOwnCameraKeepsItsOrder) {
   struct Case {
     const char* scene;

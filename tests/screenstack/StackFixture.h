@@ -33,8 +33,10 @@ class ProbeController : public Ovix::View::Controller {
   std::function<void()> onReFocus;
   // When set, the back key is logged instead of closing.
   bool logBackKey = false;
+  // A tabbed screen reports no scene name of its own.
+  bool noSceneName = false;
 
-  std::string SceneName() const override { return name; }
+  std::string SceneName() const override { return noSceneName ? std::string() : name; }
   void OnActive(const std::any& data) override {
     const int* value = std::any_cast<int>(&data);
     Note("OnActive:" + (value ? std::to_string(*value) : std::string("none")));
@@ -52,6 +54,18 @@ class ProbeController : public Ovix::View::Controller {
   void Note(const std::string& what) { journal->push_back(name + ":" + what); }
 };
 
+// The default transition with a length of its own, for screens that animate at different speeds.
+class TimedAnimation : public Ovix::View::SceneDefaultAnimation {
+ public:
+  float seconds = 0;
+
+ protected:
+  void Awake() override {
+    SceneDefaultAnimation::Awake();
+    if (seconds > 0) m_AnimationDuration = seconds;
+  }
+};
+
 struct ScreenSpec {
   bool fullScreen = false;
   bool ownCamera = false;
@@ -60,6 +74,9 @@ struct ScreenSpec {
   Ovix::View::SceneDefaultAnimation::AnimationType animation =
       Ovix::View::SceneDefaultAnimation::AnimationType::None;
   float panelY = 0;
+  bool noSceneName = false;
+  bool noAnimation = false;
+  float animationSeconds = 0;  // 0: the stack's default
 };
 
 class StackTest : public ::testing::Test {
@@ -84,6 +101,7 @@ class StackTest : public ::testing::Test {
       controller.journal = journal;
       controller.FullScreen = spec.fullScreen;
       controller.logBackKey = true;
+      controller.noSceneName = spec.noSceneName;
       Engine::GameObject& canvasObject = root.CreateChild("Canvas");
       auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
       canvas.sortingOrder = spec.canvasSortingOrder;
@@ -95,10 +113,13 @@ class StackTest : public ::testing::Test {
       Engine::RectTransform& panelRect = Engine::EnsureRectTransform(panel);
       panelRect.Stretch();
       panelRect.anchoredPosition.y = spec.panelY;
-      auto& animation = panel.AddComponent<Ovix::View::SceneDefaultAnimation>();
-      animation.m_AnimationType = spec.animation;
-      animation.m_Controller = &controller;
-      controller.Animation = &animation;
+      if (!spec.noAnimation) {
+        auto& animation = panel.AddComponent<TimedAnimation>();
+        animation.m_AnimationType = spec.animation;
+        animation.m_Controller = &controller;
+        animation.seconds = spec.animationSeconds;
+        controller.Animation = &animation;
+      }
       if (spec.ownCamera)
         controller.SetCamera(&root.CreateChild("Camera").AddComponent<Engine::Camera>());
     });

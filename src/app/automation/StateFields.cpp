@@ -3,17 +3,78 @@
 #include <cstdlib>
 
 #include "app/automation/AutomationBridge.h"
+#include "app/automation/MenuStateFields.h"
 #include "content/User.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/system/UrlOpener.h"
+#include "engine/system/Haptics.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
+#include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/ManagerState.h"
 
 namespace App {
+
+namespace {
+
+Platform::Firebase::DesktopFirebaseApp* DesktopClient() {
+  return dynamic_cast<Platform::Firebase::DesktopFirebaseApp*>(
+      Platform::Firebase::FirebaseApp::DefaultInstance());
+}
+
+// The links, the review sheet, focus changes and pushed messages.
+void RegisterDeviceAutomation(AutomationBridge& bridge, Engine::World& world) {
+  // Every address the game opened since start, in order (windowed runs open them too).
+  bridge.AddStateField("opened", [&world] {
+    nlohmann::json urls = nlohmann::json::array();
+    for (const std::string& url : Engine::UrlOpener::Of(world).Opened()) urls.push_back(url);
+    return urls;
+  });
+  bridge.AddStateField("review", []() -> nlohmann::json {
+    auto* review = dynamic_cast<Platform::Review::DesktopReviewManager*>(
+        Platform::Review::ReviewManager::DefaultInstance());
+    if (!review) return nullptr;
+    const auto counts = review->GetCounts();
+    return {{"outcome", std::string(Platform::Review::DesktopReviewOutcomeName(review->Outcome()))},
+            {"sheet", review->SheetShown()},
+            {"requests", counts.requests},
+            {"launches", counts.launches},
+            {"submitted", counts.submitted},
+            {"dismissed", counts.dismissed}};
+  });
+  // The player leaves the game for another app ("has": false) or comes back (true).
+  bridge.AddCommand("focus", [&world](const nlohmann::json& command) {
+    const auto has = command.find("has");
+    if (has == command.end() || !has->is_boolean())
+      throw AutomationBridge::CommandError("focus: \"has\" must be true or false");
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event =
+        has->get<bool>() ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    Engine::Input::Of(world).FeedEvent(event);
+    return nlohmann::json{{"has", has->get<bool>()}};
+  });
+  // A push message to this device, as if the messaging service had delivered it.
+  bridge.AddCommand("push", [](const nlohmann::json& command) {
+    auto* client = DesktopClient();
+    if (!client) throw AutomationBridge::CommandError("push: no desktop messaging client");
+    nlohmann::json message = command;
+    message.erase("cmd");
+    std::string error;
+    auto parsed = Platform::Firebase::DesktopMessaging::ParseMessage(message.dump(), error);
+    if (!parsed) throw AutomationBridge::CommandError("push: " + error);
+    client->GetMessaging().Deliver(std::move(*parsed));
+    return nlohmann::json::object();
+  });
+}
+
+}  // namespace
 
 void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
   bridge.AddStateField("scenes", [&world] {
@@ -83,6 +144,13 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     for (const auto& camera : ruler->m_Cameras)
       if (camera) cameras.push_back(camera->GetGameObject().Name());
     const auto* timer = ruler->textTimer.Get();
+    // The game screen's hint prompt: on display, or switched off for the rest of the round.
+    nlohmann::json prompt = {{"showing", false}, {"off", true}};
+    using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+    if (const auto* screen = GameFindDifferenceController::Instance())
+      if (const auto* hintPrompt = screen->getHintPrompt.Get())
+        prompt = {{"showing", hintPrompt->isShowing},
+                  {"off", !hintPrompt->GetGameObject().ActiveInHierarchy()}};
     return nlohmann::json{{"state", GameStateName(ruler->GetGameState())},
                           {"timeLeft", ruler->TimeLeftSec()},
                           {"timeShown", timer ? timer->GetText() : std::string()},
@@ -90,20 +158,27 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"total", ruler->TotalCount()},
                           {"stars", ruler->GameResultData().starAcquired},
                           {"differences", differences},
-                          {"cameras", cameras}};
+                          {"cameras", cameras},
+                          {"prompt", prompt}};
   });
+  RegisterMenuAutomation(bridge);
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
     nlohmann::json events = nlohmann::json::array();
-    auto* client = dynamic_cast<Platform::Firebase::DesktopFirebaseApp*>(
-        Platform::Firebase::FirebaseApp::DefaultInstance());
-    if (client)
+    if (auto* client = DesktopClient())
       for (auto& event : client->GetAnalytics().TakeEvents())
         events.push_back(
             {{"name", event.name},
              {"params", nlohmann::json::parse(event.params.dump(
                             -1, ' ', false, nlohmann::json::error_handler_t::replace))}});
     return nlohmann::json{{"events", events}};
+  });
+
+  // Vibrations asked since the last call, whether or not a device rumbled.
+  bridge.AddCommand("haptics", [&world](const nlohmann::json&) {
+    nlohmann::json vibrations = nlohmann::json::array();
+    for (int ms : Engine::Haptics::Of(world).TakeVibrations()) vibrations.push_back({{"ms", ms}});
+    return nlohmann::json{{"vibrations", vibrations}};
   });
 
   // Sounds started since the last call, music included; headless they are tracked though silent.
@@ -116,6 +191,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                         {"volume", sound.volume}});
     return nlohmann::json{{"sounds", sounds}};
   });
+  RegisterDeviceAutomation(bridge, world);
 }
 
 }  // namespace App

@@ -145,6 +145,13 @@ void Input::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void Input::HandleWindow(const SDL_WindowEvent& window) {
+  if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED || window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    const bool has = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    if (has == hasFocus_) return;
+    hasFocus_ = has;
+    applicationFocus.Invoke(has);
+    return;
+  }
   if (window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
   int w = window.data1, h = window.data2;
   if (Graphics* graphics = world_.FindService<Graphics>(); graphics && graphics->IsOpen()) {

@@ -51,6 +51,8 @@ class Input final : public WorldService {
   bool KeyPressed(SDL_Keycode key) const;
   // Escape, or the Android back button, during this frame.
   bool BackPressed() const;
+  // Takes this frame's back key for the caller (an overlay above every screen).
+  void ConsumeBack() { back_ = false; }
   // UTF-8 text typed during this frame.
   const std::string& TypedText() const { return text_; }
   // Ctrl/Cmd held now (for paste shortcuts).
@@ -58,6 +60,10 @@ class Input final : public WorldService {
 
   HandlerList<> quitRequested;
   HandlerList<int, int> windowResized;  // new drawable size in pixels
+  // The window gained (true) or lost (false) the keyboard focus: the player left the app for
+  // another one, or came back.
+  HandlerList<bool> applicationFocus;
+  bool HasFocus() const { return hasFocus_; }
 
  private:
   void RunPhase();
@@ -76,6 +82,7 @@ class Input final : public WorldService {
   World& world_;
   HandlerId system_;
   bool polling_ = true;
+  bool hasFocus_ = true;
   bool inPhase_ = false;
   std::vector<SDL_Event> queued_;
   std::vector<Pointer> pointers_;

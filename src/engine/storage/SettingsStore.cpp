@@ -37,10 +37,38 @@ CopyState ReadCopy(const std::filesystem::path& path) {
   return state;
 }
 
+constexpr int kMaxDamagedCopies = 5;
+
+// Where the next damaged copy goes: "<aside>", "<aside>-2", ... so an earlier one is never
+// overwritten; once all are taken, the oldest makes room.
+std::filesystem::path FreeAsideName(const std::filesystem::path& aside) {
+  std::filesystem::path oldest;
+  std::filesystem::file_time_type oldestTime = std::filesystem::file_time_type::max();
+  for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+    std::filesystem::path candidate =
+        n == 1 ? aside : FileSystem::WithSuffix(aside, "-" + std::to_string(n));
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, error)))
+      return candidate;
+    const auto time = std::filesystem::last_write_time(candidate, error);
+    if (!error && time < oldestTime) {
+      oldestTime = time;
+      oldest = candidate;
+    }
+  }
+  if (oldest.empty()) oldest = aside;
+  FileSystem::RemoveFile(oldest);
+  return oldest;
+}
+
 // A damaged copy is kept for inspection but out of the way, so it is never read or backed up.
-void MoveAside(const std::filesystem::path& path, const std::filesystem::path& aside) {
-  if (!FileSystem::Rename(path, aside))
+// Returns where it went.
+std::filesystem::path MoveAside(const std::filesystem::path& path,
+                                const std::filesystem::path& aside) {
+  std::filesystem::path target = FreeAsideName(aside);
+  if (!FileSystem::Rename(path, target))
     Log::Error("The damaged settings file '{}' could not be moved aside", path.string());
+  return target;
 }
 
 }  // namespace
@@ -73,7 +101,8 @@ void SettingsStore::Load() {
     Log::Info("Settings loaded from '{}' ({} entries)", file_.string(), entries_.size());
     return;
   }
-  if (main.exists) MoveAside(file_, path(".damaged"));
+  const std::filesystem::path mainAside =
+      main.exists ? MoveAside(file_, path(".damaged")) : std::filesystem::path();
 
   const std::filesystem::path backup = path(".bak");
   CopyState previous = ReadCopy(backup);
@@ -85,14 +114,15 @@ void SettingsStore::Load() {
       Log::Warning(
           "Settings file '{}' is damaged ({}); moved it to '{}' and recovered the previous good "
           "copy '{}'",
-          file_.string(), main.problem, path(".damaged").string(), backup.string());
+          file_.string(), main.problem, mainAside.string(), backup.string());
     } else {
       Log::Warning("Settings file '{}' is missing; recovered the previous good copy '{}'",
                    file_.string(), backup.string());
     }
     return;
   }
-  if (previous.exists) MoveAside(backup, path(".bak.damaged"));
+  const std::filesystem::path backupAside =
+      previous.exists ? MoveAside(backup, path(".bak.damaged")) : std::filesystem::path();
 
   if (!main.exists && !previous.exists) {
     loadResult_ = SettingsLoadResult::FirstRun;
@@ -102,14 +132,14 @@ void SettingsStore::Load() {
   }
   loadResult_ = SettingsLoadResult::Reset;
   dirty_ = true;
-  const std::string mainPart =
-      main.exists ? fmt::format("'{}' is damaged ({}; moved to '{}')", file_.string(), main.problem,
-                                path(".damaged").string())
-                  : fmt::format("'{}' is missing", file_.string());
+  const std::string mainPart = main.exists
+                                   ? fmt::format("'{}' is damaged ({}; moved to '{}')",
+                                                 file_.string(), main.problem, mainAside.string())
+                                   : fmt::format("'{}' is missing", file_.string());
   const std::string backupPart =
       previous.exists
           ? fmt::format("its previous good copy '{}' is damaged too ({}; moved to '{}')",
-                        backup.string(), previous.problem, path(".bak.damaged").string())
+                        backup.string(), previous.problem, backupAside.string())
           : std::string("there is no previous good copy");
   Log::Error("Settings file {} and {}; starting with empty settings", mainPart, backupPart);
 }
@@ -126,7 +156,7 @@ bool SettingsStore::Save() {
     Log::Error("Settings not saved to '{}'; the previous file is kept", file_.string());
     return false;
   }
-  if (fileKnownGood_ && FileSystem::FileExists(file_)) {
+  if (fileKnownGood_ && !backupHeld_ && FileSystem::FileExists(file_)) {
     const std::filesystem::path backup = FileSystem::WithSuffix(file_, ".bak");
     if (!FileSystem::ReplaceWithLinkOrCopy(file_, backup))
       Log::Warning("Settings backup '{}' could not be refreshed; the older backup is kept",

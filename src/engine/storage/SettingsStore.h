@@ -57,6 +57,11 @@ class SettingsStore {
   // True when something changed since the last successful Save, or the file must be rewritten
   // after a recovery (the app saves on quit when this is set).
   bool HasUnsavedChanges() const { return dirty_; }
+  // A reader found part of the file on disk damaged although its checksum holds: until
+  // ReleaseBackup, saves keep the current backup instead of replacing it with such a file. The
+  // reader releases it once its recovered state has been saved.
+  void HoldBackup() { backupHeld_ = true; }
+  void ReleaseBackup() { backupHeld_ = false; }
 
   // Every entry as key -> number or text, in key order.
   nlohmann::json ToJson() const;
@@ -85,6 +90,7 @@ class SettingsStore {
   bool dirty_ = false;
   // Only a file known to be good may become the backup; a damaged one never does.
   bool fileKnownGood_ = false;
+  bool backupHeld_ = false;
 };
 
 }  // namespace Engine

@@ -33,10 +33,18 @@ void Haptics::Vibrate(int milliseconds) {
   if (milliseconds <= 0) return;
   lastMs_ = milliseconds;
   ++count_;
+  if (history_.size() >= kHistoryLimit) history_.erase(history_.begin());
+  history_.push_back(milliseconds);
   if (!headless_ && OpenDevice() &&
       SDL_HapticRumblePlay(device_, 0.75f, static_cast<Uint32>(milliseconds)) == 0)
     return;
   Log::Info("Vibrate {} ms", milliseconds);
+}
+
+std::vector<int> Haptics::TakeVibrations() {
+  std::vector<int> taken;
+  taken.swap(history_);
+  return taken;
 }
 
 }  // namespace Engine

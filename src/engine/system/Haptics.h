@@ -1,6 +1,8 @@
 #pragma once
 // Vibration: SDL's rumble on the first haptic device that has one (the phone's vibrator on
 // Android), else an information line in the log. Headless runs never touch a device.
+#include <vector>
+
 #include "engine/core/World.h"
 
 struct _SDL_Haptic;
@@ -20,6 +22,9 @@ class Haptics final : public WorldService {
   // What was asked last and how often, whether or not a device rumbled.
   int LastVibrationMs() const { return lastMs_; }
   int VibrationCount() const { return count_; }
+  // The lengths asked since the previous call (the last kHistoryLimit), oldest first.
+  std::vector<int> TakeVibrations();
+  static constexpr std::size_t kHistoryLimit = 256;
 
  private:
   // Opens the device the first time; false when there is none with rumble.
@@ -31,6 +36,7 @@ class Haptics final : public WorldService {
   _SDL_Haptic* device_ = nullptr;
   int lastMs_ = 0;
   int count_ = 0;
+  std::vector<int> history_;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ bool UrlOpener::OpenUrl(const std::string& url) {
     return false;
   }
   lastUrl_ = url;
+  opened_.push_back(url);
   ++count_;
   if (headless_) {
     Log::Info("Open URL {}", url);

@@ -23,7 +23,15 @@ DesktopFirebaseApp::DesktopFirebaseApp(DesktopFirebaseOptions options)
       analytics_(InFolder(options_.dataFolder, DesktopAnalytics::kFileName)),
       crashlytics_(InFolder(options_.dataFolder, DesktopCrashlytics::kFileName)),
       installations_(InFolder(options_.dataFolder, DesktopInstallations::kFileName),
-                     [this](std::function<void()> run) { Schedule(0, std::move(run)); }) {}
+                     [this](std::function<void()> run) { Schedule(0, std::move(run)); }),
+      messaging_(InFolder(options_.dataFolder, DesktopMessaging::kTokenFileName),
+                 InFolder(options_.dataFolder, DesktopMessaging::kInboxFolderName),
+                 [this](std::function<void()> run) { Schedule(0, std::move(run)); }) {
+  if (!messaging_.Inbox().empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(messaging_.Inbox(), ignored);
+  }
+}
 
 DesktopFirebaseApp::~DesktopFirebaseApp() = default;
 
@@ -55,6 +63,10 @@ void DesktopFirebaseApp::Schedule(double delaySeconds, std::function<void()> run
 }
 
 void DesktopFirebaseApp::Tick(double realTime) {
+  if (realTime >= nextInboxScan_ && !messaging_.Inbox().empty()) {
+    nextInboxScan_ = realTime + kInboxScanInterval;
+    Schedule(0, [this] { messaging_.ScanInbox(); });
+  }
   std::vector<std::function<void()>> due;
   {
     std::lock_guard lock(mutex_);

@@ -17,6 +17,7 @@
 #include "platform/firebase/DesktopAnalytics.h"
 #include "platform/firebase/DesktopCrashlytics.h"
 #include "platform/firebase/DesktopInstallations.h"
+#include "platform/firebase/DesktopMessaging.h"
 #include "platform/firebase/FirebaseApp.h"
 
 namespace Platform::Firebase {
@@ -48,6 +49,10 @@ class DesktopFirebaseApp final : public FirebaseApp {
   DesktopAnalytics& GetAnalytics() override { return analytics_; }
   DesktopCrashlytics& GetCrashlytics() override { return crashlytics_; }
   DesktopInstallations& GetInstallations() override { return installations_; }
+  DesktopMessaging& GetMessaging() override { return messaging_; }
+
+  // Seconds of real time between two looks into the messaging inbox.
+  static constexpr double kInboxScanInterval = 0.25;
 
   // Main thread, once per frame: runs the jobs that are due on a worker thread and joins it.
   void Tick(double realTime);
@@ -68,6 +73,8 @@ class DesktopFirebaseApp final : public FirebaseApp {
   DesktopAnalytics analytics_;
   DesktopCrashlytics crashlytics_;
   DesktopInstallations installations_;
+  DesktopMessaging messaging_;
+  double nextInboxScan_ = 0;
   mutable std::mutex mutex_;
   std::vector<Job> jobs_;
 };

@@ -7,6 +7,7 @@
 #include "platform/firebase/Crashlytics.h"
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/firebase/Installations.h"
+#include "platform/firebase/Messaging.h"
 
 namespace Platform::Firebase {
 
@@ -20,6 +21,7 @@ class FirebaseApp {
   virtual Analytics& GetAnalytics() = 0;
   virtual Crashlytics& GetCrashlytics() = 0;
   virtual Installations& GetInstallations() = 0;
+  virtual Messaging& GetMessaging() = 0;
 
   // The app's single live object, or null.
   static FirebaseApp* DefaultInstance();

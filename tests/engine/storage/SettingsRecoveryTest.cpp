@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -180,6 +182,51 @@ TEST(SettingsRecoveryMissingTest, AMissingFileWithABackupIsRecoveredWithAWarning
       log.Contains(LogLevel::Warning, "Settings file '" + path.string() +
                                           "' is missing; recovered the previous good copy '" +
                                           path.string() + ".bak'"));
+}
+
+TEST(SettingsRecoveryRepeatTest, EveryDamagedCopyIsKeptUpToAFew) {
+  TempFolder folder;
+  const auto path = folder / "settings.dat";
+  const auto damageOnce = [&](int n) {
+    {
+      SettingsStore store(path);
+      store.SetInt("counter", n);
+      ASSERT_TRUE(store.Save());
+    }
+    Write(path, "damaged " + std::to_string(n));
+    LogCapture log;
+    SettingsStore recovered(path);
+    EXPECT_EQ(recovered.LoadResult(), SettingsLoadResult::RecoveredFromBackup) << n;
+  };
+  {
+    SettingsStore store(path);
+    store.SetInt("counter", 0);
+    ASSERT_TRUE(store.Save());
+  }
+  for (int n = 1; n <= 3; ++n) damageOnce(n);
+  EXPECT_EQ(Read(FileSystem::WithSuffix(path, ".damaged")), "damaged 1");
+  EXPECT_EQ(Read(FileSystem::WithSuffix(path, ".damaged-2")), "damaged 2");
+  EXPECT_EQ(Read(FileSystem::WithSuffix(path, ".damaged-3")), "damaged 3");
+  // Bounded: past five copies the oldest makes room, and the newest is always kept.
+  for (int n = 4; n <= 7; ++n) {
+    // Distinct times, so "oldest" does not depend on the file system's timestamp resolution.
+    for (const char* suffix :
+         {".damaged", ".damaged-2", ".damaged-3", ".damaged-4", ".damaged-5"}) {
+      const auto copy = FileSystem::WithSuffix(path, suffix);
+      if (std::filesystem::exists(copy)) {
+        const std::string text = Read(copy);
+        std::filesystem::last_write_time(copy,
+                                         std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::hours(100 - std::stoi(text.substr(8))));
+      }
+    }
+    damageOnce(n);
+  }
+  std::vector<std::string> kept;
+  for (const std::string& name : folder.FileNames())
+    if (name.find(".damaged") != std::string::npos) kept.push_back(Read(folder / name));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_THAT(kept, ElementsAre("damaged 3", "damaged 4", "damaged 5", "damaged 6", "damaged 7"));
 }
 
 TEST(SettingsRecoveryMissingTest, TheFirstRunIsQuiet) {

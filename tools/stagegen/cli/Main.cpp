@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -91,6 +92,58 @@ std::string Summary(const PackageReport& r, uintmax_t total, double seconds) {
   return s;
 }
 
+// Per-stage fairness figures as the check read them back: ease against the curve and the
+// neighbours, and the least solid difference.
+std::string FairnessTable(const CheckReport& check) {
+  std::vector<StageEaseRow> rows;
+  for (const StageFigures& f : check.stages) rows.push_back(f.row);
+  const std::vector<double> ratios = NeighbourRatios(rows);
+  std::string s =
+      "fairness per stage: ease (target), ease / neighbours' median, least solid "
+      "difference in px (needed)\n";
+  for (size_t i = 0; i < check.stages.size(); ++i) {
+    const StageFigures& f = check.stages[i];
+    size_t least = 0;
+    for (size_t k = 1; k < f.diffs.size(); ++k)
+      if (f.diffs[k].solidPixels < f.diffs[least].solidPixels) least = k;
+    s += fmt::format("  {:<24} ease {:5.1f} ({:4.1f})  x{:4.2f}  least {:5d} ({}) {}\n",
+                     f.row.label, f.row.ease, TargetEase(f.row.difficulty), ratios[i],
+                     f.diffs.empty() ? 0 : f.diffs[least].solidPixels,
+                     MinSolidPixels(f.row.difficulty), f.diffs.empty() ? "" : f.sprites[least]);
+  }
+  return s;
+}
+
+std::string FairnessSummary(const CheckReport& check) {
+  if (check.stages.empty()) return {};
+  std::vector<StageEaseRow> rows;
+  for (const StageFigures& f : check.stages) rows.push_back(f.row);
+  const std::vector<double> ratios = NeighbourRatios(rows);
+  double lo = 1e9, hi = 0, worst = 1;
+  int leastSolid = INT32_MAX;
+  std::string leastName;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    lo = std::min(lo, rows[i].ease);
+    hi = std::max(hi, rows[i].ease);
+    if (std::fabs(std::log(ratios[i])) > std::fabs(std::log(worst))) worst = ratios[i];
+    for (size_t k = 0; k < check.stages[i].diffs.size(); ++k)
+      if (check.stages[i].diffs[k].solidPixels < leastSolid) {
+        leastSolid = check.stages[i].diffs[k].solidPixels;
+        leastName = check.stages[i].sprites[k];
+      }
+  }
+  std::string variety =
+      "variety: closest pair of stages per theme (mean dE of the reduced pictures):";
+  for (const ThemeVariety& v : VarietyByTheme(check.stages))
+    variety += fmt::format(" {} {:.1f}", v.theme, v.closest);
+  return variety + "\n" +
+         fmt::format(
+             "fairness: stage ease {:.1f} to {:.1f}, largest step from the neighbours x{:.2f}, "
+             "least "
+             "solid difference {} px ({}); per stage in the report, or with -v\n",
+             lo, hi, worst, leastSolid, leastName);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +205,10 @@ int main(int argc, char** argv) {
   }
   if (!noCheck) {
     const CheckReport check = CheckPackage(opt.resourcesDir, opt.databaseFile, opt.jobs);
+    const std::string fairness = FairnessTable(check);
+    if (verbose) fmt::print("{}", fairness);
+    fmt::print("{}", FairnessSummary(check));
+    if (!reportFile.empty()) std::ofstream(reportFile, std::ios::app) << fairness;
     for (const std::string& p : check.problems) fmt::print(stderr, "check: {}\n", p);
     if (!check.Ok()) {
       fmt::print(stderr, "stagegen: {} problems in the package\n", check.problems.size());

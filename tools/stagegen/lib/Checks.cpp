@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Atlas.h"
@@ -53,6 +54,17 @@ class Problems {
     std::lock_guard<std::mutex> lock(m_);
     list_.push_back(p);
   }
+  void AddFigures(StageFigures f) {
+    std::lock_guard<std::mutex> lock(m_);
+    figures_.push_back(std::move(f));
+  }
+  std::vector<StageFigures> TakeFigures() {
+    std::sort(figures_.begin(), figures_.end(), [](const StageFigures& a, const StageFigures& b) {
+      return a.row.storyId != b.row.storyId ? a.row.storyId < b.row.storyId
+                                            : a.row.order < b.row.order;
+    });
+    return std::move(figures_);
+  }
   std::vector<std::string> Take() {
     std::sort(list_.begin(), list_.end());
     return std::move(list_);
@@ -61,6 +73,7 @@ class Problems {
  private:
   std::mutex m_;
   std::vector<std::string> list_;
+  std::vector<StageFigures> figures_;
 };
 
 void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const AtlasIndex& atlas,
@@ -110,7 +123,11 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   if (a.width != kPictureWidth || a.height != kPictureHeight || b.width != a.width ||
       b.height != a.height)
     return out.Add(where + "pictures have the wrong size");
-  const Visibility vis = VisibilityFor(DifficultyFor(row.storyId, row.order, storyLength));
+  const double difficulty = DifficultyFor(row.storyId, row.order, storyLength);
+  const Visibility vis = VisibilityFor(difficulty);
+  StageFigures figures;
+  figures.row = {std::to_string(row.storyId) + "_" + std::to_string(row.order) + " (" + name + ")",
+                 row.storyId, row.order, difficulty, 0};
   std::vector<RectI> taps;
   std::vector<uint8_t> covered(a.px.size(), 0);
   for (const json& h : hidden) {
@@ -137,14 +154,54 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
     else if (visible < vis.minPixels || de < vis.minDeltaE)
       out.Add(where + sprite + ": too faint (" + std::to_string(visible) + " px, mean dE " +
               std::to_string(de) + ")");
+    const DifferenceFigures f = MeasureDifference(a, b, c);
+    if (!changed.Empty()) {
+      const std::string unfair = UnfairReason(f, difficulty);
+      if (!unfair.empty()) out.Add(where + sprite + ": hard to see, " + unfair);
+    }
+    figures.sprites.push_back(sprite);
+    figures.diffs.push_back(f);
   }
+  figures.row.ease = StageEase(figures.diffs);
+  figures.theme = name.substr(0, name.rfind('_'));
+  figures.signature = a.Downscale(36, 24);
+  out.AddFigures(std::move(figures));
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
     if (!covered[i] && a.px[i] != b.px[i]) ++outside;
   if (outside) out.Add(where + std::to_string(outside) + " pixels differ outside every tap area");
 }
 
+double SignatureDistance(const Image& a, const Image& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.px.size(); ++i) sum += DeltaE(PixelLab(a.px[i]), PixelLab(b.px[i]));
+  return a.px.empty() ? 0 : sum / static_cast<double>(a.px.size());
+}
+
 }  // namespace
+
+std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages) {
+  std::map<std::string, std::vector<const StageFigures*>> byTheme;
+  for (const StageFigures& f : stages)
+    if (!f.signature.px.empty()) byTheme[f.theme].push_back(&f);
+  std::vector<ThemeVariety> out;
+  for (const auto& [theme, list] : byTheme) {
+    ThemeVariety v;
+    v.theme = theme;
+    v.closest = 1e9;
+    for (size_t i = 0; i < list.size(); ++i)
+      for (size_t j = i + 1; j < list.size(); ++j) {
+        const double d = SignatureDistance(list[i]->signature, list[j]->signature);
+        if (d < v.closest) {
+          v.closest = d;
+          v.closestA = list[i]->row.label;
+          v.closestB = list[j]->row.label;
+        }
+      }
+    if (list.size() > 1) out.push_back(v);
+  }
+  return out;
+}
 
 CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) {
   CheckReport report;
@@ -262,6 +319,16 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
   for (int t = 0; t < n; ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   report.stagesChecked = static_cast<int>(rows.size());
+  report.stages = problems.TakeFigures();
+  std::vector<StageEaseRow> curve;
+  for (const StageFigures& f : report.stages) curve.push_back(f.row);
+  for (const std::string& p : CheckEaseCurve(curve)) problems.Add(p);
+  for (const ThemeVariety& v : VarietyByTheme(report.stages))
+    if (v.closest < kMinThemeVariety)
+      problems.Add(
+          fmt::format("theme {}: stages {} and {} look like one picture (mean dE {:.1f}, "
+                      "at least {:.1f} wanted)",
+                      v.theme, v.closestA, v.closestB, v.closest, kMinThemeVariety));
   report.problems = problems.Take();
   return report;
 }

@@ -6,10 +6,31 @@
 #include <string>
 #include <vector>
 
+#include "Fairness.h"
+
 namespace StageGen {
+
+// What the check measured of one stage's differences, read back from the package.
+struct StageFigures {
+  StageEaseRow row;
+  std::vector<std::string> sprites;
+  std::vector<DifferenceFigures> diffs;
+  std::string theme;
+  Image signature;  // the first copy reduced to a few hundred pixels, for comparing compositions
+};
+
+// The closest pair of stages within each theme: the mean CIELAB ΔE between their reduced first
+// copies. Small values mean two stages look like one picture with other details.
+struct ThemeVariety {
+  std::string theme, closestA, closestB;
+  double closest = 0;
+};
+std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages);
+constexpr double kMinThemeVariety = 9.0;
 
 struct CheckReport {
   std::vector<std::string> problems;
+  std::vector<StageFigures> stages;  // story, then order
   int stagesChecked = 0;
   bool Ok() const { return problems.empty(); }
 };

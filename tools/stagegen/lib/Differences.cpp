@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "Fairness.h"
 #include "Rng.h"
 
 namespace StageGen {
@@ -245,6 +246,10 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
       if (df.changed.Empty() || df.visiblePixels < vis.minPixels * 1.1 ||
           df.meanDeltaE < vis.minDeltaE * 1.1)
         continue;
+      // Enough of it must be a strong, solid change (the palette still has to keep it), and no
+      // single difference may be so obvious that the stage leaves the story's curve.
+      const DifferenceFigures fig = MeasureDifference(base, probe, region);
+      if (fig.solidPixels < MinSolidPixels(d) * 1.15 || fig.ease > TargetEase(d) * 2.4) continue;
       RectI strayBox;
       int stray = 0;
       double strayDe = 0;
@@ -274,6 +279,7 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
         MeasureChange(p1, p2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
         if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE)
           ok = false;
+        if (!UnfairReason(MeasureDifference(p1, p2, df.region), d).empty()) ok = false;
         df.tap = TapArea(df.changed, vis, scene);
         for (int y = df.region.y; y < df.region.Bottom(); ++y)
           for (int x = df.region.x; x < df.region.Right(); ++x)

@@ -13,8 +13,12 @@ Rgb Painter::OutlineOf(const Rgb& fill) const {
   return Mix(Darken(Hazed(fill), 0.5), Hazed(kInk), 0.35);
 }
 
+Rgb Painter::Graded(const Rgb& c) const {
+  return mood_ ? mood_->Apply(c) : c;
+}
+
 void Painter::Source(const Rgb& c, double alpha) {
-  const Rgb h = Hazed(c);
+  const Rgb h = Graded(Hazed(c));
   if (alpha >= 1)
     cairo_set_source_rgb(cr_, h.r, h.g, h.b);
   else

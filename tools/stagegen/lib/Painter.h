@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Colour.h"
+#include "Scene.h"
 
 namespace StageGen {
 
@@ -23,6 +24,9 @@ class Painter {
     haze_ = colour;
     hazeAmount_ = amount;
   }
+  void SetMood(const Mood* mood) { mood_ = mood; }
+  // The colour as it lands in the picture: the scene's grade applied.
+  Rgb Graded(const Rgb& c) const;
   void SetLineWidth(double lw) { lineWidth_ = lw; }
   double LineWidth() const { return lineWidth_; }
   Rgb Hazed(const Rgb& c) const { return Mix(c, haze_, hazeAmount_); }
@@ -63,6 +67,7 @@ class Painter {
   void Source(const Rgb& c, double alpha);
 
   cairo_t* cr_;
+  const Mood* mood_ = nullptr;
   Rgb haze_{1, 1, 1};
   double hazeAmount_ = 0;
   double lineWidth_ = 3;

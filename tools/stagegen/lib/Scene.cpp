@@ -64,6 +64,34 @@ static double LineWidthFor(const Item& it) {
   return base * (1 - it.haze * 0.35);
 }
 
+Rgb Mood::Apply(const Rgb& c) const {
+  if (amount <= 0 && saturation == 1) return c;
+  const Rgb t = Mix(c, tint, amount);
+  const double grey = 0.299 * t.r + 0.587 * t.g + 0.114 * t.b;
+  auto sat = [&](double v) { return std::clamp(grey + (v - grey) * saturation, 0.0, 1.0); };
+  return {sat(t.r), sat(t.g), sat(t.b)};
+}
+
+void MirrorScene(Scene& scene) {
+  const double w = scene.width;
+  for (Item& it : scene.items) {
+    it.x = w - it.x;
+    it.flip = !it.flip;
+    it.rot = -it.rot;
+  }
+  auto mirrored = [w](std::function<void(Painter&)> paint) -> std::function<void(Painter&)> {
+    if (!paint) return paint;
+    return [w, paint](Painter& p) {
+      cairo_translate(p.Cr(), w, 0);
+      cairo_scale(p.Cr(), -1, 1);
+      paint(p);
+    };
+  };
+  scene.background = mirrored(scene.background);
+  scene.foreground = mirrored(scene.foreground);
+  scene.mirrored = !scene.mirrored;
+}
+
 void RenderSceneInto(const Scene& scene, Image& target, const RectI& area) {
   const RectI clip = area.Intersect({0, 0, scene.width, scene.height});
   if (clip.Empty()) return;
@@ -74,7 +102,9 @@ void RenderSceneInto(const Scene& scene, Image& target, const RectI& area) {
   cairo_rectangle(cr, clip.x, clip.y, clip.w, clip.h);
   cairo_clip(cr);
   Painter p(cr);
-  cairo_set_source_rgb(cr, scene.haze.r, scene.haze.g, scene.haze.b);
+  p.SetMood(&scene.mood);
+  const Rgb ground = scene.mood.Apply(scene.haze);
+  cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
   cairo_paint(cr);
   if (scene.background) {
     cairo_save(cr);

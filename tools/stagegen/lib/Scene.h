@@ -41,9 +41,21 @@ struct Item {
   uint32_t seed = 0;           // fixed details inside the painter (leaf jitter and the like)
 };
 
+// A colour grade over the whole picture (light of the hour, weather), so stages of one theme do
+// not share one palette: colours are mixed towards `tint`, then their saturation scaled.
+struct Mood {
+  const char* name = "day";
+  Rgb tint{1, 1, 1};
+  double amount = 0;
+  double saturation = 1;
+  Rgb Apply(const Rgb& c) const;
+};
+
 struct Scene {
   int width = 1080;
   int height = 720;
+  Mood mood;
+  bool mirrored = false;  // the layout was drawn left-right mirrored
   Rgb haze{1, 1, 1};
   std::vector<Rgb> accentPalette;  // colours a colour difference may pick from
   std::function<void(Painter&)> background;
@@ -72,6 +84,8 @@ const std::vector<KindInfo>& SeaSkyKinds();
 RectI ItemBounds(const Item& item);
 // Draws the scene into an image of the scene's size.
 Image RenderScene(const Scene& scene);
+// Mirrors the whole layout left to right: items move and turn, the background is drawn mirrored.
+void MirrorScene(Scene& scene);
 // Redraws only `area` of an image already holding a render of a scene of the same size.
 void RenderSceneInto(const Scene& scene, Image& target, const RectI& area);
 int CountVisibleObjects(const Scene& scene);

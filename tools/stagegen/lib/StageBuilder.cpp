@@ -4,7 +4,9 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 
+#include "Fairness.h"
 #include "Png.h"
 #include "Quantize.h"
 #include "Themes.h"
@@ -87,52 +89,76 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     return false;
   }
   // The palette can, rarely, merge an edited colour back into the original; such a set of
-  // differences is drawn again with another seed.
-  StagePictures pics;
-  std::vector<uint8_t> idx1, idx2;
-  std::vector<uint32_t> basePalette, combined;
-  std::vector<std::pair<int, int>> sizes;
-  bool fair = false;
-  for (uint64_t attempt = 0; attempt < 6 && !fair; ++attempt) {
+  // differences is drawn again with another seed. So is a set whose ease strays from the story's
+  // curve; when no attempt lands inside the band, the fair one closest to the curve is kept.
+  struct Attempt {
+    StagePictures pics;
+    std::vector<uint8_t> idx1, idx2;
+    std::vector<uint32_t> basePalette, combined;
+    std::vector<DifferenceFigures> figures;
+    double ease = 0;
+  };
+  std::optional<Attempt> best;
+  const double target = TargetEase(plan.difficulty);
+  auto distance = [&](double ease) { return std::fabs(std::log(std::max(ease, 1e-3) / target)); };
+  for (uint64_t attempt = 0; attempt < 12; ++attempt) {
+    Attempt a;
+    StagePictures& pics = a.pics;
     if (!MakeDifferences(scene, plan.differences, plan.difficulty,
                          plan.seed ^ (0x5eedULL + attempt * 104729), pics, error)) {
+      if (best) break;
       error = plan.pictureName + ": " + error;
       return false;
     }
     PaletteMapper base(BuildPalette(CountColours(pics.p1), kBaseColours));
-    basePalette = base.Palette();
-    idx1.assign(pics.p1.px.size(), 0);
-    for (size_t i = 0; i < idx1.size(); ++i) idx1[i] = base.Index(pics.p1.px[i]);
+    a.basePalette = base.Palette();
+    a.idx1.assign(pics.p1.px.size(), 0);
+    for (size_t i = 0; i < a.idx1.size(); ++i) a.idx1[i] = base.Index(pics.p1.px[i]);
     std::vector<uint8_t> changed(pics.p1.px.size());
     for (size_t i = 0; i < changed.size(); ++i) changed[i] = pics.p1.px[i] != pics.p2.px[i];
-    combined = basePalette;
+    a.combined = a.basePalette;
     for (uint32_t c :
-         BuildPalette(CountColours(pics.p2, &changed), 256 - static_cast<int>(combined.size())))
-      if (std::find(combined.begin(), combined.end(), c) == combined.end()) combined.push_back(c);
-    PaletteMapper second(combined);
-    idx2 = idx1;
-    for (size_t i = 0; i < idx2.size(); ++i)
-      if (changed[i]) idx2[i] = second.Index(pics.p2.px[i]);
+         BuildPalette(CountColours(pics.p2, &changed), 256 - static_cast<int>(a.combined.size())))
+      if (std::find(a.combined.begin(), a.combined.end(), c) == a.combined.end())
+        a.combined.push_back(c);
+    PaletteMapper second(a.combined);
+    a.idx2 = a.idx1;
+    for (size_t i = 0; i < a.idx2.size(); ++i)
+      if (changed[i]) a.idx2[i] = second.Index(pics.p2.px[i]);
     // Decoded copies, as the game will see them.
     Image q1(pics.p1.width, pics.p1.height), q2(pics.p1.width, pics.p1.height);
-    for (size_t i = 0; i < idx1.size(); ++i) {
-      q1.px[i] = 0xff000000u | combined[idx1[i]];
-      q2.px[i] = 0xff000000u | combined[idx2[i]];
+    for (size_t i = 0; i < a.idx1.size(); ++i) {
+      q1.px[i] = 0xff000000u | a.combined[a.idx1[i]];
+      q2.px[i] = 0xff000000u | a.combined[a.idx2[i]];
     }
     const Visibility vis = VisibilityFor(plan.difficulty);
-    sizes.clear();
-    fair = true;
+    bool fair = true;
     for (Difference& df : pics.diffs) {
       MeasureChange(q1, q2, df.region, df.changed, df.visiblePixels, df.meanDeltaE);
       if (df.changed.Empty() || df.visiblePixels < vis.minPixels || df.meanDeltaE < vis.minDeltaE)
         fair = false;
-      sizes.push_back({df.changed.w, df.changed.h});
+      a.figures.push_back(MeasureDifference(q1, q2, df.region));
+      if (!UnfairReason(a.figures.back(), plan.difficulty).empty()) fair = false;
     }
+    if (!fair) continue;
+    a.ease = StageEase(a.figures);
+    const bool inBand = a.ease <= target * kEaseBand && a.ease >= target / kEaseBand;
+    if (!best || distance(a.ease) < distance(best->ease)) best = std::move(a);
+    if (inBand) break;
   }
-  if (!fair) {
+  if (!best) {
     error = plan.pictureName + ": the differences keep fading in the palette";
     return false;
   }
+  StagePictures& pics = best->pics;
+  const std::vector<uint8_t>& idx1 = best->idx1;
+  const std::vector<uint8_t>& idx2 = best->idx2;
+  const std::vector<uint32_t>& basePalette = best->basePalette;
+  const std::vector<uint32_t>& combined = best->combined;
+  std::vector<std::pair<int, int>> sizes;
+  for (const Difference& df : pics.diffs) sizes.push_back({df.changed.w, df.changed.h});
+  out.ease = best->ease;
+  out.figures = best->figures;
   int patchH = 0;
   const int patchW = std::max(256, std::max_element(sizes.begin(), sizes.end())->first);
   const auto at = PackShelves(sizes, patchW, 2, patchH);

@@ -9,6 +9,7 @@
 
 #include "Atlas.h"
 #include "Differences.h"
+#include "Fairness.h"
 #include "Image.h"
 #include "StagePlan.h"
 
@@ -25,6 +26,8 @@ struct StageResult {
   std::map<std::string, AtlasSprite> sprites;  // page 0 = pageBase, 1 = pagePatches
   nlohmann::json pictureData;
   Image thumbnail;
+  std::vector<DifferenceFigures> figures;  // one per difference, on the decoded copies
+  double ease = 0;
   int objects = 0;
   uintmax_t bytes = 0;
 };

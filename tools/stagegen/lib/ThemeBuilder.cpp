@@ -101,8 +101,9 @@ void ThemeBuilder::Row(int support, const std::vector<std::string>& kinds, doubl
 void VerticalGradient(Painter& p, double y0, double y1, double w, const Rgb& top,
                       const Rgb& bottom) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+  const Rgb t = p.Graded(top), b = p.Graded(bottom);
+  cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, b.r, b.g, b.b);
   cairo_rectangle(p.Cr(), 0, y0, w, y1 - y0);
   cairo_set_source(p.Cr(), g);
   cairo_fill(p.Cr());

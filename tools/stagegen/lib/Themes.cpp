@@ -1,5 +1,7 @@
 #include "Themes.h"
 
+#include "Rng.h"
+
 namespace StageGen {
 
 void BuildMeadow(Scene& s, uint64_t seed);
@@ -39,12 +41,27 @@ const ThemeInfo* FindTheme(const std::string& name) {
   return nullptr;
 }
 
+const std::vector<Mood>& Moods() {
+  static const std::vector<Mood> moods = {
+      {"day", Hex(0xffffff), 0, 1},          {"morning", Hex(0xfff0c4), 0.12, 1.0},
+      {"golden", Hex(0xffb46e), 0.14, 1.05}, {"dusk", Hex(0xb58cff), 0.12, 0.95},
+      {"cool", Hex(0xa8d4ff), 0.13, 0.97},   {"pastel", Hex(0xffffff), 0.1, 0.82},
+      {"vivid", Hex(0xffffff), 0, 1.16},
+  };
+  return moods;
+}
+
 Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height) {
   Scene s;
   s.width = width;
   s.height = height;
   s.theme = theme.name;
   theme.build(s, seed);
+  // The same layout rules give every stage of a theme the same look; the light of the hour and
+  // a mirrored layout set each stage apart before any detail does.
+  Rng r(Rng::Mix(seed, 0x6d6f6f64));
+  s.mood = r.Pick(Moods());
+  if (r.Chance(0.5)) MirrorScene(s);
   return s;
 }
 

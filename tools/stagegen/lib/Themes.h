@@ -17,6 +17,8 @@ struct ThemeInfo {
 
 const std::vector<ThemeInfo>& Themes();
 const ThemeInfo* FindTheme(const std::string& name);
+// The colour grades a stage may take.
+const std::vector<Mood>& Moods();
 Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height);
 
 }  // namespace StageGen

@@ -34,7 +34,7 @@ void Kitchen(Scene& s, uint64_t seed) {
   const double w = s.width, h = s.height;
   const Rgb wall = b.Pick({Hex(0xfff3e0), Hex(0xe6f4ea), Hex(0xe7f1ff), Hex(0xfde8ef)});
   const Rgb tile = Darken(wall, 0.05);
-  const double counter = h * 0.66;
+  const double counter = h * r.Range(0.6, 0.7);
   s.haze = wall;
   const Rgb top = b.Pick({Hex(0xf1f3f5), Hex(0xe9d8c0)}),
             front = b.Pick({Hex(0x74c0fc), Hex(0x8ce99a), Hex(0xffc078), Hex(0xb197fc)});
@@ -190,7 +190,7 @@ void Classroom(Scene& s, uint64_t seed) {
   const double floor = h * 0.66;
   s.haze = wall;
   s.background = [=](Painter& p) { Wall(p, w, h, floor, wall, 0, wall, Hex(0xe0c49a), true); };
-  const double bbX = r.Range(w * 0.35, w * 0.55);
+  const double bbX = r.Range(w * 0.28, w * 0.72);
   b.Add("blackboard", bbX, floor - 120, 420, 250, b.Pick({Hex(0x2f6b4f), Hex(0x34495e)}),
         Hex(0xffffff), Hex(0xffffff), 0)
       .haze = 0;
@@ -220,7 +220,8 @@ void Classroom(Scene& s, uint64_t seed) {
   // Two rows of desks with things on them.
   for (int row = 0; row < 2; ++row) {
     const double by = floor + 130 + row * 110;
-    const int n = row == 0 ? 3 : 3;
+    // Rows of two to four desks, so the room is set out afresh each time.
+    const int n = r.Int(2, 4);
     for (int i = 0; i < n; ++i) {
       const double dx = w * (i + 0.5) / n + r.Range(-30, 30) + (row ? 40 : -40);
       Item& chair = b.Add("chair", dx + 60, by + 8, 80, 110, b.Pick(kPots), Hex(0xffffff),

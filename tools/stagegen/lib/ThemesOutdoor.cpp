@@ -16,6 +16,18 @@ const std::vector<Rgb> kGreens = {Hex(0x5cb85c), Hex(0x4caf50), Hex(0x74c365), H
 const std::vector<Rgb> kBushGreens = {Hex(0x3f9e4d), Hex(0x2f8a46), Hex(0x4c9a3b), Hex(0x358f5a)};
 const Rgb kTrunk = Hex(0x9a6a42);
 
+// The sky of an open-air stage: clear, late afternoon or soft and hazy. Colours top and bottom.
+struct Sky {
+  Rgb top, bottom;
+};
+Sky PickSky(Rng& r, const Sky& clear) {
+  const Sky skies[] = {clear,
+                       {Hex(0x9bb8f0), Hex(0xffd6b0)},
+                       {Hex(0xb8d4ec), Hex(0xf1f4f8)},
+                       {Hex(0x6fc3f5), Hex(0xc7f0e8)}};
+  return skies[r.Int(0, 3)];
+}
+
 void SkyAndSun(ThemeBuilder& b, bool sun) {
   Rng& r = b.R();
   if (sun) {
@@ -51,13 +63,23 @@ void Meadow(Scene& s, uint64_t seed) {
   ThemeBuilder b(s, seed);
   Rng& r = b.R();
   const double w = s.width, h = s.height;
-  s.haze = Hex(0xd8f1ff);
+  const Sky sky = PickSky(r, {Hex(0x8fd3ff), Hex(0xd8f1ff)});
+  s.haze = sky.bottom;
   const uint32_t h1 = r.Seed32(), h2 = r.Seed32(), h3 = r.Seed32();
   const Rgb far = Hex(0xa8dba0), mid = Hex(0x8fd17e), nearC = Hex(0x7cc66b);
+  // Rolling or steep hills, a few or many, and now and then a pond in the middle distance.
+  const double amp = r.Range(0.6, 1.5);
+  const int bumps = r.Int(2, 5);
+  const bool pond = r.Chance(0.4);
+  const double pondX = r.Range(w * 0.2, w * 0.8), pondW = r.Range(160, 260);
   s.background = [=](Painter& p) {
-    VerticalGradient(p, 0, h * 0.6, w, Hex(0x8fd3ff), Hex(0xd8f1ff));
-    HillBand(p, w, h, h * 0.42, 70, 3, h1, far);
-    HillBand(p, w, h, h * 0.55, 50, 4, h2, mid);
+    VerticalGradient(p, 0, h * 0.6, w, sky.top, sky.bottom);
+    HillBand(p, w, h, h * 0.42, 70 * amp, bumps, h1, far);
+    HillBand(p, w, h, h * 0.55, 50 * amp, bumps + 1, h2, mid);
+    if (pond) {
+      p.Ellipse(pondX, h * 0.64, pondW, 34);
+      p.FillOutline(Hex(0x74c0fc));
+    }
     HillBand(p, w, h, h * 0.7, 30, 5, h3, nearC);
   };
   SkyAndSun(b, true);
@@ -125,11 +147,12 @@ void Beach(Scene& s, uint64_t seed) {
   ThemeBuilder b(s, seed);
   Rng& r = b.R();
   const double w = s.width, h = s.height;
-  s.haze = Hex(0xdff3ff);
-  const double sea = h * r.Range(0.36, 0.42), sand = h * r.Range(0.56, 0.6);
+  const Sky sky = PickSky(r, {Hex(0x7cc8ff), Hex(0xdff3ff)});
+  s.haze = sky.bottom;
+  const double sea = h * r.Range(0.32, 0.44), sand = h * r.Range(0.54, 0.62);
   const uint32_t h1 = r.Seed32();
   s.background = [=](Painter& p) {
-    VerticalGradient(p, 0, sea, w, Hex(0x7cc8ff), Hex(0xdff3ff));
+    VerticalGradient(p, 0, sea, w, sky.top, sky.bottom);
     Band(p, sea, w, h, Hex(0x3fb6e0));
     for (int i = 0; i < 4; ++i) {
       const double y = sea + 18 + i * (sand - sea - 20) / 4;
@@ -359,11 +382,14 @@ void Winter(Scene& s, uint64_t seed) {
   ThemeBuilder b(s, seed);
   Rng& r = b.R();
   const double w = s.width, h = s.height;
-  s.haze = Hex(0xe7f0ff);
+  const Sky sky = PickSky(r, {Hex(0xa5c8f0), Hex(0xe7f0ff)});
+  s.haze = sky.bottom;
   const uint32_t h1 = r.Seed32(), h2 = r.Seed32(), flakes = r.Seed32();
+  const double amp = r.Range(0.6, 1.6);
+  const int bumps = r.Int(2, 5);
   s.background = [=](Painter& p) {
-    VerticalGradient(p, 0, h * 0.6, w, Hex(0xa5c8f0), Hex(0xe7f0ff));
-    HillBand(p, w, h, h * 0.45, 60, 3, h1, Hex(0xf1f6ff));
+    VerticalGradient(p, 0, h * 0.6, w, sky.top, sky.bottom);
+    HillBand(p, w, h, h * 0.45, 60 * amp, bumps, h1, Hex(0xf1f6ff));
     HillBand(p, w, h, h * 0.66, 30, 4, h2, Hex(0xfafcff));
   };
   s.foreground = [=](Painter& p) {
@@ -385,7 +411,9 @@ void Winter(Scene& s, uint64_t seed) {
     }
   const std::vector<Rgb> walls = {Hex(0xffc9a8), Hex(0xd0a878), Hex(0xc9d8ff), Hex(0xffe3e3),
                                   Hex(0xb0876a)};
-  double x = r.Range(0, 80);
+  // A street of houses, or a few cottages with room between them.
+  const double gapLo = r.Chance(0.5) ? 40 : 150, gapHi = gapLo + r.Range(80, 200);
+  double x = r.Range(0, 160);
   while (x < w - 100) {
     const double bw = r.Range(150, 190), bh = r.Range(190, 240);
     Item& it = b.Add("house", x + bw / 2, h * 0.68, bw, bh, b.Pick(walls), Hex(0xf8fbff),
@@ -393,7 +421,7 @@ void Winter(Scene& s, uint64_t seed) {
     it.haze = 0.06;
     it.count = r.Int(2, 4);
     it.variant = 0;
-    x += bw + r.Range(40, 130);
+    x += bw + r.Range(gapLo, gapHi);
   }
   for (int i = 0; i < 3; ++i)
     if (Item* t = b.Place("pine", 40, w - 40, h * 0.7, h * 0.8, 120, 190, 0.85, 1.1, Hex(0x2b8a5e),
@@ -434,7 +462,7 @@ void Market(Scene& s, uint64_t seed) {
   Rng& r = b.R();
   const double w = s.width, h = s.height;
   s.haze = Hex(0xfff0e0);
-  const double ground = h * 0.7;
+  const double ground = h * r.Range(0.66, 0.74);
   s.background = [=](Painter& p) {
     VerticalGradient(p, 0, ground, w, Hex(0xa3d8ff), Hex(0xfff0e0));
     Band(p, ground, w, h, Hex(0xe9d8c0));
@@ -455,13 +483,23 @@ void Market(Scene& s, uint64_t seed) {
     if (Item* bu = b.Place("bunting", 120, w - 120, 150, 200, w * 0.5, 70, 0.9, 1.1,
                            b.Pick(kBright), b.Pick(kBright), b.Pick(kBright), 3, 0.1))
       bu->groundAnchored = false;
-  const int stalls = 3;
-  const double sw = w / stalls;
+  // Two to four stalls of their own widths, spread with uneven gaps, so no two markets line up.
+  const int stalls = r.Int(2, 4);
+  std::vector<double> widths;
+  double used = 0;
+  for (int i = 0; i < stalls; ++i) {
+    widths.push_back(r.Range(0.7, 1.3));
+    used += widths.back();
+  }
+  const double room = w * (stalls == 2 ? r.Range(0.62, 0.8) : r.Range(0.84, 0.94));
+  double x = (w - room) * r.Unit();
   const std::vector<Rgb> fruits = {Hex(0xff4d4d), Hex(0xffa94d), Hex(0xffd43b), Hex(0x82c91e),
                                    Hex(0x9c36b5)};
   for (int i = 0; i < stalls; ++i) {
-    const double cx = sw * (i + 0.5) + r.Range(-20, 20);
-    const double stw = sw * r.Range(0.8, 0.9), sth = r.Range(250, 290);
+    const double slot = room * widths[static_cast<size_t>(i)] / used;
+    const double cx = x + slot / 2;
+    x += slot;
+    const double stw = std::min(slot * r.Range(0.8, 0.92), 420.0), sth = r.Range(230, 300);
     Item& st = b.Add("stall", cx, ground + 20, stw, sth, b.Pick(kBright), Hex(0xffffff),
                      b.Pick({Hex(0xc08a5a), Hex(0xa87a4a)}), 1);
     const int si = static_cast<int>(s.items.size()) - 1;
@@ -500,38 +538,56 @@ void Camp(Scene& s, uint64_t seed) {
   ThemeBuilder b(s, seed);
   Rng& r = b.R();
   const double w = s.width, h = s.height;
-  s.haze = Hex(0x8a7fb8);
+  // A camp at dusk under the first stars, or by day under a blue sky.
+  const bool night = r.Chance(0.6);
+  s.haze = night ? Hex(0x8a7fb8) : Hex(0xcfe8d8);
   const uint32_t h1 = r.Seed32(), h2 = r.Seed32(), st = r.Seed32();
   s.background = [=](Painter& p) {
-    VerticalGradient(p, 0, h * 0.55, w, Hex(0x3b3a78), Hex(0xf4a37a));
+    if (night)
+      VerticalGradient(p, 0, h * 0.55, w, Hex(0x3b3a78), Hex(0xf4a37a));
+    else
+      VerticalGradient(p, 0, h * 0.55, w, Hex(0x74c0fc), Hex(0xd3f0e0));
     Rng sr(st);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; night && i < 50; ++i) {
       p.Circle(sr.Range(0, w), sr.Range(0, h * 0.35), sr.Range(0.8, 2.0));
       p.Fill(Hex(0xfff9db), 0.9);
     }
-    HillBand(p, w, h, h * 0.5, 50, 3, h1, Hex(0x6b5b95));
+    HillBand(p, w, h, h * 0.5, 50, 3, h1, night ? Hex(0x6b5b95) : Hex(0x8fb8a0));
     HillBand(p, w, h, h * 0.62, 25, 4, h2, Hex(0x4f8a5b));
     Band(p, h * 0.7, w, h, Hex(0x5a9a5e));
   };
-  b.Add("moon", r.Chance(0.5) ? r.Range(100, 250) : w - r.Range(100, 250), r.Range(130, 170), 100,
-        100, Hex(0xfff3bf), Hex(0xffffff), Hex(0xffffff), 0)
-      .haze = 0;
-  for (int i = 0; i < 6; ++i)
-    if (Item* stItem = b.Place("star", 30, w - 30, 30, h * 0.32, 26, 26, 0.8, 1.3, Hex(0xffe066),
-                               Hex(0xffffff), Hex(0xffffff), 0, 0.01)) {
-      stItem->haze = 0;
-      stItem->groundAnchored = false;
-    }
+  if (night) {
+    b.Add("moon", r.Chance(0.5) ? r.Range(100, 250) : w - r.Range(100, 250), r.Range(130, 170), 100,
+          100, Hex(0xfff3bf), Hex(0xffffff), Hex(0xffffff), 0)
+        .haze = 0;
+    for (int i = 0; i < 6; ++i)
+      if (Item* stItem = b.Place("star", 30, w - 30, 30, h * 0.32, 26, 26, 0.8, 1.3, Hex(0xffe066),
+                                 Hex(0xffffff), Hex(0xffffff), 0, 0.01)) {
+        stItem->haze = 0;
+        stItem->groundAnchored = false;
+      }
+  } else {
+    SkyAndSun(b, true);
+    Birds(b, 2, 90, 220, false);
+  }
   for (int i = 0; i < 8; ++i)
     b.Place("pine", 20, w - 20, h * 0.56, h * 0.64, 80, 140, 0.8, 1.1, Hex(0x2b6a55), kTrunk,
             Hex(0xffffff), 0, 0.3);
   for (int i = 0; i < 3; ++i)
     b.Place("pine", 20, w - 20, h * 0.72, h * 0.8, 150, 240, 0.85, 1.1, Hex(0x2f7d5a), kTrunk,
             Hex(0xffffff), 1, 0.2);
-  const double tx = r.Range(w * 0.25, w * 0.6);
-  b.Add("tent", tx, h * 0.8, 250, 200,
-        b.Pick({Hex(0xff922b), Hex(0xf03e3e), Hex(0x1c7ed6), Hex(0xfab005)}), Hex(0xfff3bf),
+  // One tent anywhere along the clearing, or a big one and a small one apart.
+  const std::vector<Rgb> tents = {Hex(0xff922b), Hex(0xf03e3e), Hex(0x1c7ed6), Hex(0xfab005),
+                                  Hex(0x37b24d)};
+  const double tx = r.Range(w * 0.18, w * 0.82), ts = r.Range(0.8, 1.2);
+  b.Add("tent", tx, h * r.Range(0.78, 0.84), 250 * ts, 200 * ts, b.Pick(tents), Hex(0xfff3bf),
         Hex(0xffffff), 1);
+  if (r.Chance(0.45)) {
+    const double ox = tx < w / 2 ? r.Range(tx + 300, w - 110) : r.Range(110, tx - 300);
+    if (ox > 100 && ox < w - 100)
+      b.Add("tent", ox, h * r.Range(0.76, 0.8), 170, 136, b.Pick(tents), Hex(0xfff3bf),
+            Hex(0xffffff), 1);
+  }
   b.Place("campfire", 60, w - 60, h * 0.88, h * 0.96, 110, 110, 0.9, 1.1, Hex(0xff6b35),
           Hex(0xffc94d), Hex(0xffffff), 2, 0.05);
   for (int i = 0; i < 3; ++i)

@@ -1,0 +1,24 @@
+#pragma once
+// The settings pop-up: sound, music and vibration switches. The back key closes it.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "screenstack/Controller.h"
+
+inline constexpr const char* SETTINGPOPUP_SCENE_NAME = "SettingPopup";
+
+class SettingPopupController final : public Ovix::View::Controller {
+ public:
+  static constexpr const char* kShowEvent = "Popup_Setting_Show";
+
+  // The column the setting rows are laid out in.
+  Engine::Ref<Engine::GameObject> m_Controls;
+
+  std::string SceneName() const override { return SETTINGPOPUP_SCENE_NAME; }
+  // Bound to the close button.
+  void OnCloseButton();
+
+ protected:
+  void Awake() override;
+};

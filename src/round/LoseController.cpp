@@ -1,0 +1,52 @@
+#include "round/LoseController.h"
+
+#include "engine/log/Log.h"
+#include "round/RoundExits.h"
+#include "screenstack/Manager.h"
+
+namespace QuarvFindDifference::Gameplay {
+
+void LoseController::OnActive(const std::any& data) {
+  Controller::OnActive(data);
+  const auto* given = std::any_cast<WinController::SceneData>(&data);
+  if (!given) {
+    Engine::Log::Error("The lose pop-up needs the round's result (WinController::SceneData)");
+    return;
+  }
+  sceneData = *given;
+  hasData_ = true;
+  if (Engine::Text* text = scoreText.Get())
+    text->SetText(WinController::FormatScore(
+        sceneData.resultData.score, WinController::CountDifferences(sceneData.stageData.get())));
+}
+
+void LoseController::OnRetryButton() {
+  if (busy_ || !hasData_) return;
+  busy_ = true;
+  StageDataPtr stage = sceneData.stageData;
+  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::Interstitial,
+                                    [stage] { RoundExits::LoadStage(stage); });
+}
+
+void LoseController::OnReviveButton() {
+  if (busy_ || !hasData_) return;
+  busy_ = true;
+  Engine::Log::Info("No rewarded ads yet: no revive");
+  OnReviveRewarded(false);
+}
+
+void LoseController::OnReviveRewarded(bool success) {
+  if (!success) {
+    busy_ = false;  // the pop-up stays; the player may try again or retry
+    return;
+  }
+  isReviving = true;
+  Ovix::View::Manager::Close();
+}
+
+void LoseController::OnHidden() {
+  Controller::OnHidden();
+  if (isReviving && sceneData.onRevive) sceneData.onRevive();
+}
+
+}  // namespace QuarvFindDifference::Gameplay

@@ -1,0 +1,40 @@
+#pragma once
+// The "Lose" pop-up over a round whose time ran out: the differences found, Retry (the stage
+// afresh, after an interstitial when one is due) and Revive (a rewarded ad; once it has been
+// watched to the end the pop-up closes and the round goes on with 60 more seconds). The back
+// key does nothing here.
+#include <any>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "round/WinController.h"
+#include "screenstack/Controller.h"
+
+namespace QuarvFindDifference::Gameplay {
+
+inline constexpr const char* LOSE_SCENE_NAME = "Lose";
+
+class LoseController : public Ovix::View::Controller {
+ public:
+  Engine::Ref<Engine::Text> scoreText;
+  WinController::SceneData sceneData;
+  bool isReviving = false;
+
+  std::string SceneName() const override { return LOSE_SCENE_NAME; }
+  void OnActive(const std::any& data) override;
+  void OnHidden() override;
+  void OnKeyBack() override {}
+
+  void OnRetryButton();
+  void OnReviveButton();
+  // The rewarded ad's answer.
+  void OnReviveRewarded(bool success);
+
+ private:
+  bool hasData_ = false;
+  // Retry chosen, a revive ad running or earned: later taps are ignored.
+  bool busy_ = false;
+};
+
+}  // namespace QuarvFindDifference::Gameplay

@@ -1,0 +1,121 @@
+#include "round/ResultPopupScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/ScreenUiKit.h"
+#include "round/LoseController.h"
+#include "round/WinController.h"
+
+namespace QuarvFindDifference::Gameplay {
+
+using namespace Engine;
+using namespace ScreenUiKit;
+
+namespace {
+
+constexpr Color kSoftInk{0.45f, 0.38f, 0.32f, 1};
+
+// The coloured banner across the top edge of a card.
+Text& Ribbon(GameObject& card, const char* sprite, const std::string& caption, float cardHeight) {
+  RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, cardHeight / 2 - 20});
+  AddImage(ribbon, sprite, {0.3f, 0.65f, 0.35f, 1}, false);
+  RectTransform& label =
+      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+  return AddText(label, caption, 72, kWhite, TextAnchor::MiddleCenter);
+}
+
+// A framed figure with its caption above it: "Found 5/7".
+Text& Stat(GameObject& card, const std::string& name, const std::string& caption, Vec2 at,
+           Vec2 size) {
+  RectTransform& box = Box(card, name, size, at);
+  AddImage(box, "Panel_Inset", {0.95f, 0.92f, 0.85f, 1}, false);
+  RectTransform& label =
+      Child(box.GetGameObject(), "Caption", {0, 0.62f}, {1, 1}, {10, 0}, {-10, -14});
+  AddText(label, caption, 42, kSoftInk, TextAnchor::MiddleCenter);
+  RectTransform& value =
+      Child(box.GetGameObject(), "Value", {0, 0}, {1, 0.66f}, {10, 10}, {-10, 0});
+  return AddText(value, "", 100, kInk, TextAnchor::MiddleCenter);
+}
+
+void BuildStars(GameObject& card, WinController& controller, float y) {
+  struct Slot {
+    float x, y, side;
+  };
+  // The middle star sits higher and larger, as on a podium.
+  const Slot slots[] = {{-250, y - 30, 220}, {0, y + 20, 270}, {250, y - 30, 220}};
+  int index = 0;
+  for (const Slot& slot : slots) {
+    ++index;
+    RectTransform& frame =
+        Box(card, "StarSlot" + std::to_string(index), {slot.side, slot.side}, {slot.x, slot.y});
+    AddImage(frame, "Star_Off", {0.8f, 0.78f, 0.72f, 1}, false).preserveAspect = true;
+    RectTransform& star = Child(frame.GetGameObject(), "Star", {0, 0}, {1, 1});
+    AddImage(star, "Star_On", {1, 0.82f, 0.2f, 1}, false).preserveAspect = true;
+    controller.stars.emplace_back(&star.GetGameObject());
+  }
+}
+
+}  // namespace
+
+void BuildWinScene(Scene& scene) {
+  GameObject& root = scene.CreateObject("Win");
+  auto& controller = root.AddComponent<WinController>();
+  constexpr Vec2 kCard{940, 1240};
+  GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
+  controller.stageNameText = &Ribbon(card, "Panel_Green", "Level", kCard.y);
+
+  RectTransform& heading = Box(card, "Heading", {860, 110}, {0, 440});
+  AddText(heading, "Well done!", 84, kInk, TextAnchor::MiddleCenter);
+  BuildStars(card, controller, 200);
+
+  controller.scoreText = &Stat(card, "Score", "Found", {-215, -130}, {400, 240});
+  controller.timeText = &Stat(card, "Time", "Time left", {215, -130}, {400, 240});
+
+  Ref<WinController> self = &controller;
+  AddButton(
+      card, "HomeButton", "ButtonRound_Blue", {180, 180}, {-330, -440}, "", "Home",
+      [self] {
+        if (self) self->OnHomeBtn();
+      },
+      &controller);
+  AddButton(
+      card, "ContinueButton", "Button_Green", {560, 180}, {110, -440}, "Continue", "Play",
+      [self] {
+        if (self) self->OnContinueButton();
+      },
+      &controller);
+}
+
+void BuildLoseScene(Scene& scene) {
+  GameObject& root = scene.CreateObject("Lose");
+  auto& controller = root.AddComponent<LoseController>();
+  constexpr Vec2 kCard{940, 1120};
+  GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
+  Ribbon(card, "Panel_Purple", "Time's up!", kCard.y);
+
+  RectTransform& heading = Box(card, "Heading", {860, 100}, {0, 370});
+  AddText(heading, "So close!", 80, kInk, TextAnchor::MiddleCenter);
+  controller.scoreText = &Stat(card, "Score", "Differences found", {0, 140}, {560, 260});
+
+  RectTransform& offer = Box(card, "ReviveOffer", {860, 70}, {0, -60});
+  AddText(offer, "Watch a video for 60 more seconds", 44, kSoftInk, TextAnchor::MiddleCenter,
+          false);
+  Ref<LoseController> self = &controller;
+  AddButton(
+      card, "ReviveButton", "Button_Orange", {700, 170}, {0, -190}, "+60 seconds", "AdIcon",
+      [self] {
+        if (self) self->OnReviveButton();
+      },
+      &controller);
+  AddButton(
+      card, "RetryButton", "Button_Blue", {700, 150}, {0, -380}, "Retry", "Retry",
+      [self] {
+        if (self) self->OnRetryButton();
+      },
+      &controller);
+}
+
+}  // namespace QuarvFindDifference::Gameplay
