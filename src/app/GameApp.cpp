@@ -10,10 +10,11 @@
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "app/FrameLoop.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
-#include "app/automation/CommandReader.h"
+#include "app/automation/BridgeChannel.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "content/ContentEnvironment.h"
@@ -28,15 +29,15 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
-#include "platform/ads/DesktopAdNetwork.h"
 #include "engine/system/UrlOpener.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
-#include "platform/device/NetworkReachability.h"
 #include "platform/device/CalendarClock.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
-#include "screenstack/Banner.h"
 #include "platform/review/DesktopReviewManager.h"
+#include "screenstack/Banner.h"
 
 namespace App {
 
@@ -181,32 +182,48 @@ void GameApp::StartPlatform(Engine::World& world) {
       .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
-int GameApp::Run() {
-  if (!Start()) return 1;
+int GameApp::Run(std::unique_ptr<GameApp> app) {
+  if (!app->Start()) return 1;
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-  Engine::World& world = *services_->world;
-  AutomationBridge* bridge = services_->bridge.get();
+  Engine::World& world = *app->services_->world;
+  AutomationBridge* bridge = app->services_->bridge.get();
 
-  if (bridge && options_.headless) {
+  if (bridge && app->options_.headless) {
     // Lockstep: the world advances only when a command steps it.
     bridge->RunLockstep(std::cin, std::cout);
-  } else {
-    std::unique_ptr<CommandReader> reader;
-    if (bridge) reader = std::make_unique<CommandReader>(std::cin);
-    long long frames = 0;
-    while (!world.QuitRequested() && !g_stopSignal) {
-      if (reader)
-        while (auto line = reader->Next()) std::cout << bridge->Handle(*line) << '\n' << std::flush;
-      world.Step();
-      ++frames;
-      if (options_.frames && frames >= *options_.frames) world.RequestQuit();
-      world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
-    }
+    app->Finish();
+    return 0;
   }
-  Engine::Log::Info("Double Take stopped after {} frames", world.GetTime().FrameCount());
-  Shutdown();
+  if (bridge) app->channel_ = BridgeChannel::Open(*bridge);
+  // Shared by the loop's functions: in the browser the loop outlives this call.
+  std::shared_ptr<GameApp> running = std::move(app);
+  FrameLoop loop;
+  loop.frame = [running] { return running->Frame(); };
+  loop.wait = [running] {
+    Engine::Time& time = running->services_->world->GetTime();
+    time.Clock().WaitForNextFrame(time.TargetFrameRate());
+  };
+  loop.finish = [running] { running->Finish(); };
+  RunFrameLoop(std::move(loop));
   return 0;
+}
+
+bool GameApp::Frame() {
+  Engine::World& world = *services_->world;
+  if (world.QuitRequested() || g_stopSignal) return false;
+  if (channel_) channel_->Pump();
+  world.Step();
+  ++frames_;
+  if (options_.frames && frames_ >= *options_.frames) world.RequestQuit();
+  return true;
+}
+
+void GameApp::Finish() {
+  Engine::Log::Info("Double Take stopped after {} frames",
+                    services_->world->GetTime().FrameCount());
+  channel_.reset();
+  Shutdown();
 }
 
 void GameApp::Shutdown() {
