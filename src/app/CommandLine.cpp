@@ -59,6 +59,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--authoring", o.authoringDir,
+                 "Authoring run: the stage maker saves designer stages into DIR (a content folder "
+                 "the build reads, e.g. content/authoring) and into the package")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   cli.add_option(
          "--ads", o.ads,
          "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "
@@ -69,6 +74,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "unavailable (preparing fails)")
       ->type_name("OUTCOME")
       ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
+  cli.add_option("--remote-config", o.remoteConfig,
+                 "Desktop remote-configuration server: a JSON file of values (default: the "
+                 "packaged assets/remote_config.json), or unreachable (fetches time out)")
+      ->type_name("FILE|unreachable")
+      ->check(CLI::IsMember({"unreachable"}) | CLI::ExistingFile);
   cli.add_option("--now", o.now,
                  "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
                  "with the game's clock")

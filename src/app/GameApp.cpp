@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "ads/AdsManager.h"
+#include "ads/FirebaseRemoteConfigHelper.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/FrameLoop.h"
@@ -17,6 +19,7 @@
 #include "app/automation/BridgeChannel.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
+#include "app/automation/StdinLines.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/DebugPanel.h"
@@ -42,10 +45,19 @@
 namespace App {
 
 namespace {
-// Set from the signal handler; the loop ends after the frame in progress, saving as it goes.
+// Set from the signal handler; the run ends after the frame in progress, saving as it goes.
 std::atomic<bool> g_stopSignal{false};
-extern "C" void OnStopSignal(int) {
+std::atomic<int> g_stopSignalNumber{0};
+extern "C" void OnStopSignal(int signal) {
+  g_stopSignalNumber = signal;
   g_stopSignal = true;
+}
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 }  // namespace
 
@@ -87,6 +99,12 @@ bool GameApp::Start() {
                                             : std::filesystem::path(options_.resourcesDir);
   s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
   s.content = std::make_unique<ContentEnvironment>(s.dataFolder->Path(), s.resources.get());
+  if (!options_.authoringDir.empty()) {
+    s.content->authoringBuild = true;
+    s.content->authoringFolder = std::filesystem::absolute(options_.authoringDir);
+    Engine::Log::Info("Authoring run: designer stages go to {}",
+                      s.content->authoringFolder.string());
+  }
   s.content->MakeCurrent();
 
   std::unique_ptr<Engine::FrameClock> clock;
@@ -150,6 +168,12 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.readiness = Platform::Firebase::ParseDesktopReadiness(options_.firebase)
                            .value_or(Platform::Firebase::DesktopReadiness::Ready);
   firebase.dataFolder = s.dataFolder->Path();
+  if (options_.remoteConfig == Platform::Firebase::DesktopRemoteConfig::kUnreachable)
+    firebase.remoteConfig.unreachable = true;
+  else if (!options_.remoteConfig.empty())
+    firebase.remoteConfig.serverFile = options_.remoteConfig;
+  else
+    firebase.remoteConfig.serverFile = s.resources->PackagePath() / "assets" / "remote_config.json";
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
   std::string adsError;
@@ -176,6 +200,10 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
+  world.PersistentScene()
+      .CreateObject("FirebaseRemoteConfigHelper")
+      .AddComponent<FirebaseRemoteConfigHelper>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
@@ -183,15 +211,21 @@ void GameApp::StartPlatform(Engine::World& world) {
 }
 
 int GameApp::Run(std::unique_ptr<GameApp> app) {
+  // Before Start: a signal during start-up stops the game as soon as it runs.
+  InstallStopSignals();
   if (!app->Start()) return 1;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   Engine::World& world = *app->services_->world;
   AutomationBridge* bridge = app->services_->bridge.get();
+  // Seen between frames, also inside a long step of the bridge.
+  world.AddSystem(Engine::FramePhase::Input, [&world] {
+    if (g_stopSignal) world.RequestQuit();
+  });
 
   if (bridge && app->options_.headless) {
-    // Lockstep: the world advances only when a command steps it.
-    bridge->RunLockstep(std::cin, std::cout);
+    // Lockstep: the world advances only when a command steps it. The wait for a command wakes
+    // to see a stop signal.
+    StdinLines lines(STDIN_FILENO, g_stopSignal);
+    bridge->RunLockstep([&lines] { return lines.Next(); }, std::cout);
     app->Finish();
     return 0;
   }
@@ -220,6 +254,7 @@ bool GameApp::Frame() {
 }
 
 void GameApp::Finish() {
+  if (g_stopSignal) Engine::Log::Info("Stopping in order on signal {}", g_stopSignalNumber.load());
   Engine::Log::Info("Double Take stopped after {} frames",
                     services_->world->GetTime().FrameCount());
   channel_.reset();

@@ -1,4 +1,5 @@
 #include "round/GameFindDifferenceController.h"
+#include "round/StageMakerFindDifferenceController.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,9 @@
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupData.h"
+#include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
+#include "platform/ads/HouseAdPresenter.h"
 #include "round/RoundExits.h"
 #include "round/WinController.h"
 #include "screenstack/Manager.h"
@@ -128,9 +131,21 @@ void GameFindDifferenceController::Update() {
 }
 
 void GameFindDifferenceController::CoverPause(bool pause) {
-  if (pause == coverPaused_) return;
-  coverPaused_ = pause;
-  GetWorld().GetTime().SetTimeScale(pause ? 0.f : 1.f);
+  Engine::Time& time = GetWorld().GetTime();
+  if (pause) {
+    if (!coverPaused_) time.SetTimeScale(0);
+    coverPaused_ = true;
+    return;
+  }
+  if (coverPaused_) restorePending_ = true;
+  coverPaused_ = false;
+  // A full-screen ad holds the clock itself and puts back what it found when it closes; the
+  // clock is released only once no ad is up.
+  const auto* ads = Platform::Ads::HouseAdPresenter::Instance();
+  if (restorePending_ && !(ads && ads->CurrentFullScreen())) {
+    restorePending_ = false;
+    time.SetTimeScale(1);
+  }
 }
 
 bool GameFindDifferenceController::AddPopup(const std::string& name, std::any data) {
@@ -159,8 +174,12 @@ void GameFindDifferenceController::OnHintBtn() {
 }
 
 void GameFindDifferenceController::OnGetHintBtn() {
-  Engine::Log::Info("No rewarded ads yet: no hint");
-  OnRewardGetHint(false);
+  Engine::Ref<GameFindDifferenceController> self = this;
+  Corvane::AdsMediation::AdsManager::Reward(
+      [self](bool earned) {
+        if (GameFindDifferenceController* screen = self.Get()) screen->OnRewardGetHint(earned);
+      },
+      Corvane::AdsMediation::AdPlacement::Reward);
 }
 
 void GameFindDifferenceController::OnRewardGetHint(bool success) {
@@ -204,9 +223,14 @@ void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferen
 
 Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
   co_await Engine::WaitRealSeconds(kWinPopupDelay);
-  // Until the rating pop-up exists, a rate stage shows its result like any other.
-  if (stageData && stageData->IsRateStage() && GetWorld().HasScene("RatePopup")) {
-    Engine::Log::Info("The rating pop-up is not wired yet");
+  // A rate stage asks for a rating first; the thank-you box it ends with leads to the result.
+  if (stageData && stageData->IsRateStage() && GetWorld().HasScene(RATEPOPUP_SCENE_NAME)) {
+    Engine::Ref<GameFindDifferenceController> self = this;
+    PopupData thanks(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
+      if (GameFindDifferenceController* screen = self.Get()) screen->ShowWinPopup(result);
+    });
+    AddPopup(RATEPOPUP_SCENE_NAME, thanks);
+    co_return;
   }
   if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
   ShowWinPopup(result);
@@ -258,8 +282,9 @@ void GameFindDifferenceController::LeaveForHome() {
   if (leaving_) return;
   leaving_ = true;
   StageDataPtr stage = stageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::GameplayBack,
-                                    [stage] { RoundExits::LoadHome(stage); });
+  RoundExits::WithInterstitialCheck(
+      Corvane::AdsMediation::AdPlacement::ADMOB_Gameplay_Back_Interstitial,
+      [stage] { RoundExits::LoadHome(stage); });
 }
 
 // ---- debug ----
@@ -271,7 +296,7 @@ void GameFindDifferenceController::OnDebugToggleBtn() {
 }
 
 void GameFindDifferenceController::DebugEditStage() {
-  Engine::Log::Info("The stage maker is not available yet");
+  Ovix::View::Manager::Load(Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME, stageData);
 }
 
 void GameFindDifferenceController::DebugWinBtn() {

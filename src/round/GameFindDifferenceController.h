@@ -117,6 +117,8 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static Engine::Ref<GameFindDifferenceController> instance;
   bool roundReady_ = false;
   bool coverPaused_ = false;
+  // The clock still waits to be released (a full-screen ad was up when the cover went).
+  bool restorePending_ = false;
   bool leaving_ = false;
   int shownHintCount_ = -1;
 };

@@ -115,6 +115,8 @@ TEST_F(GameFlowTest, ALossOffersARevive) {
   EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
   EXPECT_NEAR(ruler->TimeLeftSec(), 60, 0.5);
   EXPECT_EQ(ruler->TimeLeftDisplaySec(), static_cast<int>(std::floor(ruler->TimeLeftSec())));
+  EXPECT_EQ(ruler->textTimer->GetText(), FindDifferenceGameRuler::FormatTimer(ruler->TimeLeftSec()))
+      << "the timer shows the new time at once";
   EXPECT_EQ(User::GetStageSave(*stage).totalReviveUsed, 1);
   EXPECT_NE(store->GetString("USER_DATA", "").find("\"totalReviveUsed\":1"), std::string::npos);
   // Play goes on, and the next end scores again.
