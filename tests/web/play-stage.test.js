@@ -93,9 +93,19 @@ function centre(rect) {
   return { x: rect[0] + rect[2] / 2, y: rect[1] + rect[3] / 2 };
 }
 
+// The boot screen hands over to the game (or home) once its services are ready.
+async function pastBoot(page) {
+  return waitFor('the boot screen to hand over', async () => {
+    const s = await bridge(page, { cmd: 'state' });
+    return s.screens.length > 0 && s.screens[s.screens.length - 1] !== 'Main' &&
+      s.shield === 'SHIELD_OFF' ? s : null;
+  }, LOAD_TIMEOUT_MS);
+}
+
+// A first start shows the policy pop-up over stage 1.
 async function acceptPolicy(page) {
-  const state = await bridge(page, { cmd: 'state' });
-  if (!state.screens.includes('PolicyAgreement')) return;
+  const state = await pastBoot(page);
+  check(state.screens.includes('PolicyAgreement'), 'a first start asks to accept the policy');
   const ui = await bridge(page, { cmd: 'ui' });
   const accept = ui.elements.find((e) => e.name === 'AcceptButton' && e.interactable);
   check(accept, 'the policy pop-up has an Accept button');
@@ -154,17 +164,6 @@ async function main() {
     report.firstScreenMs = await open(page, url);
     await page.screenshot({ path: path.join(outDir, 'phone-first-screen.png') });
     await acceptPolicy(page);
-    const won = await winStageOne(page);
-    report.starsWon = storyStars(won);
-    await page.screenshot({ path: path.join(outDir, 'phone-win.png') });
-
-    report.reloadFirstScreenMs = await open(page, url);
-    const after = await bridge(page, { cmd: 'state' });
-    check(storyStars(after) === report.starsWon,
-      `the reload kept the win (${storyStars(after)} of ${report.starsWon} stars)`);
-    check(!after.screens.includes('PolicyAgreement'), 'the reload remembers the accepted policy');
-    await page.screenshot({ path: path.join(outDir, 'phone-after-reload.png') });
-
     // Turned sideways, the canvas follows and the two copies sit side by side.
     await page.setViewport({ ...PHONE, width: PHONE.height, height: PHONE.width });
     await waitFor('the game to follow the turn', async () => {
@@ -176,6 +175,21 @@ async function main() {
           PHONE.height * PHONE.deviceScaleFactor;
     }, 10000);
     await page.screenshot({ path: path.join(outDir, 'phone-landscape.png') });
+    await page.setViewport(PHONE);
+    await waitFor('the game to follow the turn back', async () =>
+      (await page.evaluate(() => document.getElementById('canvas').width)) ===
+        PHONE.width * PHONE.deviceScaleFactor, 10000);
+
+    const won = await winStageOne(page);
+    report.starsWon = storyStars(won);
+    await page.screenshot({ path: path.join(outDir, 'phone-win.png') });
+
+    report.reloadFirstScreenMs = await open(page, url);
+    const after = await pastBoot(page);
+    check(storyStars(after) === report.starsWon,
+      `the reload kept the win (${storyStars(after)} of ${report.starsWon} stars)`);
+    check(!after.screens.includes('PolicyAgreement'), 'the reload remembers the accepted policy');
+    await page.screenshot({ path: path.join(outDir, 'phone-after-reload.png') });
 
     // A desktop window (mouse, no touch) on the same saved data.
     const desktop = await browser.newPage();
