@@ -1,6 +1,7 @@
 #include "GameProcess.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,12 +81,14 @@ nlohmann::json GameProcess::Send(const nlohmann::json& command) {
   return nlohmann::json::parse(reply, nullptr, false);
 }
 
-int GameProcess::Quit() {
+int GameProcess::Quit(long* maxRssKb) {
   Send({{"cmd", "quit"}});
   close(toChild_);
   toChild_ = -1;
   int status = 0;
-  waitpid(pid_, &status, 0);
+  rusage usage{};
+  wait4(pid_, &status, 0, &usage);
+  if (maxRssKb) *maxRssKb = usage.ru_maxrss;
   pid_ = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

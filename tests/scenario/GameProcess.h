@@ -19,8 +19,9 @@ class GameProcess {
 
   // Sends one command and returns the parsed reply (a reply of {"ok":false} on EOF).
   nlohmann::json Send(const nlohmann::json& command);
-  // Sends quit, waits for the process and returns its exit status.
-  int Quit();
+  // Sends quit, waits for the process and returns its exit status; `maxRssKb`, when given,
+  // receives the process's peak resident memory.
+  int Quit(long* maxRssKb = nullptr);
   const std::string& DataDir() const { return dataDir_; }
 
  private:

@@ -28,7 +28,8 @@ SDL_Rect RoundedRect(RectF r) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, SizeI screen) : renderer_(renderer), screen_(screen) {}
+Painter::Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling)
+    : renderer_(renderer), screen_(screen), cpuScaling_(cpuScaling) {}
 
 Vec2 Painter::Origin() const {
   return viewport_ ? Vec2(static_cast<float>(viewport_->x), static_cast<float>(viewport_->y))
@@ -41,6 +42,10 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
   if (!native || clippedAway_ || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
   const SDL_Color c = ToSdl(tint);
   if (c.a == 0) return;
+  // An opaque picture drawn without fading covers what is under it: no blending to do.
+  const SDL_BlendMode blend =
+      c.a == 255 && texture.OpaqueIn(src) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(native, blend);
   SDL_SetTextureColorMod(native, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(native, c.a);
   const Vec2 origin = Origin();
@@ -50,6 +55,25 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
     // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
     // the software renderer's rotating path is far slower, even for a zero angle).
     const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
+    const bool scaled = snapped.w != src.w || snapped.h != src.h;
+    constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
+    if (cpuScaling_ && scaled && static_cast<long>(snapped.w) * snapped.h >= kMinPixels) {
+      // The size from the width itself, not from two rounded edges, so a picture dragged by
+      // fractions of a pixel keeps one size and one copy.
+      const SDL_Rect at{static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
+                        std::max(1, static_cast<int>(std::lround(to.w))),
+                        std::max(1, static_cast<int>(std::lround(to.h)))};
+      bool made = false;
+      if (SDL_Texture* copy = texture.ScaledCopy(renderer_, src, at.w, at.h, made)) {
+        // Making the copy switched the render target, which resets the viewport and clip.
+        if (made) SetViewport(viewport_);
+        SDL_SetTextureBlendMode(copy, blend);
+        SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(copy, c.a);
+        SDL_RenderCopy(renderer_, copy, nullptr, &at);
+        return;
+      }
+    }
     SDL_RenderCopy(renderer_, native, &from, &snapped);
     return;
   }

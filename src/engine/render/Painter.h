@@ -22,7 +22,9 @@ struct PaintVertex {
 
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer, SizeI screen);
+  // `cpuScaling`: the renderer scales on the CPU, so big pictures drawn at one size are worth
+  // scaling once and reusing.
+  explicit Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling = false);
 
   SDL_Renderer* Native() const { return renderer_; }
   SizeI ScreenSize() const { return screen_; }
@@ -58,6 +60,7 @@ class Painter {
   std::vector<RectF> clips_;
   std::optional<RectI> viewport_;
   bool clippedAway_ = false;  // the clip is empty: nothing can show
+  bool cpuScaling_ = false;
 };
 
 }  // namespace Engine
