@@ -26,7 +26,8 @@ struct Graphics::Impl {
   SurfacePtr frame;  // headless target
   bool ownsVideo = false;
   bool headless = false;
-  bool cpuScaling = false;  // a software renderer: scaled pictures are cached
+  bool cpuScaling = false;               // a software renderer: scaled pictures are cached
+  std::optional<PaintRecord> lastFrame;  // headless: what the frame surface shows
   SizeI size{540, 960};
   float density = 1;
   float pixelRatio = 1;
@@ -117,6 +118,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Close() {
+  impl_->lastFrame.reset();
   impl_->atlases.clear();
   impl_->spriteCache.clear();
   impl_->textureCache.clear();
@@ -382,6 +384,8 @@ void Graphics::Render() {
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
   Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling);
+  const bool retain = impl_->headless && retainFrame;
+  if (retain) painter.BeginRecording();
   painter.SetViewport(std::nullopt);
   impl_->rendering = true;
 
@@ -430,6 +434,10 @@ void Graphics::Render() {
     painter.ResetClips();
   }
 
+  if (retain)
+    impl_->lastFrame = painter.FinishRecording(impl_->lastFrame ? &*impl_->lastFrame : nullptr);
+  else
+    impl_->lastFrame.reset();
   impl_->rendering = false;
   impl_->holes = 0;
   std::erase(impl_->cameras, nullptr);

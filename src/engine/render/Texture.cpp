@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 
@@ -10,6 +11,11 @@ namespace {
 
 bool Same(RectI a, RectI b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
 }
 
 // Bounds of the cache: a UI atlas is drawn in dozens of pieces, a picture in one.
@@ -20,6 +26,7 @@ constexpr long kMaxCopyPixels = 6'000'000;
 
 Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks)
     : native_(native),
+      id_(NextId()),
       width_(width),
       height_(height),
       opaque_(!opaqueBlocks.empty() &&

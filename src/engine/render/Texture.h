@@ -12,7 +12,7 @@ struct SDL_Renderer;
 
 namespace Engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `opaqueBlocks`: one flag per 16 x 16 block, row by row, set where every pixel is opaque
   // (empty: nothing is known to be opaque).
@@ -22,6 +22,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   SDL_Texture* Native() const { return native_; }
+  // Unique for the life of the process: tells two textures apart even at one address.
+  std::uint64_t Id() const { return id_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   static constexpr int kOpaqueBlock = 16;
@@ -50,6 +52,7 @@ class Texture {
   };
   void DropScaled() const;
   SDL_Texture* native_;
+  std::uint64_t id_;
   int width_, height_;
   bool opaque_;
   std::vector<bool> opaqueBlocks_;
