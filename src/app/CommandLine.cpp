@@ -6,6 +6,7 @@
 #include <iostream>
 #include <regex>
 
+#include "platform/ads/AdNetworkRules.h"
 #include "platform/device/CalendarClock.h"
 
 namespace App {
@@ -58,11 +59,26 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--authoring", o.authoringDir,
+                 "Authoring run: the stage maker saves designer stages into DIR (a content folder "
+                 "the build reads, e.g. content/authoring) and into the package")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option(
+         "--ads", o.ads,
+         "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "
+         "JSON file of rules per ad unit")
+      ->type_name("MODE|FILE");
   cli.add_option("--review", o.review,
                  "Desktop in-app review: ok (the review sheet), fail (launching fails) or "
                  "unavailable (preparing fails)")
       ->type_name("OUTCOME")
       ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
+  cli.add_option("--remote-config", o.remoteConfig,
+                 "Desktop remote-configuration server: a JSON file of values (default: the "
+                 "packaged assets/remote_config.json), or unreachable (fetches time out)")
+      ->type_name("FILE|unreachable")
+      ->check(CLI::IsMember({"unreachable"}) | CLI::ExistingFile);
   cli.add_option("--now", o.now,
                  "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
                  "with the game's clock")
@@ -77,6 +93,10 @@ ParseResult ParseCommandLine(int argc, char** argv) {
   if (!size.empty() && !ParseSize(size, o.width, o.height)) {
     std::fprintf(stderr, "--size: expected WIDTHxHEIGHT such as 1080x1920, got '%s'\n",
                  size.c_str());
+    return {std::nullopt, 2};
+  }
+  if (std::string error; !Platform::Ads::AdNetworkRules::FromOption(o.ads, error)) {
+    std::fprintf(stderr, "--ads: %s\n", error.c_str());
     return {std::nullopt, 2};
   }
   if (!o.now.empty() && !Platform::CalendarClock::ParseIso(o.now)) {

@@ -1,19 +1,24 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 
+#include "ads/AdsManager.h"
+#include "ads/FirebaseRemoteConfigHelper.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
+#include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/CommandReader.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
+#include "app/automation/StdinLines.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/DebugPanel.h"
@@ -26,20 +31,32 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "engine/system/UrlOpener.h"
 #include "platform/device/AppInfo.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/device/CalendarClock.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
+#include "screenstack/Banner.h"
 #include "platform/review/DesktopReviewManager.h"
 
 namespace App {
 
 namespace {
-// Set from the signal handler; the loop ends after the frame in progress, saving as it goes.
+// Set from the signal handler; the run ends after the frame in progress, saving as it goes.
 std::atomic<bool> g_stopSignal{false};
-extern "C" void OnStopSignal(int) {
+std::atomic<int> g_stopSignalNumber{0};
+extern "C" void OnStopSignal(int signal) {
+  g_stopSignalNumber = signal;
   g_stopSignal = true;
+}
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 }  // namespace
 
@@ -50,6 +67,7 @@ struct GameApp::Services {
   std::unique_ptr<ContentEnvironment> content;
   std::unique_ptr<Platform::MainThreadDispatcher> dispatcher;
   std::unique_ptr<Platform::Firebase::DesktopFirebaseApp> firebase;
+  std::unique_ptr<Platform::Ads::DesktopAdNetwork> adNetwork;
   std::unique_ptr<Platform::Review::DesktopReviewManager> review;
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<Platform::CalendarClock> calendar;
@@ -80,6 +98,12 @@ bool GameApp::Start() {
                                             : std::filesystem::path(options_.resourcesDir);
   s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
   s.content = std::make_unique<ContentEnvironment>(s.dataFolder->Path(), s.resources.get());
+  if (!options_.authoringDir.empty()) {
+    s.content->authoringBuild = true;
+    s.content->authoringFolder = std::filesystem::absolute(options_.authoringDir);
+    Engine::Log::Info("Authoring run: designer stages go to {}",
+                      s.content->authoringFolder.string());
+  }
   s.content->MakeCurrent();
 
   std::unique_ptr<Engine::FrameClock> clock;
@@ -127,6 +151,7 @@ bool GameApp::Start() {
   if (options_.automation) {
     s.bridge = std::make_unique<AutomationBridge>(world, s.settings.get());
     RegisterGameAutomation(*s.bridge, world);
+    RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
   }
   StartFirstScene(world, options_);
@@ -142,8 +167,25 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.readiness = Platform::Firebase::ParseDesktopReadiness(options_.firebase)
                            .value_or(Platform::Firebase::DesktopReadiness::Ready);
   firebase.dataFolder = s.dataFolder->Path();
+  if (options_.remoteConfig == Platform::Firebase::DesktopRemoteConfig::kUnreachable)
+    firebase.remoteConfig.unreachable = true;
+  else if (!options_.remoteConfig.empty())
+    firebase.remoteConfig.serverFile = options_.remoteConfig;
+  else
+    firebase.remoteConfig.serverFile = s.resources->PackagePath() / "assets" / "remote_config.json";
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  std::string adsError;
+  auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
+  if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);
+  s.adNetwork = std::make_unique<Platform::Ads::DesktopAdNetwork>(
+      adRules.value_or(Platform::Ads::AdNetworkRules{}));
+  s.adNetwork->MakeCurrent();
+  if (s.adNetwork->Rules().offline)
+    Platform::Network::SetReachability(Platform::NetworkReachability::NotReachable);
+  // The desktop banner is as tall as the screen metrics say a banner is, so the game screen's
+  // room for it fits exactly.
+  s.adNetwork->adaptiveBannerHeight = [](int) { return Ovix::Utils::Banner::GetBannerHeight(); };
   s.review = std::make_unique<Platform::Review::DesktopReviewManager>(
       Platform::Review::ParseDesktopReviewOutcome(options_.review)
           .value_or(Platform::Review::DesktopReviewOutcome::Ok));
@@ -151,11 +193,16 @@ void GameApp::StartPlatform(Engine::World& world) {
   // SDK answers and completions reach the game at the start of a frame, before any Update.
   world.AddSystem(Engine::FramePhase::Input, [&s, &world] {
     s.firebase->Tick(world.GetTime().RealTime());
+    s.adNetwork->Tick(world.GetTime().RealTime());
     s.review->Tick(world);
     s.dispatcher->Pump();
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
+  world.PersistentScene()
+      .CreateObject("FirebaseRemoteConfigHelper")
+      .AddComponent<FirebaseRemoteConfigHelper>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
@@ -163,15 +210,21 @@ void GameApp::StartPlatform(Engine::World& world) {
 }
 
 int GameApp::Run() {
+  // Before Start: a signal during start-up stops the game as soon as it runs.
+  InstallStopSignals();
   if (!Start()) return 1;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   Engine::World& world = *services_->world;
   AutomationBridge* bridge = services_->bridge.get();
+  // Seen between frames, also inside a long step of the bridge.
+  world.AddSystem(Engine::FramePhase::Input, [&world] {
+    if (g_stopSignal) world.RequestQuit();
+  });
 
   if (bridge && options_.headless) {
-    // Lockstep: the world advances only when a command steps it.
-    bridge->RunLockstep(std::cin, std::cout);
+    // Lockstep: the world advances only when a command steps it. The wait for a command wakes
+    // to see a stop signal.
+    StdinLines lines(STDIN_FILENO, g_stopSignal);
+    bridge->RunLockstep([&lines] { return lines.Next(); }, std::cout);
   } else {
     std::unique_ptr<CommandReader> reader;
     if (bridge) reader = std::make_unique<CommandReader>(std::cin);
@@ -185,6 +238,7 @@ int GameApp::Run() {
       world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
     }
   }
+  if (g_stopSignal) Engine::Log::Info("Stopping in order on signal {}", g_stopSignalNumber.load());
   Engine::Log::Info("Double Take stopped after {} frames", world.GetTime().FrameCount());
   Shutdown();
   return 0;
@@ -195,6 +249,7 @@ void GameApp::Shutdown() {
   s.bridge.reset();
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
+  s.adNetwork.reset();
   s.review.reset();
   s.calendar.reset();
   s.firebase.reset();

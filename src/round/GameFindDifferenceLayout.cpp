@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PinchZoomCamera.h"
 #include "engine/ui/Canvas.h"
+#include "screenstack/Banner.h"
 
 namespace QuarvFindDifference::Gameplay {
 
@@ -21,7 +22,8 @@ void GameFindDifferenceLayout::Apply() {
   Vec2 picture{10.8f, 7.2f};
   if (const Engine::SpriteRenderer* main = mainPicture.Get(); main && main->sprite)
     picture = main->sprite->SizeInUnits();
-  layout_ = RoundLayout::Compute(screen, scale, picture);
+  // The banner's room is kept from the first frame, so nothing moves when a banner arrives.
+  layout_ = RoundLayout::Compute(screen, scale, picture, Ovix::Utils::Banner::GetBannerHeight());
 
   for (int i = 0; i < 2; ++i)
     if (Engine::Camera* camera = pictureCameras[i].Get())

@@ -8,7 +8,9 @@ namespace QuarvFindDifference::Gameplay {
 using Engine::RectF;
 using Engine::Vec2;
 
-RoundLayout RoundLayout::Compute(Vec2 screen, float uiScale, Vec2 pictureSize) {
+RoundLayout RoundLayout::Compute(Vec2 full, float uiScale, Vec2 pictureSize, float bannerHeight) {
+  // Everything is laid out in the room above the banner.
+  const Vec2 screen{full.x, std::max(1.f, full.y - std::clamp(bannerHeight, 0.f, full.y / 3))};
   const float aspect = pictureSize.y > 0 ? pictureSize.x / pictureSize.y : 1.5f;
   const float margin = kMargin * uiScale, gap = kGap * uiScale;
   const float top = kTopBarHeight * uiScale, bottom = kBottomBarHeight * uiScale;

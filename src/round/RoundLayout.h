@@ -5,6 +5,8 @@
 // (portrait phones, most tablets), side by side otherwise (landscape windows). The whole group
 // is centred, so a tall phone leaves equal room above and below rather than a gap in the middle.
 //
+// The bottom `bannerHeight` pixels stay free for the banner ad, whether or not one shows.
+//
 // Rectangles are screen pixels, origin top-left.
 #include <array>
 
@@ -25,8 +27,10 @@ struct RoundLayout {
   Engine::RectF bottomBar;
   bool sideBySide = false;
 
-  // `uiScale`: screen pixels per canvas unit; `pictureSize`: the picture in world units.
-  static RoundLayout Compute(Engine::Vec2 screen, float uiScale, Engine::Vec2 pictureSize);
+  // `uiScale`: screen pixels per canvas unit; `pictureSize`: the picture in world units;
+  // `bannerHeight`: pixels kept free at the bottom.
+  static RoundLayout Compute(Engine::Vec2 screen, float uiScale, Engine::Vec2 pictureSize,
+                             float bannerHeight = 0);
   // The normalised camera viewport (origin bottom-left) of a pixel rectangle.
   static Engine::RectF ToViewport(const Engine::RectF& pixels, Engine::Vec2 screen);
 };

@@ -51,6 +51,8 @@ class Input final : public WorldService {
   bool KeyPressed(SDL_Keycode key) const;
   // Escape, or the Android back button, during this frame.
   bool BackPressed() const;
+  // Takes this frame's back key for the caller (an overlay above every screen).
+  void ConsumeBack() { back_ = false; }
   // UTF-8 text typed during this frame.
   const std::string& TypedText() const { return text_; }
   // Ctrl/Cmd held now (for paste shortcuts).
