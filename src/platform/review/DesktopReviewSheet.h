@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandlerList.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -34,8 +35,14 @@ class DesktopReviewSheet final : public Engine::Component {
   void Submit();
   void Dismiss();
 
+ protected:
+  // The back key dismisses the sheet, before any screen of the game sees it.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   void Close(bool submitted);
+  Engine::HandlerId backSystem_ = 0;
   int chosen_ = 0;
   bool closed_ = false;
 };
