@@ -20,7 +20,8 @@ namespace Platform::Review {
 
 class DesktopReviewSheet final : public Engine::Component {
  public:
-  static constexpr int kSortingOrder = 26000;
+  // Above the banner (29000) and the error dialog, as the system draws its sheet over the app.
+  static constexpr int kSortingOrder = 31000;
   static constexpr const char* kObjectName = "ReviewSheet";
 
   // Submitted (true) or dismissed; the stars chosen (0 for none).
