@@ -21,6 +21,7 @@
 #include "diagnostics/DebugPanel.h"
 #include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
+#include "menus/HandleAdsManagerMessage.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -176,6 +177,10 @@ void GameApp::StartPlatform(Engine::World& world) {
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  // Failed rewarded flows become the error message box for the whole run.
+  world.PersistentScene()
+      .CreateObject("HandleAdsManagerMessage")
+      .AddComponent<HandleAdsManagerMessage>();
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
       .AddComponent<FirebaseCloudMessagingHelper>();
