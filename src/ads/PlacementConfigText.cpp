@@ -12,8 +12,9 @@ using json = nlohmann::ordered_json;
 
 std::int32_t Int32(const json& value, const std::string& where) {
   if (!value.is_number_integer()) throw std::runtime_error(where + " is not an integer");
-  const auto wide = value.is_number_unsigned() ? static_cast<long double>(value.get<std::uint64_t>())
-                                               : static_cast<long double>(value.get<std::int64_t>());
+  const auto wide = value.is_number_unsigned()
+                        ? static_cast<long double>(value.get<std::uint64_t>())
+                        : static_cast<long double>(value.get<std::int64_t>());
   if (wide < std::numeric_limits<std::int32_t>::min() ||
       wide > std::numeric_limits<std::int32_t>::max())
     throw std::runtime_error(where + " is out of range");
@@ -52,9 +53,12 @@ std::optional<PlacementConfigText::Table> PlacementConfigText::Parse(std::string
     bool quoted = false, escaped = false;
     for (char c : text) {
       if (quoted) {
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') quoted = false;
+        if (escaped)
+          escaped = false;
+        else if (c == '\\')
+          escaped = true;
+        else if (c == '"')
+          quoted = false;
       } else if (c == '"') {
         quoted = true;
       } else if (c == '{' || c == '[') {
@@ -71,8 +75,7 @@ std::optional<PlacementConfigText::Table> PlacementConfigText::Parse(std::string
     for (const auto& member : root.items()) last = &member.value();
     if (!last->is_array()) throw std::runtime_error("the last member is not an array of records");
     if (last->size() > kMaxRecords)
-      throw std::runtime_error(
-          fmt::format("{} records, more than {}", last->size(), kMaxRecords));
+      throw std::runtime_error(fmt::format("{} records, more than {}", last->size(), kMaxRecords));
     Table table;
     for (std::size_t i = 0; i < last->size(); ++i) {
       RemoteConfigAdsPlacementData record = ReadRecord((*last)[i], i);

@@ -13,7 +13,8 @@ class HandleAdsManagerMessage final : public Engine::Component {
       "There was a problem displaying this ads. {0}. Please try again later.";
 
   // The OK box with the reason; the placement is not shown.
-  static void ShowError(const std::string& msg, Corvane::AdsMediation::AdPlacement::Type placementName);
+  static void ShowError(const std::string& msg,
+                        Corvane::AdsMediation::AdPlacement::Type placementName);
   static std::string MessageFor(const std::string& msg);
 
  protected:

@@ -226,8 +226,7 @@ void HouseAdPresenter::PlaceBanner() {
   if (bannerArtFor_ != Wrap(slot.creative)) {
     bannerArtFor_ = Wrap(slot.creative);
     Engine::SpritePtr art = LoadArt(GetWorld(), BannerArtPath(slot.creative));
-    Engine::SpritePtr back =
-        art ? LoadArt(GetWorld(), BannerBackPath(slot.creative)) : nullptr;
+    Engine::SpritePtr back = art ? LoadArt(GetWorld(), BannerBackPath(slot.creative)) : nullptr;
     bannerBack_->SetSprite(back);
     bannerBack_->color = back ? Engine::Color{1, 1, 1, 1} : kBannerBand;
     bannerArt_->SetSprite(art);

@@ -105,15 +105,21 @@ void Background(cairo_t* cr, double w, double h, const Creative& c) {
   cairo_paint(cr);
   // Soft bubbles and sparkles, the same for every run.
   const double unit = std::min(w, h);
-  const double bubbles[][3] = {{0.08, 0.12, 0.16}, {0.92, 0.2, 0.22}, {0.15, 0.85, 0.2},
-                               {0.86, 0.9, 0.14}, {0.5, 0.05, 0.1}};
+  const double bubbles[][3] = {{0.08, 0.12, 0.16},
+                               {0.92, 0.2, 0.22},
+                               {0.15, 0.85, 0.2},
+                               {0.86, 0.9, 0.14},
+                               {0.5, 0.05, 0.1}};
   for (const auto& b : bubbles) {
     cairo_arc(cr, b[0] * w, b[1] * h, b[2] * unit, 0, 2 * kPi);
     SetColor(cr, Color{1, 1, 1, 0.10});
     cairo_fill(cr);
   }
-  const double sparks[][3] = {{0.2, 0.3, 0.025}, {0.8, 0.42, 0.02}, {0.3, 0.62, 0.018},
-                              {0.72, 0.12, 0.022}, {0.9, 0.66, 0.016}};
+  const double sparks[][3] = {{0.2, 0.3, 0.025},
+                              {0.8, 0.42, 0.02},
+                              {0.3, 0.62, 0.018},
+                              {0.72, 0.12, 0.022},
+                              {0.9, 0.66, 0.016}};
   for (const auto& s : sparks) {
     StarPath(cr, s[0] * w, s[1] * h, s[2] * unit, s[2] * unit * 0.4, 4);
     SetColor(cr, Color{1, 1, 1, 0.55});
@@ -159,8 +165,8 @@ void Calendar(cairo_t* cr, const FontFace& bold, double cx, double cy, double si
 
 void StoryPath(cairo_t* cr, const FontFace& bold, double cx, double cy, double size) {
   // A winding road of stage nodes up a hill, the last one with a flag.
-  const double pts[][2] = {{-0.38, 0.36}, {0.0, 0.3}, {0.3, 0.12}, {-0.05, -0.05},
-                           {-0.3, -0.2}, {0.05, -0.34}};
+  const double pts[][2] = {{-0.38, 0.36},  {0.0, 0.3},   {0.3, 0.12},
+                           {-0.05, -0.05}, {-0.3, -0.2}, {0.05, -0.34}};
   auto road = [&](cairo_t* k) {
     cairo_move_to(k, cx + pts[0][0] * size, cy + pts[0][1] * size);
     for (int i = 1; i < 6; ++i) {
@@ -274,14 +280,29 @@ void TwoPictures(cairo_t* cr, const FontFace&, double cx, double cy, double size
 std::vector<Creative> Creatives(const FontFace& bold) {
   // Order and names match the game's house-ad rotation.
   return {
-      {"DailyStages", {"A new stage", "every day"}, "Come back daily for a fresh picture",
-       "Play today's stage", Color::Hex(0x7FC6FF), Color::Hex(0x8A6CE8), Swatches::Green,
+      {"DailyStages",
+       {"A new stage", "every day"},
+       "Come back daily for a fresh picture",
+       "Play today's stage",
+       Color::Hex(0x7FC6FF),
+       Color::Hex(0x8A6CE8),
+       Swatches::Green,
        [&bold](cairo_t* cr, double x, double y, double s) { Calendar(cr, bold, x, y, s); }},
-      {"StoryMap", {"60 stages on", "the story map"}, "Collect stars to open the next one",
-       "Continue the story", Color::Hex(0xFFC97A), Color::Hex(0xF2798F), Swatches::Blue,
+      {"StoryMap",
+       {"60 stages on", "the story map"},
+       "Collect stars to open the next one",
+       "Continue the story",
+       Color::Hex(0xFFC97A),
+       Color::Hex(0xF2798F),
+       Swatches::Blue,
        [&bold](cairo_t* cr, double x, double y, double s) { StoryPath(cr, bold, x, y, s); }},
-      {"FindThemAll", {"Two pictures,", "seven differences"}, "Can you spot them before time runs out?",
-       "Play now", Color::Hex(0x67D9C8), Color::Hex(0x3B86E0), Swatches::Orange,
+      {"FindThemAll",
+       {"Two pictures,", "seven differences"},
+       "Can you spot them before time runs out?",
+       "Play now",
+       Color::Hex(0x67D9C8),
+       Color::Hex(0x3B86E0),
+       Swatches::Orange,
        [&bold](cairo_t* cr, double x, double y, double s) { TwoPictures(cr, bold, x, y, s); }},
   };
 }
@@ -337,8 +358,7 @@ void BannerArt(cairo_t* cr, const FontFace& bold, const FontFace& regular, const
   const double textX = h * 1.25 + (w * 0.7 - h * 1.25) / 2;
   Lettering(cr, bold, headline, textX, h * 0.5, h * 0.34, w * 0.7 - h * 1.35, {1, 1, 1, 1},
             h * 0.045);
-  Lettering(cr, regular, c.subline, textX, h * 0.82, h * 0.2, w * 0.7 - h * 1.35,
-            {1, 1, 1, 0.95});
+  Lettering(cr, regular, c.subline, textX, h * 0.82, h * 0.2, w * 0.7 - h * 1.35, {1, 1, 1, 0.95});
   ChunkyButton(cr, bold, w * 0.72, h * 0.2, w * 0.26, h * 0.62, c.button, "Play");
 }
 
