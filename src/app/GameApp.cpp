@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -16,6 +17,7 @@
 #include "app/automation/CommandReader.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
+#include "app/automation/StdinLines.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/DebugPanel.h"
@@ -42,10 +44,19 @@
 namespace App {
 
 namespace {
-// Set from the signal handler; the loop ends after the frame in progress, saving as it goes.
+// Set from the signal handler; the run ends after the frame in progress, saving as it goes.
 std::atomic<bool> g_stopSignal{false};
-extern "C" void OnStopSignal(int) {
+std::atomic<int> g_stopSignalNumber{0};
+extern "C" void OnStopSignal(int signal) {
+  g_stopSignalNumber = signal;
   g_stopSignal = true;
+}
+
+void InstallStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 }  // namespace
 
@@ -187,15 +198,21 @@ void GameApp::StartPlatform(Engine::World& world) {
 }
 
 int GameApp::Run() {
+  // Before Start: a signal during start-up stops the game as soon as it runs.
+  InstallStopSignals();
   if (!Start()) return 1;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   Engine::World& world = *services_->world;
   AutomationBridge* bridge = services_->bridge.get();
+  // Seen between frames, also inside a long step of the bridge.
+  world.AddSystem(Engine::FramePhase::Input, [&world] {
+    if (g_stopSignal) world.RequestQuit();
+  });
 
   if (bridge && options_.headless) {
-    // Lockstep: the world advances only when a command steps it.
-    bridge->RunLockstep(std::cin, std::cout);
+    // Lockstep: the world advances only when a command steps it. The wait for a command wakes
+    // to see a stop signal.
+    StdinLines lines(STDIN_FILENO, g_stopSignal);
+    bridge->RunLockstep([&lines] { return lines.Next(); }, std::cout);
   } else {
     std::unique_ptr<CommandReader> reader;
     if (bridge) reader = std::make_unique<CommandReader>(std::cin);
@@ -209,6 +226,7 @@ int GameApp::Run() {
       world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
     }
   }
+  if (g_stopSignal) Engine::Log::Info("Stopping in order on signal {}", g_stopSignalNumber.load());
   Engine::Log::Info("Double Take stopped after {} frames", world.GetTime().FrameCount());
   Shutdown();
   return 0;

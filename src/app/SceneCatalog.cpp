@@ -9,7 +9,15 @@
 #include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
+#include "menus/SettingPopupController.h"
+#include "menus/RatePopupController.h"
+#include "menus/RatePopupScene.h"
+#include "menus/TutorialPopupController.h"
+#include "menus/TutorialPopupScene.h"
+#include "menus/boot/MainController.h"
+#include "menus/boot/MainScene.h"
 #include "menus/home/HomeController.h"
+#include "menus/home/StageSelectController.h"
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
@@ -22,10 +30,10 @@
 namespace App {
 
 void RegisterScenes(Engine::World& world) {
-  // The boot screen has no content yet; "Main" hands over to the game screen (see StartFirstScene).
-  world.RegisterScene("Main", [](Engine::Scene& scene) { scene.CreateObject("MainRoot"); });
+  world.RegisterScene(MAIN_SCENE_NAME, BuildMainScene);
   world.RegisterScene(Gallery::kSceneName, Gallery::Build);
   world.RegisterScene(HOME_SCENE_NAME, BuildHomeScene);
+  world.RegisterScene(STAGESELECT_SCENE_NAME, BuildStageSelectScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
   MenuScenes::RegisterPopupScenes(world);
@@ -35,20 +43,36 @@ void RegisterScenes(Engine::World& world) {
                       QuarvFindDifference::Gameplay::BuildLoseScene);
   world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                       BuildPolicyAgreementScene);
+  world.RegisterScene(TUTORIALPOPUP_SCENE_NAME, BuildTutorialPopupScene);
+  world.RegisterScene(RATEPOPUP_SCENE_NAME, BuildRatePopupScene);
   Ovix::View::RegisterDemoScenes(world);
 }
+
+namespace {
+// Pop-ups a designer can open on their own with --scene, to look at them.
+bool IsStandalonePopup(const std::string& scene) {
+  return scene == TUTORIALPOPUP_SCENE_NAME || scene == RATEPOPUP_SCENE_NAME ||
+         scene == SETTINGPOPUP_SCENE_NAME;
+}
+}  // namespace
 
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
   // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
-  // scenes do without it.
-  if (options.scene == "Main" || options.scene == HOME_SCENE_NAME ||
+  // scenes do without it. The boot screen sets it again itself.
+  if (options.scene == MAIN_SCENE_NAME || options.scene == HOME_SCENE_NAME ||
+      options.scene == STAGESELECT_SCENE_NAME ||
       options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
     Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
-  if (options.scene == "Main" && !options.stage) {
-    GameFindDifferenceController::SceneData data;
-    data.stageData = GameFindDifferenceController::NextStoryStage();
-    Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME, data);
+  // Screens go through the screen stack, so it knows them from their first frame.
+  if (options.scene == MAIN_SCENE_NAME || options.scene == HOME_SCENE_NAME ||
+      options.scene == STAGESELECT_SCENE_NAME) {
+    if (options.stage) Engine::Log::Warning("--stage is for the game screen; ignored");
+    Ovix::View::Manager::Load(options.scene);
+    return;
+  }
+  if (IsStandalonePopup(options.scene)) {
+    Ovix::View::Manager::Add(options.scene);
     return;
   }
   if (options.scene != QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME) {

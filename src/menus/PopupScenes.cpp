@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
-#include "menus/AudioToggle.h"
 #include "menus/ButtonAudio.h"
 #include "menus/LoadingController.h"
 #include "menus/LoadingSpinner.h"
 #include "menus/MenuKit.h"
 #include "menus/PopupController.h"
+#include "menus/ScreenUiKit.h"
+#include "menus/SettingControls.h"
 #include "menus/SettingPopupController.h"
-#include "menus/VibrateSettingToggle.h"
 #include "menus/WatchAdPopupController.h"
 #include "screenstack/SceneDefaultAnimation.h"
 
@@ -159,29 +159,17 @@ void BuildSettingPopup(Scene& scene) {
   GameObject& canvas = MenuKit::MakeCanvas(root);
   controller.SetCanvas(canvas.GetComponent<Canvas>());
 
-  constexpr float kRowHeight = 150;
-  constexpr float kRowGap = 28;
-  constexpr int kRows = 3;
   constexpr float kTop = 150;
-  const Vec2 size{900, kTop + kRows * kRowHeight + (kRows - 1) * kRowGap + 90};
+  const Vec2 size{900, kTop + SettingControls::Height() + 70};
+  // Taller than a landscape screen's 1080 units: the canvas scales so that the box fits.
+  canvas.AddComponent<ScreenUiKit::FitCanvasScale>().fit = {size.x + 80, size.y + 200};
   GameObject& box = PopupBox(canvas, controller, size, "Panel_Cream");
   Text& title = TitleRibbon(box, "Panel_Green", size.y);
   title.SetText("SETTINGS");
 
-  RectTransform& column = Rect(box, "Controls", {0, 0}, {1, 1}, {50, 60}, {-50, -kTop});
+  RectTransform& column = Rect(box, "Controls", {0, 0}, {1, 1}, {50, 50}, {-50, -kTop});
   controller.m_Controls = &column.GetGameObject();
-  const Vec2 rowSize{800, kRowHeight};
-  auto rowY = [&](int i) { return -(kRowHeight / 2 + i * (kRowHeight + kRowGap)); };
-
-  Toggle& music = MenuKit::MakeSwitchRow(column.GetGameObject(), "MusicToggle", {0, rowY(0)},
-                                         rowSize, "Music", "Music");
-  music.GetGameObject().AddComponent<AudioToggle>().isControlBgm = true;
-  Toggle& sound = MenuKit::MakeSwitchRow(column.GetGameObject(), "SoundToggle", {0, rowY(1)},
-                                         rowSize, "Sound", "Sound");
-  sound.GetGameObject().AddComponent<AudioToggle>().isControlSfx = true;
-  Toggle& vibrate = MenuKit::MakeSwitchRow(column.GetGameObject(), "VibrateToggle", {0, rowY(2)},
-                                           rowSize, "Vibrate", "Vibration");
-  vibrate.GetGameObject().AddComponent<VibrateSettingToggle>();
+  SettingControls::Build(column.GetGameObject());
 
   // A round close button on the box's top-right corner.
   RectTransform& closeRect = Box(box, "CloseButton", {1, 1}, {-20, -20}, {130, 130});

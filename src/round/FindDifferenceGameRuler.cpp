@@ -267,6 +267,9 @@ void FindDifferenceGameRuler::Revive(float bonusTime) {
   AddTime(bonusTime);
   gameState = GameState::Playing;
   timeLeftDisplaySec = static_cast<int>(std::floor(timeLeftSec));
+  // The timer said 00:00; it shows the new time at once, not when the next second ticks over.
+  timeLeftSpan = timeLeftSec;
+  SetTimerText(timeLeftSec);
 }
 
 std::string FindDifferenceGameRuler::FormatTimer(float seconds) {

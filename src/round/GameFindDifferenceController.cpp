@@ -15,7 +15,10 @@
 #include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupData.h"
+#include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
+#include "platform/ads/HouseAdPresenter.h"
 #include "round/RoundExits.h"
 #include "round/WinController.h"
 #include "screenstack/Manager.h"
@@ -77,12 +80,23 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
     return;
   }
+  OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
+  stageData = std::move(stage);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  roundReady_ = ruler && stageData;
+  if (!roundReady_) return;
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(false);
+  ruler->SetEnabled(true);
   ruler->WinEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnWin(s, e); }, this);
   ruler->LoseEventHandler().Add(
       [this](Engine::Object& s, const GameFindDifferenceEventArgs& e) { OnLose(s, e); }, this);
   ruler->CompleteHintEventHandler().Add([this](Engine::Object& s) { OnCompleteHint(s); }, this);
   if (GetHintPrompt* prompt = getHintPrompt.Get()) {
+    prompt->GetGameObject().SetActive(true);
     Engine::Ref<GetHintPrompt> handle = prompt;
     ruler->onPictureClick.Add(
         [handle](Engine::Object& sender, Common::HiddenObject* found) {
@@ -116,9 +130,21 @@ void GameFindDifferenceController::Update() {
 }
 
 void GameFindDifferenceController::CoverPause(bool pause) {
-  if (pause == coverPaused_) return;
-  coverPaused_ = pause;
-  GetWorld().GetTime().SetTimeScale(pause ? 0.f : 1.f);
+  Engine::Time& time = GetWorld().GetTime();
+  if (pause) {
+    if (!coverPaused_) time.SetTimeScale(0);
+    coverPaused_ = true;
+    return;
+  }
+  if (coverPaused_) restorePending_ = true;
+  coverPaused_ = false;
+  // A full-screen ad holds the clock itself and puts back what it found when it closes; the
+  // clock is released only once no ad is up.
+  const auto* ads = Platform::Ads::HouseAdPresenter::Instance();
+  if (restorePending_ && !(ads && ads->CurrentFullScreen())) {
+    restorePending_ = false;
+    time.SetTimeScale(1);
+  }
 }
 
 bool GameFindDifferenceController::AddPopup(const std::string& name, std::any data) {
@@ -147,8 +173,12 @@ void GameFindDifferenceController::OnHintBtn() {
 }
 
 void GameFindDifferenceController::OnGetHintBtn() {
-  Engine::Log::Info("No rewarded ads yet: no hint");
-  OnRewardGetHint(false);
+  Engine::Ref<GameFindDifferenceController> self = this;
+  Corvane::AdsMediation::AdsManager::Reward(
+      [self](bool earned) {
+        if (GameFindDifferenceController* screen = self.Get()) screen->OnRewardGetHint(earned);
+      },
+      Corvane::AdsMediation::AdPlacement::Reward);
 }
 
 void GameFindDifferenceController::OnRewardGetHint(bool success) {
@@ -192,9 +222,14 @@ void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferen
 
 Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
   co_await Engine::WaitRealSeconds(kWinPopupDelay);
-  // Until the rating pop-up exists, a rate stage shows its result like any other.
-  if (stageData && stageData->IsRateStage() && GetWorld().HasScene("RatePopup")) {
-    Engine::Log::Info("The rating pop-up is not wired yet");
+  // A rate stage asks for a rating first; the thank-you box it ends with leads to the result.
+  if (stageData && stageData->IsRateStage() && GetWorld().HasScene(RATEPOPUP_SCENE_NAME)) {
+    Engine::Ref<GameFindDifferenceController> self = this;
+    PopupData thanks(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
+      if (GameFindDifferenceController* screen = self.Get()) screen->ShowWinPopup(result);
+    });
+    AddPopup(RATEPOPUP_SCENE_NAME, thanks);
+    co_return;
   }
   if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
   ShowWinPopup(result);
@@ -236,15 +271,19 @@ void GameFindDifferenceController::OnKeyBack() {
 }
 
 void GameFindDifferenceController::OnHomeButton() {
-  LeaveForHome();
+  Engine::Ref<GameFindDifferenceController> self = this;
+  AddPopup("Popup", PopupData(PopupType::YES_NO, kQuitQuestion, [self] {
+             if (GameFindDifferenceController* screen = self.Get()) screen->LeaveForHome();
+           }));
 }
 
 void GameFindDifferenceController::LeaveForHome() {
   if (leaving_) return;
   leaving_ = true;
   StageDataPtr stage = stageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::GameplayBack,
-                                    [stage] { RoundExits::LoadHome(stage); });
+  RoundExits::WithInterstitialCheck(
+      Corvane::AdsMediation::AdPlacement::ADMOB_Gameplay_Back_Interstitial,
+      [stage] { RoundExits::LoadHome(stage); });
 }
 
 // ---- debug ----

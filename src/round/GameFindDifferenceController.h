@@ -70,6 +70,10 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   // Opens the settings pop-up.
   void OnKeyBack() override;
 
+  // Wires the screen to a round its rules have set up for `stage` (OnActive does it for the
+  // stage of its data; tests that set a round up themselves call it).
+  void OnRoundSetUp(StageDataPtr stage);
+
   void OnHintBtn();
   void OnGetHintBtn();
   void OnRewardGetHint(bool success);
@@ -113,6 +117,8 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static Engine::Ref<GameFindDifferenceController> instance;
   bool roundReady_ = false;
   bool coverPaused_ = false;
+  // The clock still waits to be released (a full-screen ad was up when the cover went).
+  bool restorePending_ = false;
   bool leaving_ = false;
   int shownHintCount_ = -1;
 };

@@ -225,6 +225,7 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   bounds.pinchZoom = &zoom;
   Camera& camera2 = PictureCamera(scene, "PictureCamera2", kSecondPictureLayer, 2);
   camera2.GetGameObject().AddComponent<CameraMimic>().sourceCamera = &camera1;
+  zoom.linkedViews.emplace_back(&camera2);
 
   GameObject& effectCameraObject = scene.CreateObject("EffectCamera");
   effectCameraObject.GetTransform().SetPosition({0, 0, -10});

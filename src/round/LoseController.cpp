@@ -1,5 +1,6 @@
 #include "round/LoseController.h"
 
+#include "ads/AdsManager.h"
 #include "engine/log/Log.h"
 #include "round/RoundExits.h"
 #include "screenstack/Manager.h"
@@ -24,15 +25,19 @@ void LoseController::OnRetryButton() {
   if (busy_ || !hasData_) return;
   busy_ = true;
   StageDataPtr stage = sceneData.stageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::Interstitial,
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
                                     [stage] { RoundExits::LoadStage(stage); });
 }
 
 void LoseController::OnReviveButton() {
   if (busy_ || !hasData_) return;
   busy_ = true;
-  Engine::Log::Info("No rewarded ads yet: no revive");
-  OnReviveRewarded(false);
+  Engine::Ref<LoseController> self = this;
+  Corvane::AdsMediation::AdsManager::Reward(
+      [self](bool earned) {
+        if (LoseController* popup = self.Get()) popup->OnReviveRewarded(earned);
+      },
+      Corvane::AdsMediation::AdPlacement::ADMOB_Lose_Getmoretime_Rewarded);
 }
 
 void LoseController::OnReviveRewarded(bool success) {

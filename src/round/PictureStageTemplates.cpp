@@ -31,9 +31,6 @@ void BuildHiddenObject(GameObject& root, int layer, bool editMode) {
   root.AddComponent<Clickable2D>();
   GameObject& ring = root.CreateChild("FoundRing");
   BuildFoundRing(ring, layer);
-  // The ring art has a margin inside its square; a little larger reads as drawn around the spot.
-  const Vec3 s = ring.GetTransform().LocalScale();
-  ring.GetTransform().SetLocalScale({s.x * 1.15f, s.y * 1.15f, 1});
   auto& object = root.AddComponent<HiddenObject>();
   object.isEditMode = editMode;
   object.tapArea = &area;

@@ -1,13 +1,29 @@
 #include "round/RoundExits.h"
 
+#include "ads/AdsManager.h"
 #include "menus/home/HomeController.h"
 #include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 
 namespace QuarvFindDifference::Gameplay::RoundExits {
 
-void WithInterstitialCheck(InterstitialPlacement, std::function<void()> action) {
-  if (action) action();
+using Corvane::AdsMediation::AdPlacement;
+using Corvane::AdsMediation::AdsManager;
+
+void WithInterstitialCheck(AdPlacement::Type placement, std::function<void()> action) {
+  AdsManager* ads = AdsManager::Instance();
+  if (!ads || !ads->HasEnoughTimeBetweenInterstitial()) {
+    if (action) action();
+    return;
+  }
+  ads->RequestInterstitialNoShow(
+      placement,
+      [placement, action = std::move(action)](bool loaded) {
+        if (loaded)
+          if (AdsManager* live = AdsManager::Existing()) live->ShowInterstitial(placement, nullptr);
+        if (action) action();
+      },
+      true);
 }
 
 void LoadHome(const StageDataPtr& lastPlayedStage) {

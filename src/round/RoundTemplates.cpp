@@ -1,5 +1,7 @@
 #include "round/RoundTemplates.h"
 
+#include "round/FoundRing.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/World.h"
@@ -213,13 +215,8 @@ void BuildStarBurst(GameObject& root, int layer) {
 void BuildFoundRing(GameObject& root, int layer) {
   root.SetName("FoundRing");
   root.SetLayer(layer);
-  auto& ring = root.AddComponent<RadialFillSprite>();
-  ring.sprite = AtlasSprite(root, "FoundRing");
+  // Drawn as an outline of the tap area: no art to stretch.
+  auto& ring = root.AddComponent<QuarvFindDifference::Common::FoundRing>();
   ring.sortingOrder = 20;
   ring.SetFillAmount(0);
-  if (ring.sprite) {
-    // Sized so the ring is kFoundRingWorldSize across at scale 1, whatever the art's pixels.
-    const float s = RoundTemplates::kFoundRingWorldSize / ring.sprite->SizeInUnits().x;
-    root.GetTransform().SetLocalScale({s, s, 1});
-  }
 }

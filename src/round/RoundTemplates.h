@@ -9,7 +9,7 @@
 //   BuildHintHand          world DragGuide whose hand ("Hand") taps where it rests; starts hidden
 //   BuildStarTrail         world StarTrail: a spinning star head with a sparkle trail
 //   BuildStarBurst         world ParticleDespawnOnFinish: a burst of stars, gone after 1 s
-//   BuildFoundRing         world RadialFillSprite "FoundRing", fill 0 (fill it to 1 when found)
+//   BuildFoundRing         world FoundRing "FoundRing", fill 0 (fill it to 1 when found)
 #include "engine/core/GameObject.h"
 
 namespace RoundTemplates {
@@ -18,7 +18,6 @@ inline constexpr const char* kUiAtlas = "UI/UiAtlas";
 // Sizes in canvas units (reference 1080 x 1920) and world units.
 inline constexpr float kWrongMarkSize = 120;
 inline constexpr float kFloatingTextFontSize = 72;
-inline constexpr float kFoundRingWorldSize = 1.0f;
 
 }  // namespace RoundTemplates
 

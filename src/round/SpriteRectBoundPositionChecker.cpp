@@ -29,7 +29,12 @@ void SpriteRectBoundPositionChecker::Start() {
 }
 
 bool SpriteRectBoundPositionChecker::IsPositionOutOfBound(Engine::Vec3 pos,
-                                                          Engine::Vec3& boundedPos) const {
+                                                          Engine::Vec3& boundedPos) {
+  // The picture may be given after Start (a round set up on a screen already running).
+  if (const Engine::SpriteRenderer* picture = pictureRenderer.Get()) {
+    const Engine::RectF bounds = picture->Bounds();
+    if (bounds.w > 0 && bounds.h > 0) spriteBound = {bounds.w / 2, bounds.h / 2};
+  }
   const Engine::Camera* camera = m_Camera.Get();
   if (!camera) {
     boundedPos = pos;

@@ -33,7 +33,7 @@ class SpriteRectBoundPositionChecker : public Engine::Component {
   float defaultHeight = 0;
 
   // Always true; `boundedPos` is the position the camera may take.
-  bool IsPositionOutOfBound(Engine::Vec3 pos, Engine::Vec3& boundedPos) const;
+  bool IsPositionOutOfBound(Engine::Vec3 pos, Engine::Vec3& boundedPos);
 
  protected:
   void Start() override;

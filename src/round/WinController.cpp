@@ -93,7 +93,7 @@ void WinController::OnHomeBtn() {
   if (leaving_ || !hasData_) return;
   leaving_ = true;
   StageDataPtr stage = sceneData.stageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::Interstitial,
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
                                     [stage] { RoundExits::LoadHome(stage); });
 }
 
@@ -107,7 +107,7 @@ void WinController::OnContinueButton() {
   }
   leaving_ = true;
   StageDataPtr next = nextStageData;
-  RoundExits::WithInterstitialCheck(RoundExits::InterstitialPlacement::Interstitial,
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
                                     [next] { RoundExits::LoadStage(next); });
 }
 

@@ -203,14 +203,17 @@ TEST_F(PopupTest, TheSettingsSwitchesDriveTheAudioAndVibrationSettings) {
   EXPECT_FLOAT_EQ(StoredOnDisk("BGM_VOLUME"), 0);
   EXPECT_FLOAT_EQ(AudioManager::SfxVolume(), 1) << "the sound switch is its own";
   EXPECT_EQ(store->GetInt("VibrateSetting", 1), 0);
-  // The ON/OFF tags follow the switches: only sound is still on.
-  int onTags = 0;
-  for (const auto& element : Engine::CollectUiElements(*world))
-    if (element.name == "OnTag") {
-      ++onTags;
-      EXPECT_NE(element.path.find("SoundToggle"), std::string::npos) << element.path;
+  // The vibration row's ON/OFF tag follows its switch.
+  int onTags = 0, offTags = 0;
+  for (const auto& element : Engine::CollectUiElements(*world)) {
+    onTags += element.name == "OnTag";
+    if (element.name == "OffTag") {
+      ++offTags;
+      EXPECT_NE(element.path.find("VibrateToggle"), std::string::npos) << element.path;
     }
-  EXPECT_EQ(onTags, 1);
+  }
+  EXPECT_EQ(onTags, 0);
+  EXPECT_EQ(offTags, 1);
 }
 
 TEST_F(PopupTest, TheLoadingOverlayTakesEveryTapWhileItIsOn) {

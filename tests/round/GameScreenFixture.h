@@ -99,10 +99,8 @@ class GameScreenTest : public ::testing::Test {
     PictureDataPtr data = SpotsData(differences, std::move(thresholds), story);
     stage->time_play_sec = timeToPlay;
     // Without a catalogue the screen's own activation found no stage; play this one instead.
-    ruler->SetEnabled(true);
-    controller->unavailableMessage->SetActive(false);
     ASSERT_TRUE(ruler->SetupRound(stage, data));
-    controller->layout->Apply();
+    controller->OnRoundSetUp(stage);
     t->Frames(1);
   }
 

@@ -141,6 +141,37 @@ TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
   }
 }
 
+TEST_F(GameScreenTest, TheWheelZoomsBothCopiesAboutThePointerOverEitherCopy) {
+  for (int copy : {0, 1}) {
+    SCOPED_TRACE(copy);
+    Fresh();
+    Play(3, 100);
+    t->Seconds(2);  // the view settles on its fitted size first
+    const Engine::RectF view = ruler->m_Cameras[copy]->PixelRect();
+    // A quarter in from the left, a third down: well off the centre, yet far enough from the
+    // edges that the picture bounds leave the zoom alone.
+    const Engine::Vec2 pointer{view.x + view.w * 0.25f, view.y + view.h * 0.35f};
+    const Engine::Vec3 spot = ruler->m_Cameras[copy]->ScreenToWorldPoint(pointer);
+    const float before = ruler->m_Cameras[copy]->orthographicSize;
+    Mouse(SDL_MOUSEMOTION, pointer);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 3;
+    wheel.wheel.preciseY = 3;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Engine::Input::Of(t->world).FeedEvent(wheel);
+    t->Seconds(1);
+    for (int c : {0, 1}) {
+      EXPECT_LT(ruler->m_Cameras[c]->orthographicSize, before * 0.8f) << "camera " << c;
+      // Both copies show the same spot under the same place of their own view.
+      const Engine::Vec2 now = ruler->m_Cameras[c]->WorldToScreenPoint(spot);
+      const Engine::RectF own = ruler->m_Cameras[c]->PixelRect();
+      EXPECT_NEAR(now.x - own.x, pointer.x - view.x, 2.f) << "camera " << c;
+      EXPECT_NEAR(now.y - own.y, pointer.y - view.y, 2.f) << "camera " << c;
+    }
+  }
+}
+
 TEST_F(GameScreenTest, AStageWithNothingToFindIsRefusedAndNeverWon) {
   OpenGameScreen();
   PictureDataPtr empty = SpotsData(0);

@@ -1,9 +1,12 @@
 #include "GameProcess.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -78,6 +81,60 @@ nlohmann::json GameProcess::Send(const nlohmann::json& command) {
   const std::string reply = ReadLine();
   if (reply.empty()) return {{"ok", false}, {"error", "no reply"}};
   return nlohmann::json::parse(reply, nullptr, false);
+}
+
+bool GameProcess::SendLine(const std::string& text) {
+  const std::string line = text + "\n";
+  return write(toChild_, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+}
+
+namespace {
+// Milliseconds left until `deadline`, at least 0.
+int LeftUntil(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
+}  // namespace
+
+std::string GameProcess::ReadReply(int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    const auto nl = buffer_.find('\n');
+    if (nl != std::string::npos) {
+      std::string line = buffer_.substr(0, nl);
+      buffer_.erase(0, nl + 1);
+      return line;
+    }
+    pollfd watched{fromChild_, POLLIN, 0};
+    if (poll(&watched, 1, LeftUntil(deadline)) <= 0) return {};
+    char chunk[4096];
+    const ssize_t n = read(fromChild_, chunk, sizeof chunk);
+    if (n <= 0) return {};
+    buffer_.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+void GameProcess::Signal(int signal) {
+  if (pid_ > 0) kill(pid_, signal);
+}
+
+int GameProcess::WaitForExit(int timeoutMs) {
+  if (pid_ <= 0) return kStillRunning;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  // The game's output closes when it ends; what it still writes is read and dropped.
+  while (true) {
+    pollfd watched{fromChild_, POLLIN, 0};
+    const int ready = poll(&watched, 1, LeftUntil(deadline));
+    if (ready <= 0) return kStillRunning;
+    char chunk[4096];
+    if (read(fromChild_, chunk, sizeof chunk) <= 0) break;
+  }
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
 }
 
 int GameProcess::Quit() {

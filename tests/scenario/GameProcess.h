@@ -19,8 +19,20 @@ class GameProcess {
 
   // Sends one command and returns the parsed reply (a reply of {"ok":false} on EOF).
   nlohmann::json Send(const nlohmann::json& command);
+  // Sends one raw line (no reply is read): for text that is not valid JSON, or for a command
+  // whose reply a test does not wait for.
+  bool SendLine(const std::string& line);
+  // Reads one reply line, waiting at most `timeoutMs`; empty on timeout or end of output.
+  std::string ReadReply(int timeoutMs);
   // Sends quit, waits for the process and returns its exit status.
   int Quit();
+  // Sends a signal to the game.
+  void Signal(int signal);
+  // Waits up to `timeoutMs` for the game to end (its output closes): its exit status, the
+  // negated signal number when a signal ended it, or kStillRunning.
+  static constexpr int kStillRunning = 1000;
+  int WaitForExit(int timeoutMs);
+  pid_t Pid() const { return pid_; }
   const std::string& DataDir() const { return dataDir_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "app/automation/AutomationBridge.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -18,16 +20,21 @@ using nlohmann::json;
 
 namespace {
 
+// Sensible ranges: wide enough for any screen or stage, narrow enough that no command can hang
+// the game for hours or feed an infinity into it.
+constexpr double kCoordinate = 100000;  // pixels or world units
+constexpr double kGestureSeconds = 60;
+constexpr double kStepSeconds = 86400;
+constexpr double kStepFrames = 10'000'000;
+constexpr double kMinPinch = 0.01, kMaxPinch = 100;
+constexpr double kWheel = 1000;
+
 double Number(const json& c, const char* key) {
-  auto it = c.find(key);
-  if (it == c.end() || !it->is_number())
-    throw AutomationBridge::CommandError(std::string("missing number '") + key + "'");
-  return it->get<double>();
+  return AutomationBridge::NumberIn(c, key, -kCoordinate, kCoordinate);
 }
 
-double NumberOr(const json& c, const char* key, double fallback) {
-  auto it = c.find(key);
-  return it != c.end() && it->is_number() ? it->get<double>() : fallback;
+double NumberOr(const json& c, const char* key, double fallback, double min, double max) {
+  return c.contains(key) ? AutomationBridge::NumberIn(c, key, min, max) : fallback;
 }
 
 std::string Text(const json& c, const char* key) {
@@ -36,6 +43,29 @@ std::string Text(const json& c, const char* key) {
     throw AutomationBridge::CommandError(std::string("missing text '") + key + "'");
   return it->get<std::string>();
 }
+
+}  // namespace
+
+double AutomationBridge::NumberIn(const json& c, const char* key, double min, double max) {
+  auto it = c.find(key);
+  if (it == c.end() || !it->is_number())
+    throw CommandError(std::string("missing number '") + key + "'");
+  const double value = it->get<double>();
+  if (!std::isfinite(value) || value < min || value > max)
+    throw CommandError(fmt::format("'{}' must be a finite number from {} to {}", key, min, max));
+  return value;
+}
+
+std::string AutomationBridge::PathIn(const json& c, const char* key) {
+  std::string path = Text(c, key);
+  if (path.empty()) throw CommandError(std::string("'") + key + "' is empty");
+  // A NUL would cut the name the file system sees short of the one asked for.
+  if (path.find('\0') != std::string::npos)
+    throw CommandError(std::string("'") + key + "' contains a NUL character");
+  return path;
+}
+
+namespace {
 
 Engine::Vec2 Point(const json& c) {
   return {static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y"))};
@@ -83,10 +113,22 @@ std::string AutomationBridge::Handle(const std::string& line) {
 }
 
 void AutomationBridge::RunLockstep(std::istream& in, std::ostream& out) {
-  std::string line;
-  while (!quit_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << Handle(line) << '\n' << std::flush;
+  RunLockstep(
+      [&in]() -> std::optional<std::string> {
+        std::string line;
+        if (!std::getline(in, line)) return std::nullopt;
+        return line;
+      },
+      out);
+}
+
+void AutomationBridge::RunLockstep(const std::function<std::optional<std::string>()>& nextLine,
+                                   std::ostream& out) {
+  while (!quit_ && !world_.QuitRequested()) {
+    std::optional<std::string> line = nextLine();
+    if (!line) break;
+    if (line->find_first_not_of(" \t\r") == std::string::npos) continue;
+    out << Handle(*line) << '\n' << std::flush;
   }
 }
 
@@ -108,11 +150,15 @@ void AutomationBridge::RegisterBuiltins() {
 
   AddCommand("step", [this, frameReply](const json& c) {
     long long frames = 1;
-    if (c.contains("frames"))
-      frames = static_cast<long long>(Number(c, "frames"));
-    else if (c.contains("seconds"))
-      frames = FramesFor(Number(c, "seconds"));
-    if (frames < 0 || frames > 10'000'000) throw CommandError("frames out of range");
+    if (c.contains("frames")) {
+      const double wanted = NumberIn(c, "frames", 0, kStepFrames);
+      if (wanted != std::floor(wanted)) throw CommandError("'frames' must be a whole number");
+      frames = static_cast<long long>(wanted);
+    } else if (c.contains("seconds")) {
+      frames = FramesFor(NumberIn(c, "seconds", 0, kStepSeconds));
+    }
+    if (frames > static_cast<long long>(kStepFrames))
+      throw CommandError(fmt::format("'seconds' is more than {} frames", kStepFrames));
     StepFrames(frames);
     return frameReply();
   });
@@ -129,7 +175,8 @@ void AutomationBridge::RegisterBuiltins() {
   AddCommand("drag", [this, frameReply](const json& c) {
     const Engine::Vec2 from = Point(c);
     const Engine::Vec2 by{static_cast<float>(Number(c, "dx")), static_cast<float>(Number(c, "dy"))};
-    const long long frames = std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25)));
+    const long long frames =
+        std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25, 0, kGestureSeconds)));
     SyntheticInput::MouseDown(world_, from);
     StepFrames(1);
     Engine::Vec2 last = from;
@@ -146,9 +193,9 @@ void AutomationBridge::RegisterBuiltins() {
 
   AddCommand("pinch", [this, frameReply](const json& c) {
     const Engine::Vec2 center = Point(c);
-    const double scale = Number(c, "scale");
-    if (!(scale > 0)) throw CommandError("scale must be positive");
-    const long long frames = std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25)));
+    const double scale = NumberIn(c, "scale", kMinPinch, kMaxPinch);
+    const long long frames =
+        std::max<long long>(2, FramesFor(NumberOr(c, "seconds", 0.25, 0, kGestureSeconds)));
     const float spread0 = 100.f;  // half the distance between the two fingers at the start
     auto place = [&](float spread, bool down, bool move) {
       const Engine::Vec2 a{center.x - spread, center.y}, b{center.x + spread, center.y};
@@ -178,7 +225,8 @@ void AutomationBridge::RegisterBuiltins() {
   });
 
   AddCommand("wheel", [this, frameReply](const json& c) {
-    SyntheticInput::Wheel(world_, Point(c), static_cast<float>(Number(c, "delta")));
+    SyntheticInput::Wheel(world_, Point(c),
+                          static_cast<float>(NumberIn(c, "delta", -kWheel, kWheel)));
     StepFrames(1);
     return frameReply();
   });
@@ -230,7 +278,7 @@ void AutomationBridge::RegisterBuiltins() {
   });
 
   AddCommand("screenshot", [this](const json& c) {
-    const std::string path = Text(c, "path");
+    const std::string path = PathIn(c, "path");
     if (!Engine::Graphics::Of(world_).Screenshot(path))
       throw CommandError("could not write the screenshot to '" + path + "'");
     return json{{"path", path}};

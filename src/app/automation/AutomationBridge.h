@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Engine {
@@ -39,6 +41,14 @@ class AutomationBridge {
   // Reads commands from `in` until quit or end of input, answering on `out`; the world only
   // advances when a command steps it.
   void RunLockstep(std::istream& in, std::ostream& out);
+  // The same over any source of lines; it ends the run by answering none. The run also ends when
+  // the world is asked to quit (a signal, the game itself).
+  void RunLockstep(const std::function<std::optional<std::string>()>& nextLine, std::ostream& out);
+
+  // The number `key` of a command, refused unless finite and within [min, max]: for handlers.
+  static double NumberIn(const nlohmann::json& command, const char* key, double min, double max);
+  // The text `key` as a file path: not empty and without NUL characters.
+  static std::string PathIn(const nlohmann::json& command, const char* key);
 
   struct CommandError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -3,6 +3,12 @@
 #include <cmath>
 
 #include "app/automation/AutomationBridge.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/home/DailtStageSelectControl.h"
+#include "menus/home/HomeController.h"
+#include "menus/home/NotificationBadge.h"
+#include "menus/home/StageSelectControl.h"
+#include "menus/home/SwitchTabMenu.h"
 #include "platform/device/CalendarClock.h"
 
 namespace App {
@@ -10,6 +16,65 @@ namespace App {
 namespace {
 // A century either way is more than any test or bug report needs, and keeps dates in range.
 constexpr double kMaxAdvanceSeconds = 100.0 * 366 * 24 * 3600;
+nlohmann::json ScreenRect(const Engine::RectF& r) {
+  return nlohmann::json::array({r.x, r.y, r.w, r.h});
+}
+
+// Whether the tile's centre lies inside the scroll view's visible window.
+bool IsInView(const Engine::RectF& tile, const Engine::ScrollRect* view) {
+  const Engine::RectTransform* window = view ? view->viewport.Get() : nullptr;
+  if (!window) return false;
+  const Engine::RectF area = window->ScreenRect();
+  const float cx = tile.x + tile.w / 2, cy = tile.y + tile.h / 2;
+  return cx >= area.x && cx <= area.x + area.w && cy >= area.y && cy <= area.y + area.h;
+}
+
+template <typename Item>
+Engine::RectF TileRect(const Item& item) {
+  const auto* rect = item.GetGameObject().template GetComponent<Engine::RectTransform>();
+  return rect ? rect->ScreenRect() : Engine::RectF{};
+}
+
+nlohmann::json StoryTiles(const HomeController& home) {
+  nlohmann::json tiles = nlohmann::json::array();
+  const StageSelectControl* map = home.mainStageSelectControl.Get();
+  if (!map) return tiles;
+  for (const auto& ref : map->createdStageSelectItems) {
+    const StageSelectItem* item = ref.Get();
+    if (!item || !item->stageData) continue;
+    const Engine::RectF rect = TileRect(*item);
+    if (!IsInView(rect, home.storyScrollView.Get())) continue;
+    tiles.push_back({{"id", item->stageID},
+                     {"order", item->stageData->order_in_story},
+                     {"mode", item->isUnlocked ? "unlocked" : "locked"},
+                     {"completed", item->isCompleted},
+                     {"stars", item->StarsShown()},
+                     {"requirement", item->stageData->star_require_to_unlock},
+                     {"rect", ScreenRect(rect)}});
+  }
+  return tiles;
+}
+
+nlohmann::json DailyTiles(const HomeController& home) {
+  nlohmann::json tiles = nlohmann::json::array();
+  const DailtStageSelectControl* days = home.dailyStageSelectControl.Get();
+  if (!days) return tiles;
+  for (const auto& ref : days->createdStageSelectItems) {
+    const DailyStageSelectItem* item = ref.Get();
+    if (!item || !item->stageData) continue;
+    const Engine::RectF rect = TileRect(*item);
+    if (!IsInView(rect, home.dailyScrollView.Get())) continue;
+    tiles.push_back({{"id", item->stageID},
+                     {"order", item->stageData->order_in_story},
+                     {"mode", LockModeName(item->GetLockMode())},
+                     {"completed", item->isCompleted},
+                     {"stars", item->StarsShown()},
+                     {"requirement", item->stageData->star_require_to_unlock},
+                     {"rect", ScreenRect(rect)}});
+  }
+  return tiles;
+}
+
 }  // namespace
 
 void RegisterHomeAutomation(AutomationBridge& bridge, Platform::CalendarClock& clock) {
@@ -35,6 +100,23 @@ void RegisterHomeAutomation(AutomationBridge& bridge, Platform::CalendarClock& c
       clock.Advance(value.get<double>());
     }
     return nlohmann::json{{"now", Platform::CalendarClock::ToIso(clock.Read())}};
+  });
+
+  // The home screen, or null when it is not loaded: the tab shown, both star counters, the
+  // tiles of the shown tab whose centre is in view, and the daily tab's badge.
+  bridge.AddStateField("home", []() -> nlohmann::json {
+    const HomeController* home = HomeController::Instance();
+    if (!home) return nullptr;
+    const SwitchTabMenu* tabs = home->switchTabMenu.Get();
+    const int tab = tabs && tabs->ActiveTab() == HomeController::kDailyTab ? 1 : 0;
+    const StageSelectControl* map = home->mainStageSelectControl.Get();
+    const DailtStageSelectControl* days = home->dailyStageSelectControl.Get();
+    const NotificationBadge* badge = days ? days->notificationBadge.Get() : nullptr;
+    return nlohmann::json{{"tab", tab},
+                          {"storyStars", map ? map->StoryTotalStar() : 0},
+                          {"dailyStars", days ? days->DailyTotalStar() : 0},
+                          {"tiles", tab == 1 ? DailyTiles(*home) : StoryTiles(*home)},
+                          {"badge", badge && badge->IsShown()}};
   });
 }
 

@@ -4,6 +4,12 @@
 // picture cameras side by side each zooms only under its own fingers, and a pinch over the
 // rest of the screen zooms neither; switch `RequireStartInCamera` off for a camera that should
 // follow pinches anywhere.
+//
+// A zoom keeps the world point under the gesture where it is on screen: the point between the
+// fingers, or the mouse pointer for the wheel. A size set from outside zooms about the centre.
+#include <optional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
@@ -22,6 +28,9 @@ class PinchZoomCamera : public Component {
   float WheelSensitivity = 0.1f;
   // The camera zoomed; null: the camera on this object.
   Ref<Camera> camera;
+  // Cameras that show this camera's view elsewhere on screen (copies that mimic it): a gesture
+  // over one of them zooms about the same spot of the view.
+  std::vector<Ref<Camera>> linkedViews;
 
   // 1 when fully zoomed out, 2 at twice the magnification.
   float ZoomRatio() const { return ZoomMax / Zoom; }
@@ -33,6 +42,14 @@ class PinchZoomCamera : public Component {
   void Update() override;
   // Called every frame, after Zoom was updated, to give the camera its size.
   virtual void ApplySize(Camera& target);
+
+ private:
+  // `screen` as a point of the target's own viewport, when it lies over a linked view.
+  Vec2 InTargetView(const Camera& target, Vec2 screen) const;
+
+  // Where the last gesture zoomed about, kept while the smoothing variant eases on.
+  std::optional<Vec2> focal_;
+  float lastZoom_ = 0;
 };
 
 // Eases the camera's size toward `Zoom` instead of jumping to it.

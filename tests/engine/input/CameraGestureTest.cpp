@@ -124,6 +124,62 @@ TEST_F(CameraGestureTest, WheelOverTheCameraZoomsWithTheSensitivity) {
   EXPECT_FLOAT_EQ(bottomZoom.Zoom, 6);
 }
 
+TEST_F(CameraGestureTest, ZoomKeepsWhatIsUnderTheFingersOrThePointerInPlace) {
+  struct Case {
+    const char* name;
+    bool smooth;
+    bool wheel;
+  };
+  for (const Case c : {Case{"pinch", false, false}, Case{"smooth pinch", true, false},
+                       Case{"wheel", false, true}, Case{"smooth wheel", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Camera& top = AddCamera(c.name, kTopHalf);
+    PinchZoomCamera& zoom = c.smooth ? top.GetGameObject().AddComponent<PinchZoomCameraSmooth>()
+                                     : top.GetGameObject().AddComponent<PinchZoomCamera>();
+    zoom.ZoomMin = 1;
+    zoom.SetFittedSize(6);
+    zoom.WheelSensitivity = 0.25f;
+    Steps(400);  // the smooth variant settles on the fitted size first
+    // A spot well off the view's centre, near its upper left.
+    const Vec2 focal{200, 150};
+    const Vec3 spot = top.ScreenToWorldPoint(focal);
+    if (c.wheel) {
+      MouseMove(focal);
+      Wheel(1);
+      world.Step();
+    } else {
+      FingerDown(1, focal - Vec2{50, 0});
+      FingerDown(2, focal + Vec2{50, 0});
+      world.Step();
+      FingerMove(1, focal - Vec2{100, 0});
+      FingerMove(2, focal + Vec2{100, 0});
+      world.Step();
+      FingerUp(1, focal - Vec2{100, 0});
+      FingerUp(2, focal + Vec2{100, 0});
+    }
+    Steps(60);  // the smooth variant eases on after the gesture
+    EXPECT_LT(top.orthographicSize, 5) << "zoomed in";
+    const Vec2 now = top.WorldToScreenPoint(spot);
+    EXPECT_NEAR(now.x, focal.x, 1.5f);
+    EXPECT_NEAR(now.y, focal.y, 1.5f);
+    top.GetGameObject().SetActive(false);
+  }
+}
+
+TEST_F(CameraGestureTest, ASizeSetFromOutsideZoomsAboutTheCentre) {
+  Camera& top = AddCamera("Top", kTopHalf);
+  auto& zoom = top.GetGameObject().AddComponent<PinchZoomCamera>();
+  zoom.ZoomMin = 1;
+  zoom.SetFittedSize(6);
+  MouseMove({200, 150});
+  Wheel(1);
+  world.Step();
+  const Vec3 centre = top.GetTransform().Position();
+  zoom.Zoom = zoom.ZoomMax;  // what the round's hint does
+  world.Step();
+  EXPECT_EQ(top.GetTransform().Position(), centre);
+}
+
 TEST_F(CameraGestureTest, SmoothZoomEasesTowardTheTarget) {
   Camera& top = AddCamera("Top", kTopHalf);
   auto& zoom = top.GetGameObject().AddComponent<PinchZoomCameraSmooth>();

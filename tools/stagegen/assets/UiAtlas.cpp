@@ -27,6 +27,7 @@ std::vector<std::string> UiSpriteNames() {
                            "Slider_Knob",
                            "Star_On",
                            "Star_Off",
+                           "star",
                            "Padlock",
                            "Hand",
                            "Magnifier",

@@ -2,6 +2,7 @@
 // white glyphs with a navy outline that read on any coloured button (gear, home, close, play...).
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "UiArt.h"
 
@@ -51,7 +52,9 @@ void DrawGlyph(Canvas& c, const PathFn& shape) {
 }
 
 void Stars(AtlasWriter& atlas) {
-  for (bool on : {true, false}) {
+  // "star" is the lit star under the name rich text asks for (<sprite name="star">).
+  const std::pair<const char*, bool> stars[] = {{"Star_On", true}, {"Star_Off", false}, {"star", true}};
+  for (const auto& [name, on] : stars) {
     Canvas c(192, 192);
     cairo_t* cr = c.Cr();
     auto star = [](cairo_t* k) { StarPath(k, 96, 102, 78, 38); };
@@ -103,7 +106,7 @@ void Stars(AtlasWriter& atlas) {
       cairo_stroke_preserve(cr);
       cairo_fill(cr);
     }
-    AddSprite(atlas, on ? "Star_On" : "Star_Off", c);
+    AddSprite(atlas, name, c);
   }
 }
 

@@ -1,0 +1,72 @@
+#include "menus/boot/MainScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuKit.h"
+#include "menus/boot/MainController.h"
+#include "screenstack/ManagerObject.h"
+#include "screenstack/SceneDefaultAnimation.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color kBackground{0.99f, 0.93f, 0.82f, 1};
+constexpr Color kInk{0.24f, 0.2f, 0.35f, 1};
+
+Slider& LoadingBar(GameObject& parent) {
+  RectTransform& track = MenuKit::Box(parent, "LoadProgress", {0.5f, 0}, {0, 330}, {760, 64});
+  MenuKit::AddImage(track, "Slider_Track", {0.85f, 0.82f, 0.78f, 1}, false);
+  auto& slider = track.GetGameObject().AddComponent<Slider>();
+  slider.interactable = false;  // it shows progress; it is not a control
+  RectTransform& area =
+      MenuKit::Rect(track.GetGameObject(), "FillArea", {0, 0}, {1, 1}, {8, 8}, {-8, -8});
+  RectTransform& fill = MenuKit::Rect(area.GetGameObject(), "Fill", {0, 0}, {0, 1});
+  MenuKit::AddImage(fill, "Slider_Fill", {0.4f, 0.75f, 0.35f, 1}, false);
+  slider.fillRect = &fill;
+  slider.SetValueWithoutNotify(0);
+  return slider;
+}
+
+}  // namespace
+
+void BuildMainScene(Scene& scene) {
+  GameObject& cameraObject = scene.CreateObject("BackgroundCamera");
+  auto& camera = cameraObject.AddComponent<Camera>();
+  camera.depth = -10;
+  camera.cullingMask = 0;
+  camera.backgroundColor = kBackground;
+
+  GameObject& root = scene.CreateObject(MAIN_SCENE_NAME);
+  root.SetLayer(Ovix::View::ManagerObject::kUiLayer);
+  auto& boot = root.AddComponent<MainController>();
+  boot.FullScreen = true;
+  boot.SetCamera(&camera);
+  auto& animation = root.AddComponent<Ovix::View::SceneDefaultAnimation>();
+  animation.m_AnimationType = Ovix::View::SceneDefaultAnimation::AnimationType::None;
+  animation.m_Controller = &boot;
+  boot.Animation = &animation;
+  GameObject& canvas = MenuKit::MakeCanvas(root);
+  boot.SetCanvas(canvas.GetComponent<Canvas>());
+
+  // The title a little above the middle; the glass drops onto its lower right corner.
+  RectTransform& title = MenuKit::Box(canvas, "Title", {0.5f, 0.5f}, {0, 260}, {900, 250});
+  MenuKit::AddImage(title, "Title", kInk, false).preserveAspect = true;
+  RectTransform& tagline = MenuKit::Box(canvas, "Tagline", {0.5f, 0.5f}, {0, 80}, {900, 90});
+  MenuKit::AddText(tagline, "Spot every difference!", 54, kInk, TextAnchor::MiddleCenter, true);
+
+  RectTransform& glass = MenuKit::Box(canvas, "MagnifyGlass", {0.5f, 0.5f}, {0, 1150}, {300, 300});
+  MenuKit::AddImage(glass, "Magnifier", {0.4f, 0.6f, 0.9f, 1}, false).preserveAspect = true;
+  boot.magnifyGlass = &glass;
+  boot.magnifyGlassEndPos = {0, -230};
+
+  boot.loadProgress = &LoadingBar(canvas);
+  RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0}, {0, 420}, {760, 80});
+  MenuKit::AddText(label, "Loading...", 46, kInk, TextAnchor::MiddleCenter, true);
+}

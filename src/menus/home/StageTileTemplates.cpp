@@ -1,0 +1,155 @@
+#include "menus/home/StageTileTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuKit.h"
+#include "menus/home/DailyStageSelectItem.h"
+#include "menus/home/StageSelectItem.h"
+
+namespace StageTileTemplates {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color kLockedTint{0.55f, 0.57f, 0.64f, 1};
+constexpr Color kCaption{0.24f, 0.2f, 0.35f, 1};
+
+// What both kinds of tile share.
+struct TileParts {
+  Image* frame = nullptr;
+  Image* thumbnail = nullptr;
+  Image* thumbnailLocked = nullptr;
+  GameObject* padlock = nullptr;
+  Text* caption = nullptr;
+  GameObject* starRow = nullptr;
+  std::vector<Ref<GameObject>> stars;
+};
+
+TileParts BuildTile(GameObject& root) {
+  TileParts parts;
+  auto& rect = EnsureRectTransform(root);
+  rect.sizeDelta = {310, 388};
+  root.SetLayer(5);
+
+  // The frame sprite's rim is part of the look, so the whole tile is the frame; the face behind
+  // the thumbnail is a soft card.
+  RectTransform& card = MenuKit::Rect(root, "Card", {0, 0}, {1, 1}, {6, 6}, {-6, -6});
+  MenuKit::AddImage(card, "Panel_White", {1, 1, 1, 1}, true);
+  RectTransform& frameRect = MenuKit::Rect(root, "Frame", {0, 0}, {1, 1});
+  parts.frame = &MenuKit::AddImage(frameRect, "TileFrame_Locked", {0.8f, 0.8f, 0.85f, 1}, false);
+
+  RectTransform& picture =
+      MenuKit::Rect(root, "Picture", {0.09f, 0.45f}, {0.91f, 0.91f});
+  RectTransform& open = MenuKit::Rect(picture.GetGameObject(), "Thumbnail", {0, 0}, {1, 1});
+  parts.thumbnail = &MenuKit::AddImage(open, "", {1, 1, 1, 1}, false);
+  parts.thumbnail->preserveAspect = true;
+  RectTransform& locked =
+      MenuKit::Rect(picture.GetGameObject(), "ThumbnailLocked", {0, 0}, {1, 1});
+  parts.thumbnailLocked = &MenuKit::AddImage(locked, "", kLockedTint, false);
+  parts.thumbnailLocked->color = kLockedTint;
+  parts.thumbnailLocked->preserveAspect = true;
+
+  RectTransform& padlock =
+      MenuKit::Rect(picture.GetGameObject(), "LockMark", {0.33f, 0.12f}, {0.67f, 0.88f});
+  MenuKit::AddImage(padlock, "Padlock", {0.9f, 0.7f, 0.2f, 1}, false).preserveAspect = true;
+  parts.padlock = &padlock.GetGameObject();
+
+  RectTransform& caption = MenuKit::Rect(root, "StageNumber", {0.04f, 0.29f}, {0.96f, 0.45f});
+  parts.caption = &MenuKit::AddText(caption, "", 46, kCaption, TextAnchor::MiddleCenter, true);
+  parts.caption->bestFit = true;
+  parts.caption->minSize = 26;
+  parts.caption->maxSize = 46;
+
+  RectTransform& row = MenuKit::Rect(root, "Stars", {0.2f, 0.115f}, {0.8f, 0.27f});
+  parts.starRow = &row.GetGameObject();
+  for (int i = 0; i < 3; ++i) {
+    const float x0 = i / 3.0f, x1 = (i + 1) / 3.0f;
+    // The middle star sits a little higher, as on a podium.
+    const float lift = i == 1 ? 0.12f : 0.0f;
+    RectTransform& slot = MenuKit::Rect(row.GetGameObject(), "StarSlot" + std::to_string(i + 1),
+                                        {x0 + 0.01f, 0.0f + lift}, {x1 - 0.01f, 0.88f + lift});
+    MenuKit::AddImage(slot, "Star_Off", {0.7f, 0.7f, 0.75f, 1}, false).preserveAspect = true;
+    RectTransform& lit = MenuKit::Rect(slot.GetGameObject(), "Star", {0, 0}, {1, 1});
+    MenuKit::AddImage(lit, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
+    lit.GetGameObject().SetActive(false);
+    parts.stars.emplace_back(&lit.GetGameObject());
+  }
+  return parts;
+}
+
+Button& MakeTileButton(GameObject& root, Image& target) {
+  auto& button = root.AddComponent<Button>();
+  button.targetGraphic = &target;
+  button.pressedScale = 0.95f;
+  return button;
+}
+
+}  // namespace
+
+void BuildStageTile(GameObject& root) {
+  TileParts parts = BuildTile(root);
+  World& world = root.GetWorld();
+  auto& item = root.AddComponent<StageSelectItem>();
+  item.frameImage = parts.frame;
+  item.thumbnail = parts.thumbnail;
+  item.thumbnailLocked = parts.thumbnailLocked;
+  item.lockMark = parts.padlock;
+  item.textStageNumber = parts.caption;
+  item.stars = parts.stars;
+  item.starRow = parts.starRow;
+  item.completedFrameSprite = MenuKit::Sprite(world, "TileFrame_Completed");
+  item.unlockedFrameSprite = MenuKit::Sprite(world, "TileFrame_Unlocked");
+
+  // A locked tile shows what it needs where an open one shows its stars.
+  RectTransform& need = MenuKit::Rect(root, "StarRequire", {0.11f, 0.09f}, {0.89f, 0.27f});
+  Text& needText = MenuKit::AddText(need, "", 34, kCaption, TextAnchor::MiddleCenter, true);
+  needText.spriteAtlas = MenuKit::kUiAtlas;
+  needText.wrap = false;
+  needText.bestFit = true;
+  needText.minSize = 20;
+  needText.maxSize = 34;
+  need.GetGameObject().SetActive(false);
+  item.starRequireText = &needText;
+
+  Engine::Ref<StageSelectItem> self = &item;
+  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>())
+      .onClick.Add([self] {
+        if (self) self->OnClick();
+      });
+}
+
+void BuildDailyTile(GameObject& root) {
+  TileParts parts = BuildTile(root);
+  World& world = root.GetWorld();
+  auto& item = root.AddComponent<DailyStageSelectItem>();
+  item.frameImage = parts.frame;
+  item.thumbnail = parts.thumbnail;
+  item.thumbnailLocked = parts.thumbnailLocked;
+  item.lockMark = parts.padlock;
+  item.textStageNumber = parts.caption;
+  item.stars = parts.stars;
+  item.completedFrameSprite = MenuKit::Sprite(world, "TileFrame_Completed");
+  item.unlockedFrameSprite = MenuKit::Sprite(world, "TileFrame_Unlocked");
+
+  GameObject& picture = *root.Find("Picture");
+  RectTransform& missed = MenuKit::Rect(picture, "MissedMark", {0.02f, 0.2f}, {0.98f, 0.8f});
+  MenuKit::AddImage(missed, "Missed", {0.9f, 0.3f, 0.3f, 1}, false).preserveAspect = true;
+  missed.GetGameObject().SetActive(false);
+  item.missedMark = &missed.GetGameObject();
+
+  Engine::Ref<DailyStageSelectItem> self = &item;
+  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>())
+      .onClick.Add([self] {
+        if (self) self->OnClick();
+      });
+}
+
+}  // namespace StageTileTemplates

@@ -1,0 +1,112 @@
+// The game screen's hint prompt: when it comes, how long it stays, and when it stands still.
+#include <gtest/gtest.h>
+
+#include "GameFlowFixture.h"
+
+using QuarvFindDifference::Gameplay::GameState;
+using QuarvFindDifference::Gameplay::GetHintPrompt;
+
+namespace Testing {
+namespace {
+
+class HintPromptTest : public GameFlowTest {
+ protected:
+  GetHintPrompt& Prompt() { return *controller->getHintPrompt.Get(); }
+  void WrongTap() { Tap(OnScreen(-4, 3, 1)); }
+  // Seconds until the prompt has hidden again (the showing counts 0.02 s steps, each at least a
+  // frame, so at 60 frames a second it stays longer than its stay time).
+  double UntilHidden() {
+    int frames = 0;
+    while (Prompt().isShowing && frames < 60 * 30) {
+      t->Frames(1);
+      ++frames;
+    }
+    return frames * RoundTestWorld::kStep;
+  }
+  int PromptEvents() {
+    int count = 0;
+    for (const auto& e : Sent())
+      if (e.name == "Game_HintPromptBtnShow") {
+        EXPECT_EQ(e.params["stage_id"], "") << "the screen gives its prompt no stage";
+        ++count;
+      }
+    return count;
+  }
+};
+
+TEST_F(HintPromptTest, ComesAfterTheIntervalWithoutAFindAndAFindRestartsTheWait) {
+  PlayFlow(3, 300);
+  const float interval = Prompt().showInterval;
+  ASSERT_GT(interval, 2);
+  t->Seconds(interval - 1);
+  EXPECT_FALSE(Prompt().isShowing);
+  Find(0);
+  t->Seconds(interval - 0.5);
+  EXPECT_FALSE(Prompt().isShowing) << "the find restarted the wait";
+  t->Seconds(0.6);
+  EXPECT_TRUE(Prompt().isShowing);
+  EXPECT_EQ(PromptEvents(), 1);
+  // It stays longer than its stay time, then hides and waits a whole interval again.
+  const double stayed = UntilHidden();
+  EXPECT_GE(stayed, Prompt().stayTime);
+  EXPECT_LE(stayed, 2 * Prompt().stayTime);
+  EXPECT_FALSE(Prompt().isShowing);
+  EXPECT_TRUE(Prompt().GetGameObject().ActiveSelf()) << "a plain hide keeps it for later";
+  EXPECT_GT(Prompt().timerGetHintPrompt, interval - 1);
+}
+
+TEST_F(HintPromptTest, ThreeWrongTapsInARowBringItAtOnce) {
+  PlayFlow(3, 300);
+  WrongTap();
+  WrongTap();
+  Find(0);  // a find between them starts the count again
+  WrongTap();
+  WrongTap();
+  t->Frames(1);
+  EXPECT_FALSE(Prompt().isShowing);
+  WrongTap();
+  t->Frames(1);
+  EXPECT_TRUE(Prompt().isShowing);
+  EXPECT_EQ(PromptEvents(), 1);
+  WrongTap();  // not counted while it shows
+  EXPECT_EQ(Prompt().wrongCount, 3);
+  UntilHidden();
+  EXPECT_FALSE(Prompt().isShowing);
+  EXPECT_EQ(Prompt().wrongCount, 0);
+}
+
+TEST_F(HintPromptTest, AHintSwitchesItOffForTheRestOfTheRound) {
+  PlayFlow(3, 300);
+  User::Data().hintAcquired = 2;
+  WrongTap();
+  WrongTap();
+  WrongTap();
+  t->Frames(1);
+  ASSERT_TRUE(Prompt().isShowing);
+  controller->OnHintBtn();
+  t->Frames(2);
+  EXPECT_FALSE(Prompt().isShowing);
+  EXPECT_FALSE(Prompt().GetGameObject().ActiveSelf());
+  Sent();
+  WrongTap();
+  WrongTap();
+  WrongTap();
+  t->Seconds(Prompt().showInterval + 1);
+  EXPECT_FALSE(Prompt().isShowing);
+  EXPECT_EQ(PromptEvents(), 0);
+}
+
+TEST_F(HintPromptTest, StandsStillWhenTheRoundIsNotPlaying) {
+  PlayFlow(3, 300, {1, 2, 3});
+  t->Seconds(2);
+  ruler->DebugWin();
+  ASSERT_EQ(ruler->GetGameState(), GameState::Win);
+  const float timer = Prompt().timerGetHintPrompt;
+  Prompt().wrongCount = 5;  // would bring it at once while playing
+  t->Seconds(3);
+  EXPECT_FALSE(Prompt().isShowing);
+  EXPECT_FLOAT_EQ(Prompt().timerGetHintPrompt, timer);
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,145 @@
+// The game screen's flow on the real binary: the win pop-up with its stars heard and Continue to
+// the next stage, a revive paid with a rewarded ad watched to the end, a retry, a hint with no
+// hints and no ad to pay for it, and leaving through the quit confirmation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RoundScenario.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Coarse frames on a small screen keep whole rounds quick to play through.
+class GameScreenScenario : public Testing::RoundScenario {
+ protected:
+  explicit GameScreenScenario(std::vector<std::string> extra = {})
+      : RoundScenario("540x960", "0.05", "1", std::move(extra)) {}
+
+  void Click(const std::string& name) { Ok(game.Send({{"cmd", "click"}, {"name", name}})); }
+  // The sound effects started since the last call, by clip name.
+  std::vector<std::string> Effects() {
+    std::vector<std::string> clips;
+    const json sounds = game.Send({{"cmd", "sounds"}});
+    for (const json& s : sounds["sounds"]) {
+      const std::string clip = s["clip"];
+      if (clip.rfind("Sounds/Sfx/", 0) == 0) clips.push_back(clip.substr(11));
+    }
+    return clips;
+  }
+  void UntilTop(const std::string& screen, double seconds = 5) {
+    for (double waited = 0; waited < seconds && TopScreen() != screen; waited += 0.25) Step(0.25);
+    WaitForShieldOff();
+    ASSERT_EQ(TopScreen(), screen) << State()["screens"].dump();
+  }
+  // Finds `count` differences, then lets the countdown run out.
+  void FindThenTimeOut(std::size_t count) {
+    const json round = Round();
+    for (std::size_t i = 0; i < count; ++i) TapDifference(round, i, 1);
+    Step(Round()["timeLeft"].get<double>() + 0.5);
+  }
+  // Plays the rewarded ad that is up to its end and closes it.
+  void WatchRewardedAdToTheEnd() {
+    for (int i = 0; i < 100; ++i) {
+      const json ad = State()["ads"]["fullscreen"];
+      if (ad.is_object() && ad["kind"] == "rewarded" && ad["secondsLeft"] == 0) break;
+      Step(0.5);
+    }
+    Click("AdCloseButton");
+  }
+};
+
+TEST_F(GameScreenScenario, AWinShowsItsStarsWithTheirSoundsAndContinuePlaysTheNextStage) {
+  // Four of the stage's five (thresholds 3, 4, 5), then time runs out: a two-star win, and the
+  // third star stays silent.
+  FindThenTimeOut(4);
+  ASSERT_EQ(Round()["state"], "Win");
+  Effects();
+  UntilTop("Win");
+  Step(2);
+  std::vector<std::string> heard = Effects();
+  EXPECT_EQ(heard, (std::vector<std::string>{"VICTORY_1", "Star_1", "Star_2"}));
+  const json ui = game.Send({{"cmd", "ui"}});
+  std::vector<std::string> texts;
+  for (const json& e : ui["elements"])
+    if (e["text"].is_string()) texts.push_back(e["text"]);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "4/5"), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "0:0"), texts.end()) << "won at time-out";
+
+  Click("ContinueButton");
+  UntilTop("GameFindDifference");
+  const json round = Round();
+  EXPECT_EQ(round["state"], "Playing");
+  EXPECT_EQ(round["found"], 0);
+  bool levelTwo = false;
+  const json after = game.Send({{"cmd", "ui"}});
+  for (const json& e : after["elements"]) levelTwo = levelTwo || e["text"] == "Level 2";
+  EXPECT_TRUE(levelTwo);
+}
+
+TEST_F(GameScreenScenario, AThreeStarWinPlaysVictoryThenEachStar) {
+  WinTheRound();
+  Effects();
+  UntilTop("Win");
+  Step(2);
+  const std::vector<std::string> heard = Effects();
+  EXPECT_EQ(heard, (std::vector<std::string>{"VICTORY_1", "Star_1", "Star_2", "Star_3"}));
+  const json haptics = game.Send({{"cmd", "haptics"}});
+  ASSERT_FALSE(haptics["vibrations"].empty());
+  EXPECT_EQ(haptics["vibrations"].back()["ms"], 100) << haptics.dump();
+}
+
+TEST_F(GameScreenScenario, ALossRevivedWithARewardedAdPlaysOnSixtySecondsAndCanStillBeWon) {
+  FindThenTimeOut(1);
+  ASSERT_EQ(Round()["state"], "Lose");
+  UntilTop("Lose");
+  Events();
+  Click("ReviveButton");
+  WatchRewardedAdToTheEnd();
+  UntilTop("GameFindDifference");
+  json round = Round();
+  EXPECT_EQ(round["state"], "Playing");
+  EXPECT_NEAR(round["timeLeft"].get<double>(), 60, 1);
+  EXPECT_EQ(round["timeShown"], "00:59") << "the timer shows the new time at once";
+  Step(2);
+  EXPECT_LT(Round()["timeLeft"].get<double>(), 59) << "play goes on";
+  EXPECT_EQ(round["found"], 1) << "what was found stays found";
+  WinTheRound();
+  const json events = Events();
+  bool win = false;
+  for (const json& e : events)
+    if (e["name"] == "Gameplay_Story_Win_1_1") {
+      win = true;
+      EXPECT_EQ(e["params"]["total_revive_used"], 1);
+    }
+  EXPECT_TRUE(win) << events.dump();
+}
+
+TEST_F(GameScreenScenario, RetryAfterALossStartsTheStageAfresh) {
+  FindThenTimeOut(2);
+  UntilTop("Lose");
+  Click("RetryButton");
+  UntilTop("GameFindDifference");
+  const json round = Round();
+  EXPECT_EQ(round["state"], "Playing");
+  EXPECT_EQ(round["found"], 0);
+  EXPECT_GT(round["timeLeft"].get<double>(), 60);
+}
+
+TEST_F(GameScreenScenario, TheHomeButtonAsksFirstAndYesLeavesForHome) {
+  Click("HomeButton");
+  UntilTop("Popup");
+  Click("NoButton");
+  UntilTop("GameFindDifference");
+  EXPECT_EQ(Round()["state"], "Playing");
+  Click("HomeButton");
+  UntilTop("Popup");
+  Click("YesButton");
+  UntilTop("Home", 10);
+  EXPECT_EQ(State()["screens"].size(), 1u);
+}
+
+}  // namespace
