@@ -69,6 +69,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "unavailable (preparing fails)")
       ->type_name("OUTCOME")
       ->check(CLI::IsMember({"ok", "fail", "unavailable"}));
+  cli.add_option("--remote-config", o.remoteConfig,
+                 "Desktop remote-configuration server: a JSON file of values (default: the "
+                 "packaged assets/remote_config.json), or unreachable (fetches time out)")
+      ->type_name("FILE|unreachable")
+      ->check(CLI::IsMember({"unreachable"}) | CLI::ExistingFile);
   cli.add_option("--now", o.now,
                  "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
                  "with the game's clock")

@@ -21,6 +21,9 @@ struct Options {
   std::string ads =
       "fill";  // desktop ad network: fill, nofill, error, slow, offline or a rules file
   std::string review = "ok";       // desktop in-app review outcome: ok, fail or unavailable
+  // Desktop remote-configuration server: a JSON file of values, "unreachable", or empty for the
+  // packaged assets/remote_config.json.
+  std::string remoteConfig;
   std::string now;  // calendar clock at start, "YYYY-MM-DDTHH:MM[:SS]" local; empty: the device's
 };
 

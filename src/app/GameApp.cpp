@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "ads/AdsManager.h"
+#include "ads/FirebaseRemoteConfigHelper.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
@@ -161,6 +162,12 @@ void GameApp::StartPlatform(Engine::World& world) {
   firebase.readiness = Platform::Firebase::ParseDesktopReadiness(options_.firebase)
                            .value_or(Platform::Firebase::DesktopReadiness::Ready);
   firebase.dataFolder = s.dataFolder->Path();
+  if (options_.remoteConfig == Platform::Firebase::DesktopRemoteConfig::kUnreachable)
+    firebase.remoteConfig.unreachable = true;
+  else if (!options_.remoteConfig.empty())
+    firebase.remoteConfig.serverFile = options_.remoteConfig;
+  else
+    firebase.remoteConfig.serverFile = s.resources->PackagePath() / "assets" / "remote_config.json";
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
   std::string adsError;
@@ -187,6 +194,10 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
+  world.PersistentScene()
+      .CreateObject("FirebaseRemoteConfigHelper")
+      .AddComponent<FirebaseRemoteConfigHelper>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
   // Failed rewarded flows become the error message box for the whole run.
   world.PersistentScene()

@@ -3,6 +3,7 @@
 #include "app/automation/AutomationBridge.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "menus/LoadingController.h"
 #include "menus/MenuKit.h"
 #include "menus/PopupController.h"
 #include "menus/SettingPopupController.h"
@@ -64,6 +65,14 @@ void RegisterMenuAutomation(AutomationBridge& bridge) {
     if (!Platform::AppInfo::IsDevelopmentBuild())
       throw AutomationBridge::CommandError("popup needs a development build (--dev)");
     const std::string scene = command.value("scene", std::string(POPUP_SCENE_NAME));
+    if (scene == LOADING_SCENE_NAME) {
+      if (!command.contains("on") || !command["on"].is_boolean())
+        throw AutomationBridge::CommandError("the loading overlay needs \"on\": true or false");
+      if (Ovix::View::Manager::LoadingSceneName() != LOADING_SCENE_NAME)
+        throw AutomationBridge::CommandError("this screen has no loading overlay");
+      Ovix::View::Manager::LoadingAnimation(command["on"].get<bool>());
+      return nlohmann::json::object();
+    }
     if (scene == SETTINGPOPUP_SCENE_NAME) {
       Ovix::View::Manager::Add(scene);
       return nlohmann::json::object();

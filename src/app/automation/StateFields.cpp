@@ -4,6 +4,7 @@
 
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/MenuStateFields.h"
+#include "app/automation/RemoteConfigStateFields.h"
 #include "content/User.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
@@ -162,6 +163,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"prompt", prompt}};
   });
   RegisterMenuAutomation(bridge);
+  RegisterRemoteConfigAutomation(bridge);
   // Analytics events that reached the desktop client since the previous call.
   bridge.AddCommand("events", [](const nlohmann::json&) {
     nlohmann::json events = nlohmann::json::array();

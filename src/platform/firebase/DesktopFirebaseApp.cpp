@@ -9,6 +9,13 @@ namespace {
 std::filesystem::path InFolder(const std::filesystem::path& folder, const char* name) {
   return folder.empty() ? std::filesystem::path() : folder / name;
 }
+
+DesktopRemoteConfigOptions WithCache(DesktopRemoteConfigOptions options,
+                                     const std::filesystem::path& folder) {
+  if (options.cacheFile.empty())
+    options.cacheFile = InFolder(folder, DesktopRemoteConfig::kCacheFileName);
+  return options;
+}
 }  // namespace
 
 std::optional<DesktopReadiness> ParseDesktopReadiness(std::string_view text) {
@@ -26,7 +33,10 @@ DesktopFirebaseApp::DesktopFirebaseApp(DesktopFirebaseOptions options)
                      [this](std::function<void()> run) { Schedule(0, std::move(run)); }),
       messaging_(InFolder(options_.dataFolder, DesktopMessaging::kTokenFileName),
                  InFolder(options_.dataFolder, DesktopMessaging::kInboxFolderName),
-                 [this](std::function<void()> run) { Schedule(0, std::move(run)); }) {
+                 [this](std::function<void()> run) { Schedule(0, std::move(run)); }),
+      remoteConfig_(
+          WithCache(options_.remoteConfig, options_.dataFolder),
+          [this](double delay, std::function<void()> run) { Schedule(delay, std::move(run)); }) {
   if (!messaging_.Inbox().empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(messaging_.Inbox(), ignored);

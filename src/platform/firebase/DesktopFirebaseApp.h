@@ -18,6 +18,7 @@
 #include "platform/firebase/DesktopCrashlytics.h"
 #include "platform/firebase/DesktopInstallations.h"
 #include "platform/firebase/DesktopMessaging.h"
+#include "platform/firebase/DesktopRemoteConfig.h"
 #include "platform/firebase/FirebaseApp.h"
 
 namespace Platform::Firebase {
@@ -38,6 +39,8 @@ struct DesktopFirebaseOptions {
   double answerDelaySeconds = 0.5;
   // Where the JSON-line files go; empty keeps everything in memory.
   std::filesystem::path dataFolder;
+  // The remote-configuration server; its cache goes to the data folder unless named.
+  DesktopRemoteConfigOptions remoteConfig;
 };
 
 class DesktopFirebaseApp final : public FirebaseApp {
@@ -50,6 +53,7 @@ class DesktopFirebaseApp final : public FirebaseApp {
   DesktopCrashlytics& GetCrashlytics() override { return crashlytics_; }
   DesktopInstallations& GetInstallations() override { return installations_; }
   DesktopMessaging& GetMessaging() override { return messaging_; }
+  DesktopRemoteConfig& GetRemoteConfig() override { return remoteConfig_; }
 
   // Seconds of real time between two looks into the messaging inbox.
   static constexpr double kInboxScanInterval = 0.25;
@@ -74,6 +78,7 @@ class DesktopFirebaseApp final : public FirebaseApp {
   DesktopCrashlytics crashlytics_;
   DesktopInstallations installations_;
   DesktopMessaging messaging_;
+  DesktopRemoteConfig remoteConfig_;
   double nextInboxScan_ = 0;
   mutable std::mutex mutex_;
   std::vector<Job> jobs_;

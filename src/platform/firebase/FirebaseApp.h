@@ -1,13 +1,13 @@
 #pragma once
 // The services' default application object: the dependency check and the clients hanging off it.
 // A device build puts the vendor's SDK behind this interface; the desktop has DesktopFirebaseApp.
-// Remote configuration and messaging join as further clients of the same object.
 #include "platform/dispatch/Future.h"
 #include "platform/firebase/Analytics.h"
 #include "platform/firebase/Crashlytics.h"
 #include "platform/firebase/DependencyStatus.h"
 #include "platform/firebase/Installations.h"
 #include "platform/firebase/Messaging.h"
+#include "platform/firebase/RemoteConfig.h"
 
 namespace Platform::Firebase {
 
@@ -22,6 +22,7 @@ class FirebaseApp {
   virtual Crashlytics& GetCrashlytics() = 0;
   virtual Installations& GetInstallations() = 0;
   virtual Messaging& GetMessaging() = 0;
+  virtual RemoteConfig& GetRemoteConfig() = 0;
 
   // The app's single live object, or null.
   static FirebaseApp* DefaultInstance();
