@@ -59,6 +59,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Desktop analytics readiness: ready (after a short delay), unavailable or never")
       ->type_name("STATE")
       ->check(CLI::IsMember({"ready", "unavailable", "never"}));
+  cli.add_option("--authoring", o.authoringDir,
+                 "Authoring run: the stage maker saves designer stages into DIR (a content folder "
+                 "the build reads, e.g. content/authoring) and into the package")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   cli.add_option(
          "--ads", o.ads,
          "Desktop ad network: fill (default, about 1 s), nofill, error, slow, offline, or a "

@@ -18,6 +18,7 @@ struct Options {
   std::optional<int> stage;        // catalogue id of the stage the game screen opens with
   std::string firebase = "ready";  // desktop analytics readiness: ready, unavailable or never
   bool dev = false;                // development features for this run, whatever the build
+  std::string authoringDir;        // the stage maker's content folder; empty: not an authoring run
   std::string ads =
       "fill";  // desktop ad network: fill, nofill, error, slow, offline or a rules file
   std::string review = "ok";       // desktop in-app review outcome: ok, fail or unavailable

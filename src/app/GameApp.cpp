@@ -99,6 +99,12 @@ bool GameApp::Start() {
                                             : std::filesystem::path(options_.resourcesDir);
   s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
   s.content = std::make_unique<ContentEnvironment>(s.dataFolder->Path(), s.resources.get());
+  if (!options_.authoringDir.empty()) {
+    s.content->authoringBuild = true;
+    s.content->authoringFolder = std::filesystem::absolute(options_.authoringDir);
+    Engine::Log::Info("Authoring run: designer stages go to {}",
+                      s.content->authoringFolder.string());
+  }
   s.content->MakeCurrent();
 
   std::unique_ptr<Engine::FrameClock> clock;

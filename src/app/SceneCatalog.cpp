@@ -21,6 +21,8 @@
 #include "menus/home/HomeScene.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
+#include "round/StageMakerFindDifferenceController.h"
+#include "round/StageMakerScene.h"
 #include "round/LoseController.h"
 #include "round/ResultPopupScenes.h"
 #include "round/WinController.h"
@@ -36,6 +38,8 @@ void RegisterScenes(Engine::World& world) {
   world.RegisterScene(STAGESELECT_SCENE_NAME, BuildStageSelectScene);
   world.RegisterScene(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildGameFindDifferenceScene);
+  world.RegisterScene(QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME,
+                      QuarvFindDifference::Common::BuildStageMakerScene);
   MenuScenes::RegisterPopupScenes(world);
   world.RegisterScene(QuarvFindDifference::Gameplay::WIN_SCENE_NAME,
                       QuarvFindDifference::Gameplay::BuildWinScene);
@@ -69,6 +73,15 @@ void StartFirstScene(Engine::World& world, const Options& options) {
       options.scene == STAGESELECT_SCENE_NAME) {
     if (options.stage) Engine::Log::Warning("--stage is for the game screen; ignored");
     Ovix::View::Manager::Load(options.scene);
+    return;
+  }
+  if (options.scene == QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME) {
+    // The maker opens on the stage given (a new, empty one without).
+    StageDataPtr row;
+    if (DataService* service = GameDatabase::Service(); service && options.stage)
+      row = service->GetStageData(*options.stage);
+    if (options.stage && !row) Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
+    Ovix::View::Manager::Load(options.scene, row);
     return;
   }
   if (IsStandalonePopup(options.scene)) {

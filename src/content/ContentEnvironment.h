@@ -18,6 +18,9 @@ class ContentEnvironment {
   std::filesystem::path dataFolder;
   const Engine::Resources* resources = nullptr;
   bool authoringBuild = false;
+  // An authoring run's content folder (`--authoring DIR`): where the stage maker saves designer
+  // stages beside the package. Empty otherwise.
+  std::filesystem::path authoringFolder;
 
   ContentEnvironment() = default;
   ContentEnvironment(std::filesystem::path folder, const Engine::Resources* packaged)

@@ -1,4 +1,5 @@
 #include "round/GameFindDifferenceController.h"
+#include "round/StageMakerFindDifferenceController.h"
 
 #include <fmt/format.h>
 
@@ -295,7 +296,7 @@ void GameFindDifferenceController::OnDebugToggleBtn() {
 }
 
 void GameFindDifferenceController::DebugEditStage() {
-  Engine::Log::Info("The stage maker is not available yet");
+  Ovix::View::Manager::Load(Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME, stageData);
 }
 
 void GameFindDifferenceController::DebugWinBtn() {

@@ -15,6 +15,7 @@
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
+#include "round/StageMakerFindDifferenceController.h"
 #include "round/GameFindDifferenceController.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
@@ -161,6 +162,34 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"differences", differences},
                           {"cameras", cameras},
                           {"prompt", prompt}};
+  });
+  // The stage maker on screen, or null: its stage, the differences placed and proposed (in
+  // picture-data units), unsaved changes and the problems the checks before save find.
+  bridge.AddStateField("maker", [] {
+    using QuarvFindDifference::Common::StageMakerFindDifferenceController;
+    using QuarvFindDifference::Common::ToUnits;
+    const StageMakerFindDifferenceController* maker = StageMakerFindDifferenceController::Instance();
+    if (!maker || !maker->stageData) return nlohmann::json();
+    auto area = [](const std::string& name, const QuarvFindDifference::Common::UnitRect& u) {
+      return nlohmann::json{{"name", name}, {"x", u.x}, {"y", u.y}, {"w", u.w}, {"h", u.h}};
+    };
+    nlohmann::json differences = nlohmann::json::array();
+    if (const auto* setup = maker->pictureSetup.Get())
+      for (const auto* object : setup->LiveHiddenObjects())
+        differences.push_back(area(object->ObjData() ? object->ObjData()->sprite_name : "",
+                                   maker->UnitsOf(*object)));
+    nlohmann::json proposals = nlohmann::json::array();
+    for (const auto& p : maker->Proposals())
+      proposals.push_back(area(p.name, ToUnits(p.area, maker->PictureWidth(), maker->PictureHeight())));
+    nlohmann::json problems = nlohmann::json::array();
+    for (const auto& p : maker->Problems()) problems.push_back({{"name", p.name}, {"kind", p.kind}});
+    return nlohmann::json{{"story", maker->stageData->story_id},
+                          {"order", maker->stageData->order_in_story},
+                          {"picture", maker->stageData->picture_name},
+                          {"differences", differences},
+                          {"proposals", proposals},
+                          {"unsaved", maker->hasUnsavedChanges},
+                          {"problems", problems}};
   });
   RegisterMenuAutomation(bridge);
   RegisterRemoteConfigAutomation(bridge);

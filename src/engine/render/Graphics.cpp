@@ -268,6 +268,10 @@ SpriteAtlas* Graphics::LoadAtlas(const std::string& path) {
   return impl_->atlases.emplace(path, std::move(atlas)).first->second.get();
 }
 
+void Graphics::UnloadAtlas(const std::string& path) {
+  impl_->atlases.erase(path);
+}
+
 SpritePtr Graphics::FindAtlasSprite(const std::string& atlasPath, const std::string& spriteName) {
   if (!impl_->atlases.contains(atlasPath) &&
       (!resources_ || !resources_->Exists(atlasPath, ResourceKind::Atlas)))

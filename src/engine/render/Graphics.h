@@ -58,6 +58,9 @@ class Graphics final : public WorldService {
   TexturePtr LoadTexture(const std::string& path);
   SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
   SpriteAtlas* LoadAtlas(const std::string& path);
+  // Forgets a cached atlas, so the next LoadAtlas reads it again (a tool rewrote it). Sprites
+  // already handed out keep their pages alive.
+  void UnloadAtlas(const std::string& path);
   // A named sprite of an optional atlas: null, without a warning, when the package has no such
   // atlas or sprite (so screens fall back to plain shapes quietly).
   SpritePtr FindAtlasSprite(const std::string& atlasPath, const std::string& spriteName);

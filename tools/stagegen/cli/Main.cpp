@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
+#include "Authoring.h"
 #include "Checks.h"
 #include "ContactSheet.h"
 #include "Package.h"
@@ -162,6 +164,8 @@ int main(int argc, char** argv) {
   app.add_option("--main-stages", opt.mainStages, "stages in the main story")
       ->check(CLI::Range(1, 999));
   app.add_option("--daily-stages", opt.dailyStages, "daily stages")->check(CLI::Range(1, 999));
+  app.add_option("--authoring", opt.authoringDir,
+                 "designer stages to take in beside the generated ones (the stage maker's folder)");
   app.add_option("--stamp", stamp, "file to touch after a successful run");
   app.add_option("--report", reportFile, "file to write the summary to");
   app.add_option("--contact-sheet", contactSheet,
@@ -206,7 +210,17 @@ int main(int argc, char** argv) {
     if (!reportFile.empty()) std::ofstream(reportFile) << text;
   }
   if (!noCheck) {
-    const CheckReport check = CheckPackage(opt.resourcesDir, opt.databaseFile, opt.jobs);
+    std::vector<DesignerStage> designer;
+    if (!opt.authoringDir.empty() && !ReadDesignerStages(opt.authoringDir, designer, error)) {
+      fmt::print(stderr, "stagegen: {}\n", error);
+      return 1;
+    }
+    std::set<std::string> designerNames;
+    for (const DesignerStage& d : designer) designerNames.insert(d.plan.pictureName);
+    CheckReport check = CheckPackage(opt.resourcesDir, opt.databaseFile, opt.jobs, designerNames);
+    for (const DesignerStage& d : designer)
+      for (std::string& p : CheckDesignerStage(opt.resourcesDir, d))
+        check.problems.push_back(std::move(p));
     const std::string fairness = FairnessTable(check);
     if (verbose) fmt::print("{}", fairness);
     fmt::print("{}", FairnessSummary(check));
@@ -216,7 +230,8 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "stagegen: {} problems in the package\n", check.problems.size());
       return 1;
     }
-    fmt::print("checks passed for {} stages\n", check.stagesChecked);
+    fmt::print("checks passed for {} stages ({} by designers)\n", check.stagesChecked,
+               designer.size());
   }
   if (!contactSheet.empty()) {
     if (!WriteContactSheet(opt.resourcesDir, opt.databaseFile, contactSheet, error)) {

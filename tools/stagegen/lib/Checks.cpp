@@ -203,7 +203,8 @@ std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages
   return out;
 }
 
-CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) {
+CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
+                         const std::set<std::string>& checkedElsewhere) {
   CheckReport report;
   Problems problems;
   std::vector<StoryRow> stories;
@@ -310,7 +311,7 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs) 
     for (size_t i = next++; i < rows.size(); i = next++) {
       const StageRow& r = rows[i];
       auto a = atlases.find(r.storyId);
-      if (a == atlases.end()) continue;
+      if (a == atlases.end() || checkedElsewhere.count(r.pictureName)) continue;
       CheckStage(r, static_cast<int>(orders.at(r.storyId).size()), res, a->second,
                  owners.at(r.storyId), problems);
     }

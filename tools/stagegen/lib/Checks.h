@@ -3,6 +3,7 @@
 // integrity, rows against files, picture-data keys, atlas entries, and for every stage the two
 // decoded copies against its tap areas.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ struct CheckReport {
   bool Ok() const { return problems.empty(); }
 };
 
+// Stages whose picture is named in `checkedElsewhere` (designer stages) skip the per-stage
+// checks here; the catalogue and file checks still cover them.
 CheckReport CheckPackage(const std::filesystem::path& resourcesDir,
-                         const std::filesystem::path& databaseFile, int jobs = 0);
+                         const std::filesystem::path& databaseFile, int jobs = 0,
+                         const std::set<std::string>& checkedElsewhere = {});
 
 }  // namespace StageGen

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Authoring.h"
 #include "Catalogue.h"
 #include "Png.h"
 #include "Quantize.h"
@@ -121,8 +122,12 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     error = "cannot create folders under " + res.string();
     return false;
   }
-  const std::vector<StagePlan> plan =
-      PlanStages(options.seed, options.mainStages, options.dailyStages);
+  std::vector<DesignerStage> designer;
+  if (!options.authoringDir.empty() &&
+      !ReadDesignerStages(options.authoringDir, designer, error))
+    return false;
+  std::vector<StagePlan> plan = WithoutDesignerPlaces(
+      PlanStages(options.seed, options.mainStages, options.dailyStages), designer);
   std::vector<StageResult> results(plan.size());
   std::vector<std::string> errors(plan.size());
   std::atomic<size_t> next{0};
@@ -146,6 +151,7 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     error = "stage generation stopped";
     return false;
   }
+  if (!AddDesignerStages(designer, res, plan, results, error)) return false;
 
   // One atlas per story; each stage's pictures sit on two pages of their own.
   for (int story : {kMainStory, kDailyStory}) {

@@ -19,6 +19,7 @@ struct PackageOptions {
   int mainStages = 60;
   int dailyStages = 60;
   int jobs = 0;  // 0: one per hardware thread
+  std::filesystem::path authoringDir;  // designer stages (Authoring.h); empty: none
 };
 
 struct StageSummary {
