@@ -10,6 +10,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FirebaseRemoteConfigHelper.h"
+#include "ads/RemoteConfigAdsPlacement.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "app/SceneCatalog.h"
@@ -24,7 +25,6 @@
 #include "diagnostics/DebugPanel.h"
 #include "diagnostics/ProfileCounter.h"
 #include "engine/audio/Audio.h"
-#include "menus/HandleAdsManagerMessage.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -32,15 +32,16 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
-#include "platform/ads/DesktopAdNetwork.h"
 #include "engine/system/UrlOpener.h"
+#include "menus/HandleAdsManagerMessage.h"
+#include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
-#include "platform/device/NetworkReachability.h"
 #include "platform/device/CalendarClock.h"
+#include "platform/device/NetworkReachability.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
-#include "screenstack/Banner.h"
 #include "platform/review/DesktopReviewManager.h"
+#include "screenstack/Banner.h"
 
 namespace App {
 
@@ -200,6 +201,10 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Before the remote helper registers its defaults, which include this component's key.
+  world.PersistentScene()
+      .CreateObject("RemoteConfigAdsPlacement")
+      .AddComponent<RemoteConfigAdsPlacement>();
   // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
   world.PersistentScene()
       .CreateObject("FirebaseRemoteConfigHelper")
