@@ -50,8 +50,13 @@ void InAppReview::Start() {
   if (!isRequestingReview) StartPreparing();
 }
 
+void InAppReview::Prepare() {
+  if (!reviewInfo && !preparing_) StartPreparing();
+}
+
 void InAppReview::StartPreparing() {
   isRequestingReview = true;
+  preparing_ = true;
   StartCoroutine(PrepareReview());
 }
 
@@ -59,10 +64,12 @@ Engine::Coroutine InAppReview::PrepareReview() {
   if (!reviewManager) reviewManager = Platform::Review::ReviewManager::DefaultInstance();
   if (!reviewManager) {
     Engine::Log::Error("In app review: no review client on this device");
+    preparing_ = false;
     co_return;
   }
   const auto request = reviewManager->RequestReviewFlow();
-  co_await Engine::WaitUntil([request] { return IsDone(request); });
+  while (!IsDone(request)) co_await Engine::NextFrame();
+  preparing_ = false;
   if (request.Error() != 0 || !request.Result()) {
     Engine::Log::Error("In app review: {}", ReviewErrorName(request.Error()));
     co_return;  // stays "requesting": a failed preparation is not retried
@@ -97,7 +104,7 @@ Engine::Coroutine InAppReview::RunReview(std::function<void(bool)> callback) {
   std::string error = "ErrorUnknown";
   if (reviewManager) {
     const auto launch = reviewManager->LaunchReviewFlow(reviewInfo ? &*reviewInfo : nullptr);
-    co_await Engine::WaitUntil([launch] { return IsDone(launch); });
+    while (!IsDone(launch)) co_await Engine::NextFrame();
     ok = launch.Error() == 0;
     error = ReviewErrorName(launch.Error());
   }

@@ -18,6 +18,9 @@ class InAppReview final : public Engine::Component {
   static InAppReview& Instance();
   static InAppReview* Existing();
 
+  // Starts preparing a request unless one is prepared or on its way. The rating pop-up calls
+  // it when it opens, so each pop-up has its own request, as if the flow lived on the pop-up.
+  void Prepare();
   // Runs the flow; `callback` (may be empty) learns whether it ran without error.
   void ShowReview(std::function<void(bool)> callback);
   // Runs the flow and opens the game's store page if it fails.
@@ -40,4 +43,5 @@ class InAppReview final : public Engine::Component {
   Platform::Review::ReviewManager* reviewManager = nullptr;
   std::optional<Platform::Review::PlayReviewInfo> reviewInfo;
   std::optional<bool> isRequestingReview;
+  bool preparing_ = false;
 };

@@ -30,7 +30,8 @@ void BuildPolicyAgreementScene(Engine::Scene& scene) {
   Engine::GameObject& root = scene.CreateObject("PolicyAgreement");
   auto& controller = root.AddComponent<PolicyAgreementController>();
   constexpr Engine::Vec2 kCard{940, 1180};
-  Engine::GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
+  Engine::GameObject& card =
+      PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
 
   Engine::RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
   AddImage(ribbon, "Panel_Blue", {0.3f, 0.5f, 0.8f, 1}, false);

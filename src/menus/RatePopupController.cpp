@@ -18,8 +18,8 @@ void RatePopupController::OnActive(const std::any& data) {
     onRateFinish = *popup;
   else if (const auto* shared = std::any_cast<std::shared_ptr<PopupData>>(&data); shared && *shared)
     onRateFinish = **shared;
-  // Made now, so that the review request is prepared while the player chooses.
-  InAppReview::Instance();
+  // Prepared now, while the player chooses.
+  InAppReview::Instance().Prepare();
 }
 
 void RatePopupController::Start() {

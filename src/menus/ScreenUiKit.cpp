@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "screenstack/Banner.h"
 #include "screenstack/Controller.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/SceneDefaultAnimation.h"
@@ -102,17 +103,20 @@ void FitCanvasScale::Apply() {
 }
 
 RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, Vec2 size,
-                         const char* panelSprite) {
+                         const char* panelSprite, bool overBanner) {
   root.SetLayer(Ovix::View::ManagerObject::kUiLayer);
   GameObject& canvasObject = root.CreateChild("Canvas");
   canvasObject.SetLayer(Ovix::View::ManagerObject::kUiLayer);
   auto& canvas = canvasObject.AddComponent<Canvas>();
   canvasObject.AddComponent<CanvasScaler>();
-  canvasObject.AddComponent<FitCanvasScale>().fit = {size.x + 80, size.y + 160};
+  auto& fitScale = canvasObject.AddComponent<FitCanvasScale>();
+  fitScale.fit = {size.x + 80, size.y + 160};
+  fitScale.keepClearOfBanner = overBanner;
   EnsureRectTransform(canvasObject);
   controller.SetCanvas(&canvas);
 
   RectTransform& card = Box(canvasObject, "Card", size);
+  fitScale.card = &card;
   AddImage(card, panelSprite, {0.98f, 0.95f, 0.88f, 1});
   card.GetGameObject().AddComponent<CanvasGroup>();
   auto& animation = card.GetGameObject().AddComponent<Ovix::View::SceneDefaultAnimation>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -52,10 +53,13 @@ Engine::Button& AddButton(Engine::GameObject& parent, const std::string& name,
                           const std::string& caption, const char* icon,
                           std::function<void()> onClick, const Engine::Object* owner);
 
-// Sizes a canvas so that a card of `fit` canvas units always fits the screen, on any shape.
+// Sizes a canvas so that a card of `fit` canvas units always fits the screen, on any shape;
+// with `keepClearOfBanner` it fits the room above the bottom banner and is centred there.
 class FitCanvasScale final : public Engine::Component {
  public:
   Engine::Vec2 fit{1080, 1400};
+  bool keepClearOfBanner = false;
+  Engine::Ref<Engine::RectTransform> card;
 
  protected:
   void Awake() override { Apply(); }
@@ -67,7 +71,9 @@ class FitCanvasScale final : public Engine::Component {
 
 // The frame of a pop-up on `root`: its canvas and the card (a panel of `size`) that pops in and
 // out with the screen's transition. Returns the card.
+// `overBanner`: the pop-up appears over a screen with the bottom banner (the game screen).
 Engine::RectTransform& PopupCard(Engine::GameObject& root, Ovix::View::Controller& controller,
-                                 Engine::Vec2 size, const char* panelSprite = "Panel_Cream");
+                                 Engine::Vec2 size, const char* panelSprite = "Panel_Cream",
+                                 bool overBanner = false);
 
 }  // namespace ScreenUiKit

@@ -223,14 +223,15 @@ void GameFindDifferenceController::OnWin(Engine::Object&, const GameFindDifferen
 
 Engine::Coroutine GameFindDifferenceController::CoWinSequence(StageSaveData result) {
   co_await Engine::WaitRealSeconds(kWinPopupDelay);
-  // A rate stage asks for a rating first; the thank-you box it ends with leads to the result.
-  if (stageData && stageData->IsRateStage() && GetWorld().HasScene(RATEPOPUP_SCENE_NAME)) {
+  if (stageData && stageData->IsRateStage()) {
+    // The rating comes first; its thank-you box leads on to the result.
     Engine::Ref<GameFindDifferenceController> self = this;
-    PopupData thanks(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
-      if (GameFindDifferenceController* screen = self.Get()) screen->ShowWinPopup(result);
-    });
-    AddPopup(RATEPOPUP_SCENE_NAME, thanks);
-    co_return;
+    const bool asked =
+        AddPopup(RATEPOPUP_SCENE_NAME,
+                 PopupData(PopupType::OK, RatePopupController::kThankYouText, [self, result] {
+                   if (GameFindDifferenceController* s = self.Get()) s->ShowWinPopup(result);
+                 }));
+    if (asked) co_return;
   }
   if (VibrateSettingToggle::CanVibrate()) Engine::Haptics::Of(GetWorld()).Vibrate(kWinVibrationMs);
   ShowWinPopup(result);

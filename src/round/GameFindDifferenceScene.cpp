@@ -1,5 +1,8 @@
 #include "round/GameFindDifferenceScene.h"
 
+#include <functional>
+#include <memory>
+
 #include "diagnostics/DebugSwitchActive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -130,8 +134,23 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   auto& promptRect = *promptObject.GetComponent<RectTransform>();
   promptRect.SetAnchors({1, 0}, {1, 0});
   promptRect.pivot = {1, 1};
-  promptRect.anchoredPosition = {-6, -4};
+  promptRect.anchoredPosition = {-22, -4};  // room for its sway at the screen's edge
   controller.getHintPrompt = &prompt;
+  // While the prompt is up the hint button beats gently.
+  auto pulse = std::make_shared<Ref<Tween>>();
+  Ref<Button> hintRef = &hint;
+  prompt.onShow.Add([pulse, hintRef] {
+    Button* button = hintRef.Get();
+    if (!button) return;
+    if (Tween* running = pulse->Get()) running->Kill();
+    *pulse = &DoScale(button->GetTransform(), 1.12f, 0.35f)
+                  .SetEase(Ease::InOutSine)
+                  .SetLoops(-1, LoopType::Yoyo);
+  });
+  prompt.onHide.Add([pulse, hintRef] {
+    if (Tween* running = pulse->Get()) running->Kill();
+    if (Button* button = hintRef.Get()) button->GetTransform().SetLocalScale({1, 1, 1});
+  });
 
   if (FindDifferenceGameRuler* ruler = controller.gameControl.Get()) ruler->textTimer = &timerText;
 }

@@ -45,22 +45,24 @@ void AddPromptAnimator(GameObject& bubble, GetHintPrompt& prompt) {
 GetHintPrompt& BuildGetHintPrompt(GameObject& root) {
   root.SetName("HintPrompt");
   auto& rect = EnsureRectTransform(root);
-  rect.sizeDelta = {380, 150};
+  rect.sizeDelta = {400, 150};
   auto& prompt = root.AddComponent<GetHintPrompt>();
 
   RectTransform& bubble = Child(root, "Bubble", {0, 0}, {1, 1});
   bubble.pivot = {0.8f, 1};  // it grows out of the arrow under the button
-  RectTransform& arrow = Box(bubble.GetGameObject(), "Arrow", {56, 56}, {-90, -4}, {1, 1});
+  constexpr Color kPaper{1, 0.97f, 0.86f, 1};
+  // A square turned on its corner, half hidden by the body: the bubble's pointer.
+  RectTransform& arrow = Box(bubble.GetGameObject(), "Arrow", {44, 44}, {-76, -26}, {1, 1});
   arrow.GetTransform().SetLocalRotation(45);
-  AddImage(arrow, nullptr, {1, 0.97f, 0.86f, 1}, false);
-  RectTransform& body = Child(bubble.GetGameObject(), "Body", {0, 0}, {1, 1}, {0, 0}, {0, -22});
-  Image& face = AddImage(body, "Panel_White", {1, 0.97f, 0.86f, 1}, false);
-  face.color = {1, 0.97f, 0.86f, 1};
-  RectTransform& label = Child(body.GetGameObject(), "Label", {0, 0}, {1, 1}, {20, 8}, {-20, -8});
-  Text& text = AddText(label, "Stuck? Try a hint!", 44, kInk, TextAnchor::MiddleCenter);
+  AddImage(arrow, nullptr, kPaper, false);
+  RectTransform& body = Child(bubble.GetGameObject(), "Body", {0, 0}, {1, 1}, {0, 0}, {0, -26});
+  AddImage(body, "Panel_White", kPaper, false).color = kPaper;
+  RectTransform& label = Child(body.GetGameObject(), "Label", {0, 0}, {1, 1}, {22, 10}, {-22, -8});
+  Text& text = AddText(label, "Stuck? Try a hint!", 42, kInk, TextAnchor::MiddleCenter);
+  text.wrap = false;
   text.bestFit = true;
-  text.maxSize = 44;
-  text.minSize = 26;
+  text.maxSize = 42;
+  text.minSize = 24;
 
   auto& scale = bubble.GetGameObject().AddComponent<MgAnimScale>();
   scale.isCustomAnim = true;

@@ -16,9 +16,12 @@ void LoseController::OnActive(const std::any& data) {
   }
   sceneData = *given;
   hasData_ = true;
+  const int total = WinController::CountDifferences(sceneData.stageData.get());
   if (Engine::Text* text = scoreText.Get())
-    text->SetText(WinController::FormatScore(
-        sceneData.resultData.score, WinController::CountDifferences(sceneData.stageData.get())));
+    text->SetText(WinController::FormatScore(sceneData.resultData.score, total));
+  if (Engine::Text* text = headingText.Get())
+    text->SetText(total > 0 && sceneData.resultData.score >= total - 1 ? "So close!"
+                                                                       : "Keep looking!");
 }
 
 void LoseController::OnRetryButton() {

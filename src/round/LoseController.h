@@ -18,6 +18,8 @@ inline constexpr const char* LOSE_SCENE_NAME = "Lose";
 class LoseController : public Ovix::View::Controller {
  public:
   Engine::Ref<Engine::Text> scoreText;
+  // Cheers the player on by how near they came.
+  Engine::Ref<Engine::Text> headingText;
   WinController::SceneData sceneData;
   bool isReviving = false;
 

@@ -64,7 +64,7 @@ void BuildWinScene(Scene& scene) {
   GameObject& root = scene.CreateObject("Win");
   auto& controller = root.AddComponent<WinController>();
   constexpr Vec2 kCard{940, 1240};
-  GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
+  GameObject& card = PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
   controller.stageNameText = &Ribbon(card, "Panel_Green", "Level", kCard.y);
 
   RectTransform& heading = Box(card, "Heading", {860, 110}, {0, 440});
@@ -93,11 +93,11 @@ void BuildLoseScene(Scene& scene) {
   GameObject& root = scene.CreateObject("Lose");
   auto& controller = root.AddComponent<LoseController>();
   constexpr Vec2 kCard{940, 1120};
-  GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
+  GameObject& card = PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
   Ribbon(card, "Panel_Purple", "Time's up!", kCard.y);
 
   RectTransform& heading = Box(card, "Heading", {860, 100}, {0, 370});
-  AddText(heading, "So close!", 80, kInk, TextAnchor::MiddleCenter);
+  controller.headingText = &AddText(heading, "Keep looking!", 80, kInk, TextAnchor::MiddleCenter);
   controller.scoreText = &Stat(card, "Score", "Differences found", {0, 140}, {560, 260});
 
   RectTransform& offer = Box(card, "ReviveOffer", {860, 70}, {0, -60});

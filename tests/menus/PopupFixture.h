@@ -79,6 +79,18 @@ class PopupTest : public MenusTest {
     Mouse(SDL_MOUSEBUTTONUP, x, y);
     Steps(1);
   }
+  // A drag of `dx` pixels from (x, y) over a few frames, then the release.
+  void DragAt(float x, float y, float dx) {
+    Mouse(SDL_MOUSEMOTION, x, y);
+    Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    Steps(1);
+    for (int i = 1; i <= 6; ++i) {
+      Mouse(SDL_MOUSEMOTION, x + dx * i / 6, y);
+      Steps(1);
+    }
+    Mouse(SDL_MOUSEBUTTONUP, x + dx, y);
+    Steps(1);
+  }
   void PressBack() {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;

@@ -13,6 +13,8 @@
 #include "engine/system/Haptics.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
+#include "menus/RatePopupController.h"
+#include "menus/RatePopupScene.h"
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "round/LoseController.h"
@@ -93,6 +95,7 @@ class GameFlowTest : public GameScreenTest {
     world.RegisterScene(PolicyAgreementController::POLICYAGREEMENT_SCENE_NAME,
                         BuildPolicyAgreementScene);
     MenuScenes::RegisterPopupScenes(world);
+    world.RegisterScene(RATEPOPUP_SCENE_NAME, BuildRatePopupScene);
   }
 };
 

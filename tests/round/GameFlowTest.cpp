@@ -7,6 +7,7 @@
 
 #include "GameFlowFixture.h"
 #include "menus/PopupController.h"
+#include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
 #include "menus/home/HomeController.h"
 #include "round/DragGuide.h"
@@ -56,6 +57,25 @@ TEST_F(GameFlowTest, AHintIsPaidFromTheCountOnlyWhenItShows) {
   }
 }
 
+TEST_F(GameFlowTest, WithNoHintsLeftARewardedAdPaysAndTheCountStaysAtNothing) {
+  PlayFlow(3, 100);
+  User::Data().hintAcquired = 0;
+  controller->OnHintBtn();
+  t->Frames(2);
+  // Whatever the ad did, the click is told as a request for an ad.
+  EXPECT_EQ(SentNames(),
+            (std::vector<std::string>{"Game_Btn_WatchAdsGetHint_Click", "Game_Btn_Hint_Click"}));
+  EXPECT_FALSE(HandShown(*ruler));
+
+  controller->OnRewardGetHint(false);  // closed before the reward
+  EXPECT_FALSE(HandShown(*ruler));
+  EXPECT_EQ(User::GetStageSave(*stage).totalHintUsed, 0);
+  controller->OnRewardGetHint(true);
+  EXPECT_TRUE(HandShown(*ruler));
+  EXPECT_EQ(User::Data().hintAcquired, 0) << "an ad's hint never touches the count";
+  EXPECT_EQ(User::GetStageSave(*stage).totalHintUsed, 1);
+}
+
 TEST_F(GameFlowTest, TheHintButtonDoesNothingOnceTheRoundIsOver) {
   PlayFlow(3, 100);
   User::Data().hintAcquired = 3;
@@ -86,6 +106,33 @@ TEST_F(GameFlowTest, AWinVibratesAndShowsTheWinPopupASecondLater) {
   EXPECT_EQ(win->sceneData.resultData.starAcquired, 3);
   EXPECT_EQ(win->sceneData.resultData.score, 3);
   EXPECT_EQ(win->sceneData.stageData, stage);
+}
+
+TEST_F(GameFlowTest, ARateStageAsksForARatingFirstUntilThePlayerHasReviewed) {
+  for (const bool reviewed : {false, true}) {
+    SCOPED_TRACE(reviewed ? "reviewed" : "not reviewed");
+    Fresh();
+    store->SetInt(RatePopupController::PREF_HAS_REVIEWED, reviewed ? 1 : 0);
+    PlayFlow(2, 100, {1, 2, 2}, 7);
+    FindAll(2);
+    t->Seconds(FindDifferenceGameRuler::kStarFlightSeconds + 0.1);
+    Engine::Haptics::Of(t->world).TakeVibrations();
+    t->Seconds(1.1);
+    Settle();
+    if (reviewed) {
+      EXPECT_NE(TopAs<WinController>(), nullptr);
+      EXPECT_EQ(Engine::Haptics::Of(t->world).TakeVibrations(), std::vector<int>{100});
+      continue;
+    }
+    auto* rate = TopAs<RatePopupController>();
+    ASSERT_NE(rate, nullptr);
+    ASSERT_TRUE(rate->onRateFinish);
+    EXPECT_EQ(rate->onRateFinish->text, "Thank you for your feedback!");
+    EXPECT_TRUE(Engine::Haptics::Of(t->world).TakeVibrations().empty());
+    rate->OnKeyBack();  // closed without rating: on to the result
+    for (int i = 0; i < 600 && !TopAs<WinController>(); ++i) t->Frames(1);
+    EXPECT_NE(TopAs<WinController>(), nullptr);
+  }
 }
 
 TEST_F(GameFlowTest, NoVibrationWhenTheSettingIsOff) {
