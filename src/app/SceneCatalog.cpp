@@ -63,9 +63,8 @@ bool IsStandalonePopup(const std::string& scene) {
 void StartFirstScene(Engine::World& world, const Options& options) {
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
   // The game's own screens wait behind the loading overlay (ads loading); the demo and gallery
-  // scenes do without it. The boot screen sets it again itself.
-  if (options.scene == MAIN_SCENE_NAME || options.scene == HOME_SCENE_NAME ||
-      options.scene == STAGESELECT_SCENE_NAME ||
+  // scenes do without it. The boot screen sets it itself: a second overlay would stay behind.
+  if (options.scene == HOME_SCENE_NAME || options.scene == STAGESELECT_SCENE_NAME ||
       options.scene == QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME)
     Ovix::View::Manager::SetLoadingSceneName(LOADING_SCENE_NAME);
   // Screens go through the screen stack, so it knows them from their first frame.

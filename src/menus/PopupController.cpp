@@ -18,6 +18,16 @@ void Relabel(Engine::Button* button, const std::string& label) {
   if (Engine::Text* text = MenuKit::ButtonLabel(*button)) text->SetText(label);
 }
 
+// What fits the box at its smallest size; a longer message (an ad network's error, say) is cut
+// at a character boundary and ends with an ellipsis.
+std::string Fitted(const std::string& text) {
+  constexpr std::size_t kMaxBytes = 400;
+  if (text.size() <= kMaxBytes) return text;
+  std::size_t cut = kMaxBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "\u2026";
+}
+
 void Wire(Engine::Button* button, PopupController& owner, void (PopupController::*action)()) {
   if (!button) return;
   button->onClick.Clear();
@@ -35,7 +45,7 @@ void PopupController::OnActive(const std::any& data) {
     if (m_YesButton) m_YesButton->GetGameObject().SetActive(yesNo);
     if (m_NoButton) m_NoButton->GetGameObject().SetActive(yesNo);
     if (m_Title) m_Title->SetText(given->title);
-    if (m_Text) m_Text->SetText(given->text);
+    if (m_Text) m_Text->SetText(Fitted(given->text));
     if (!given->okText.empty()) {
       Relabel(m_YesButton.Get(), given->okText);
       Relabel(m_OkButton.Get(), given->okText);

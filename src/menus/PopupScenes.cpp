@@ -68,9 +68,11 @@ Text& Body(GameObject& box, Vec2 offsetMin, Vec2 offsetMax) {
   RectTransform& rect = Rect(box, "Message", {0, 0}, {1, 1}, offsetMin, offsetMax);
   Text& text = AddText(rect, "", 56, MenuKit::kInk, TextAnchor::MiddleCenter, true);
   text.bestFit = true;
-  text.minSize = 30;
+  text.minSize = 26;
   text.maxSize = 58;
   text.lineSpacing = 1.1f;
+  // A message too long even at the smallest size stays inside the box, off the buttons.
+  text.clipToRect = true;
   return text;
 }
 

@@ -110,6 +110,20 @@ TEST_F(PopupLookTest, TitlesTextsAndButtonLabelsFollowTheData) {
   EXPECT_EQ(Top(), (Shown{"Sale", "Watch?", {"Sure", "Later"}}));
 }
 
+TEST_F(PopupLookTest, AnOverlongMessageShowsItsBeginningCutAtACharacterBoundary) {
+  // Nine bytes, so the 400th byte falls inside a two-byte character.
+  std::string text = "Begin it ";
+  while (text.size() < 2000) text += "\xC3\xA9t\xC3\xA9 ";  // "ete" with accents, two bytes each
+  Raise("Popup", PopupData(PopupType::OK, text));
+  const std::string shown = Top().text;
+  EXPECT_EQ(shown.rfind("Begin it ", 0), 0u);
+  EXPECT_LE(shown.size(), 403u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+  // No half character before the ellipsis.
+  const unsigned char last = static_cast<unsigned char>(shown[shown.size() - 4]);
+  EXPECT_NE(last, 0xC3);
+}
+
 TEST_F(PopupLookTest, ABoxWithoutDataKeepsItsLayoutAndRunsNothing) {
   Raise("Popup", 42);  // not a PopupData
   auto* popup = dynamic_cast<PopupController*>(Manager::TopController());
