@@ -159,7 +159,8 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
 // winning at once and opening the stage in the stage maker.
 void BuildDebugButtons(GameObject& canvas, GameFindDifferenceController& controller) {
   using Pellion::DebugSwitchActive;
-  RectTransform& panel = Child(canvas, "DebugButtons", {0, 0.5f}, {0, 0.5f});
+  // Above the middle of the edge: the debug panel's own switch sits just below it, on top.
+  RectTransform& panel = Child(canvas, "DebugButtons", {0, 0.7f}, {0, 0.7f});
   panel.pivot = {0, 0.5f};
   panel.sizeDelta = {150, 420};
   panel.anchoredPosition = {8, 0};

@@ -315,10 +315,12 @@ void StageMakerFindDifferenceController::FindDifferences() {
     p.outline = MakeProposalOutline(d.tap);
     proposals_.push_back(std::move(p));
   }
-  lastReport_ = fmt::format("{} differences proposed", found.differences.size());
+  lastReport_ = fmt::format("{} {} proposed", found.differences.size(),
+                            found.differences.size() == 1 ? "difference" : "differences");
   if (!found.specks.empty())
-    lastReport_ += fmt::format("; {} specks ignored ({} px, under {} px each)", found.specks.size(),
-                               found.speckPixels, finderSettings.smallestRegion);
+    lastReport_ += fmt::format("; {} {} ignored ({} px, under {} px each)", found.specks.size(),
+                               found.specks.size() == 1 ? "speck" : "specks", found.speckPixels,
+                               finderSettings.smallestRegion);
   Log::Info("Difference finder on {}: {}", picturesName_, lastReport_);
   SetStatus(lastReport_ + ". Click a yellow box to accept it, or Accept all.");
   listsDirty_ = true;
@@ -431,6 +433,7 @@ void StageMakerFindDifferenceController::OnStageChange(HiddenObject&, const Hidd
 void StageMakerFindDifferenceController::MarkChanged() {
   hasUnsavedChanges = true;
   listsDirty_ = true;
+  SetStatus("Unsaved changes: Save keeps them.");
 }
 
 void StageMakerFindDifferenceController::OnToggleDifferencesFlashAnimator() {
@@ -581,9 +584,22 @@ void StageMakerFindDifferenceController::RefreshLists() {
       }
     text->SetText(s.empty() ? "None yet." : s);
   }
+  const std::vector<MakerProblem> problems = Problems();
+  // Boxes read at a glance: blue when selected, red with a problem, green otherwise.
+  if (const StagePictureSetup* setup = pictureSetup.Get())
+    for (HiddenObject* o : setup->LiveHiddenObjects())
+      if (auto* outline = o->GetGameObject().GetComponent<EditOutline>()) {
+        const std::string name = o->ObjData() ? o->ObjData()->sprite_name : std::string();
+        const bool faulty = std::any_of(problems.begin(), problems.end(),
+                                        [&](const MakerProblem& p) { return p.name == name; });
+        outline->color = o == selected ? Color{0.16f, 0.5f, 1, 1}
+                         : faulty      ? Color{0.9f, 0.15f, 0.12f, 1}
+                                       : Color{0.2f, 0.85f, 0.35f, 1};
+        outline->showHandle = o == selected;
+      }
   if (Text* text = problemsText.Get()) {
     std::string s;
-    for (const MakerProblem& p : Problems()) s += p.text + "\n";
+    for (const MakerProblem& p : problems) s += p.text + "\n";
     text->SetText(s.empty() ? "No problems." : s);
     text->color = s.empty() ? Color{0.2f, 0.55f, 0.25f, 1} : Color{0.78f, 0.16f, 0.12f, 1};
   }

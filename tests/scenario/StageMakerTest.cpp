@@ -259,3 +259,33 @@ TEST_F(StageMakerTest, ADesignersPairBecomesAStageThatPlaysAndStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageMakerTest, TheGameScreensEditButtonOpensTheStageInTheMaker) {
+  game = std::make_unique<GameProcess>(std::vector<std::string>{
+      "--scene", "GameFindDifference", "--stage", "1", "--size", "1920x1080", "--fixed-dt",
+      "0.0166666667", "--resources", (root / "pkg").string(), "--dev", "--data-dir",
+      (root / "data").string()});
+  Settle();
+  if (State()["screens"][0] == "PolicyAgreement") {
+    Click("AcceptButton");
+    Settle();
+  }
+  const json round = State()["round"];
+  ASSERT_FALSE(round.is_null());
+  Click("DebugToggle");  // debug mode shows the edit button
+  Settle();
+  Click("DebugEdit");
+  Settle();
+  EXPECT_EQ(State()["screens"][0], "StageMakerFindDifference");
+  const json maker = Maker();
+  ASSERT_FALSE(maker.is_null());
+  EXPECT_EQ(maker["story"], 1);
+  EXPECT_EQ(maker["order"], 1);
+  EXPECT_FALSE(maker["picture"].get<std::string>().empty());
+  EXPECT_EQ(maker["differences"].size(), round["total"].get<std::size_t>());
+  EXPECT_TRUE(maker["problems"].empty()) << maker.dump();
+}
+
+}  // namespace
