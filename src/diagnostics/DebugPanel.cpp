@@ -72,7 +72,7 @@ void BuildDebugPanel(Engine::GameObject& root) {
   auto& info = root.AddComponent<Helper::DebugInfoScript>();
 
   Engine::RectTransform& fps =
-      Box(root, "FpsReadout", {0, 1}, {0, 1}, {8, -48}, {260, 44}, {0, 0, 0, 0});
+      Box(root, "FpsReadout", {0, 0.42f}, {0, 0}, {8, 56}, {300, 44}, {0, 0, 0, 0.5f});
   fps.GetGameObject().GetComponent<Engine::Image>()->raycastTarget = false;
   Engine::Text& fpsText = Caption(fps.GetGameObject(), "", 30);
   fpsText.alignment = Engine::TextAnchor::MiddleLeft;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analytics/LogFirebaseOnStart.h"
 #include "engine/animation/FrameClip.h"
 #include "engine/animation/FrameClipPlayer.h"
 #include "engine/core/GameObject.h"
@@ -90,6 +91,7 @@ void BuildTutorialPopupScene(Scene& scene) {
   World& world = scene.GetWorld();
   GameObject& root = scene.CreateObject(TUTORIALPOPUP_SCENE_NAME);
   auto& controller = root.AddComponent<TutorialPopupController>();
+  root.AddComponent<LogFirebaseOnStart>().eventName = "Popup_Tutorial_Show";
   GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
 
   RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});

@@ -95,6 +95,7 @@ DesktopReviewSheet& ShowDesktopReviewSheet(World& world,
   const SpritePtr card = SheetArt::RoundedRect(graphics, 44);
   const SpritePtr pill = SheetArt::RoundedRect(graphics, 30);
   const SpritePtr star = SheetArt::Star(graphics, 128);
+  const SpritePtr handle = SheetArt::RoundedRect(graphics, 6);
 
   GameObject& root = world.Instantiate([&](GameObject& r) {
     r.SetName(DesktopReviewSheet::kObjectName);
@@ -119,7 +120,7 @@ DesktopReviewSheet& ShowDesktopReviewSheet(World& world,
     Fill(panel, card, kCard, true);
     GameObject& p = panel.GetGameObject();
 
-    Fill(Node(p, "Handle", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {110, 12}), pill,
+    Fill(Node(p, "Handle", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -24}, {110, 12}), handle,
          {0.85f, 0.85f, 0.86f, 1}, false);
 
     RectTransform& icon = Node(p, "AppIcon", {0, 1}, {0, 1}, {0, 1}, {64, -76}, {148, 148});

@@ -18,6 +18,7 @@ namespace {
 class DesktopReviewTest : public ::testing::Test {
  protected:
   void Start(DesktopReviewOutcome outcome) {
+    world.reset();  // one world at a time
     review = std::make_unique<DesktopReviewManager>(outcome, 0.2);
     world = std::make_unique<Engine::World>(std::make_unique<Engine::VirtualClock>(0.1));
     world->AddSystem(Engine::FramePhase::Input, [this] { review->Tick(*world); });
