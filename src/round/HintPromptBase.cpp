@@ -1,14 +1,26 @@
 #include "round/HintPromptBase.h"
 
+#include <cmath>
+
+#include "ads/FirebaseRemoteConfigHelper.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "round/FindDifferenceGameRuler.h"
 
 namespace QuarvFindDifference::Gameplay {
 
 float HintPromptBase::RemoteShowInterval() {
-  return kDefaultRemoteInterval;
+  const float value = FirebaseRemoteConfigHelper::GetFloat(Const::RMCF_HINT_PROMPT_INTERVAL,
+                                                           kDefaultRemoteInterval);
+  // Nothing or less between prompts would bring one back every frame.
+  if (!std::isfinite(value) || value < kMinimumInterval) {
+    Engine::Log::Warning("Remote hint_prompt_interval {} is too short; {} s are used", value,
+                         kDefaultRemoteInterval);
+    return kDefaultRemoteInterval;
+  }
+  return value;
 }
 
 void HintPromptBase::Start() {

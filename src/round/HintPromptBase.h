@@ -17,6 +17,8 @@ class HintPromptBase : public Engine::Component {
  public:
   // The interval when remote configuration has no value.
   static constexpr float kDefaultRemoteInterval = 15;
+  // A remote interval below this is refused.
+  static constexpr float kMinimumInterval = 1;
   // Wrong taps beyond this many bring the prompt at once.
   static constexpr std::int32_t kWrongTapsAllowed = 2;
   // The step of the showing sequences.
@@ -38,7 +40,8 @@ class HintPromptBase : public Engine::Component {
   void OnWrongTap();
   virtual void Show() = 0;
 
-  // The remote "hint_prompt_interval", or the default when the service has none.
+  // The remote "hint_prompt_interval"; the default when the service has none or a value too
+  // short to use.
   static float RemoteShowInterval();
 
  protected:

@@ -3,7 +3,11 @@
 // hints and no ad to pay for it, and leaving through the quit confirmation.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,18 @@ class GameScreenScenario : public Testing::RoundScenario {
     for (std::size_t i = 0; i < count; ++i) TapDifference(round, i, 1);
     Step(Round()["timeLeft"].get<double>() + 0.5);
   }
+  // Closes the interstitial that comes before the next screen, once it lets itself be closed.
+  void CloseInterstitial() {
+    for (int i = 0; i < 40; ++i) {
+      const json ad = State()["ads"]["fullscreen"];
+      if (ad.is_object() && ad["kind"] == "interstitial" && ad["closable"] == true) {
+        Click("AdCloseButton");
+        return;
+      }
+      Step(0.25);
+    }
+    ADD_FAILURE() << "no interstitial came up";
+  }
   // Plays the rewarded ad that is up to its end and closes it.
   void WatchRewardedAdToTheEnd() {
     for (int i = 0; i < 100; ++i) {
@@ -70,10 +86,14 @@ TEST_F(GameScreenScenario, AWinShowsItsStarsWithTheirSoundsAndContinuePlaysTheNe
   EXPECT_NE(std::find(texts.begin(), texts.end(), "0:0"), texts.end()) << "won at time-out";
 
   Click("ContinueButton");
+  CloseInterstitial();
   UntilTop("GameFindDifference");
   const json round = Round();
   EXPECT_EQ(round["state"], "Playing");
   EXPECT_EQ(round["found"], 0);
+  Step(1);
+  EXPECT_LT(Round()["timeLeft"].get<double>(), round["timeLeft"].get<double>())
+      << "the countdown runs once the ad has gone";
   bool levelTwo = false;
   const json after = game.Send({{"cmd", "ui"}});
   for (const json& e : after["elements"]) levelTwo = levelTwo || e["text"] == "Level 2";
@@ -122,6 +142,7 @@ TEST_F(GameScreenScenario, RetryAfterALossStartsTheStageAfresh) {
   FindThenTimeOut(2);
   UntilTop("Lose");
   Click("RetryButton");
+  CloseInterstitial();
   UntilTop("GameFindDifference");
   const json round = Round();
   EXPECT_EQ(round["state"], "Playing");
@@ -138,8 +159,41 @@ TEST_F(GameScreenScenario, TheHomeButtonAsksFirstAndYesLeavesForHome) {
   Click("HomeButton");
   UntilTop("Popup");
   Click("YesButton");
+  CloseInterstitial();
   UntilTop("Home", 10);
   EXPECT_EQ(State()["screens"].size(), 1u);
+}
+
+// The remote configuration asks for 20 s between prompts. The prompt reads it on its first
+// frame, so the stage after the first (started once the fetch is done) shows it.
+class RemoteIntervalScenario : public GameScreenScenario {
+ protected:
+  RemoteIntervalScenario() : GameScreenScenario({"--remote-config", RemoteFile()}) {}
+  ~RemoteIntervalScenario() override { std::filesystem::remove(RemoteFile()); }
+  static std::string RemoteFile() {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("dt-remote-interval-" + std::to_string(::getpid()) + ".json"))
+                                 .string();
+    std::ofstream(path) << R"({"hint_prompt_interval": 20})";
+    return path;
+  }
+  bool PromptShowing() { return Round()["prompt"]["showing"].get<bool>(); }
+};
+
+TEST_F(RemoteIntervalScenario, ThePromptWaitsTheRemoteIntervalAndAFindRestartsIt) {
+  WinTheRound();
+  UntilTop("Win");
+  Click("ContinueButton");
+  CloseInterstitial();
+  UntilTop("GameFindDifference");
+  ASSERT_EQ(Round()["prompt"]["off"], false);
+  Step(19);
+  EXPECT_FALSE(PromptShowing());
+  TapDifference(Round(), 0, 1);
+  Step(19.5);
+  EXPECT_FALSE(PromptShowing()) << "the find restarted the 20 s";
+  Step(1);
+  EXPECT_TRUE(PromptShowing());
 }
 
 }  // namespace
