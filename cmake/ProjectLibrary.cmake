@@ -9,10 +9,24 @@ if(DT_SANITIZE)
   target_link_options(dt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# What differs between the desktop and the browser lives in the sub-folders desktop/ and web/ of
+# a library's folder; a build takes the sources of its own platform only.
+if(EMSCRIPTEN)
+  set(DT_PLATFORM_DIR web)
+else()
+  set(DT_PLATFORM_DIR desktop)
+endif()
+
+# dt_sources(VAR DIR): the sources of DIR and of its platform sub-folder.
+function(dt_sources var dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/${DT_PLATFORM_DIR}/*.cpp)
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
 # dt_library(NAME [DEPS targets...]): one static library made of every source in the calling folder.
 function(dt_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  dt_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC dt_options ${ARG_DEPS})
 endfunction()

@@ -13,10 +13,11 @@
 #include "ads/RemoteConfigAdsPlacement.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "app/FrameLoop.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
-#include "app/automation/CommandReader.h"
+#include "app/automation/BridgeChannel.h"
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "app/automation/StdinLines.h"
@@ -219,39 +220,55 @@ void GameApp::StartPlatform(Engine::World& world) {
       .AddComponent<FirebaseCloudMessagingHelper>();
 }
 
-int GameApp::Run() {
+int GameApp::Run(std::unique_ptr<GameApp> app) {
   // Before Start: a signal during start-up stops the game as soon as it runs.
   InstallStopSignals();
-  if (!Start()) return 1;
-  Engine::World& world = *services_->world;
-  AutomationBridge* bridge = services_->bridge.get();
+  if (!app->Start()) return 1;
+  Engine::World& world = *app->services_->world;
+  AutomationBridge* bridge = app->services_->bridge.get();
   // Seen between frames, also inside a long step of the bridge.
   world.AddSystem(Engine::FramePhase::Input, [&world] {
     if (g_stopSignal) world.RequestQuit();
   });
 
-  if (bridge && options_.headless) {
+  if (bridge && app->options_.headless) {
     // Lockstep: the world advances only when a command steps it. The wait for a command wakes
     // to see a stop signal.
     StdinLines lines(STDIN_FILENO, g_stopSignal);
     bridge->RunLockstep([&lines] { return lines.Next(); }, std::cout);
-  } else {
-    std::unique_ptr<CommandReader> reader;
-    if (bridge) reader = std::make_unique<CommandReader>(std::cin);
-    long long frames = 0;
-    while (!world.QuitRequested() && !g_stopSignal) {
-      if (reader)
-        while (auto line = reader->Next()) std::cout << bridge->Handle(*line) << '\n' << std::flush;
-      world.Step();
-      ++frames;
-      if (options_.frames && frames >= *options_.frames) world.RequestQuit();
-      world.GetTime().Clock().WaitForNextFrame(world.GetTime().TargetFrameRate());
-    }
+    app->Finish();
+    return 0;
   }
-  if (g_stopSignal) Engine::Log::Info("Stopping in order on signal {}", g_stopSignalNumber.load());
-  Engine::Log::Info("Double Take stopped after {} frames", world.GetTime().FrameCount());
-  Shutdown();
+  if (bridge) app->channel_ = BridgeChannel::Open(*bridge);
+  // Shared by the loop's functions: in the browser the loop outlives this call.
+  std::shared_ptr<GameApp> running = std::move(app);
+  FrameLoop loop;
+  loop.frame = [running] { return running->Frame(); };
+  loop.wait = [running] {
+    Engine::Time& time = running->services_->world->GetTime();
+    time.Clock().WaitForNextFrame(time.TargetFrameRate());
+  };
+  loop.finish = [running] { running->Finish(); };
+  RunFrameLoop(std::move(loop));
   return 0;
+}
+
+bool GameApp::Frame() {
+  Engine::World& world = *services_->world;
+  if (world.QuitRequested() || g_stopSignal) return false;
+  if (channel_) channel_->Pump();
+  world.Step();
+  ++frames_;
+  if (options_.frames && frames_ >= *options_.frames) world.RequestQuit();
+  return true;
+}
+
+void GameApp::Finish() {
+  if (g_stopSignal) Engine::Log::Info("Stopping in order on signal {}", g_stopSignalNumber.load());
+  Engine::Log::Info("Double Take stopped after {} frames",
+                    services_->world->GetTime().FrameCount());
+  channel_.reset();
+  Shutdown();
 }
 
 void GameApp::Shutdown() {

@@ -10,6 +10,8 @@ class World;
 
 namespace App {
 
+class BridgeChannel;
+
 class GameApp {
  public:
   explicit GameApp(Options options);
@@ -17,8 +19,9 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // Returns the process exit code.
-  int Run();
+  // Runs `app` to its end and returns the process exit code. In the browser the page drives
+  // the frames after this returns, so the app is handed over rather than lent.
+  static int Run(std::unique_ptr<GameApp> app);
 
  private:
   struct Services;
@@ -26,9 +29,15 @@ class GameApp {
   // The dispatcher, the services' desktop client and the analytics gateway.
   void StartPlatform(Engine::World& world);
   void Shutdown();
+  // One frame of the free-running loop; false once the run should end.
+  bool Frame();
+  // After the last frame: the orderly shut-down.
+  void Finish();
 
   Options options_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<BridgeChannel> channel_;
+  long long frames_ = 0;
 };
 
 }  // namespace App

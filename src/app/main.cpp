@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
+#include <memory>
+
 int main(int argc, char** argv) {
   App::ParseResult parsed = App::ParseCommandLine(argc, argv);
   if (!parsed.options) return parsed.exitCode;
-  App::GameApp app(std::move(*parsed.options));
-  return app.Run();
+  return App::GameApp::Run(std::make_unique<App::GameApp>(std::move(*parsed.options)));
 }

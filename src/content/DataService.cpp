@@ -7,6 +7,7 @@
 #include "content/SqliteStatement.h"
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PersistentStorage.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -194,7 +195,9 @@ bool DataService::UpdateData(const StageData& obj) {
   update.Bind(4, static_cast<double>(obj.time_play_sec));
   update.Bind(5, obj.star_require_to_unlock);
   update.Bind(6, obj.id);
-  return update.Execute();
+  const bool updated = update.Execute();
+  if (updated) Engine::PersistentStorage::Flush();
+  return updated;
 }
 
 void DataService::CloseConnection() {

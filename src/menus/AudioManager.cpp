@@ -53,6 +53,10 @@ void AudioManager::Awake() {
   }
   instance = this;
   GetWorld().DontDestroyOnLoad(GetGameObject());
+  // The stored levels hold from the first sound on, not only once a settings screen reads them.
+  SetBgmVolume(BgmVolume());
+  SetSfxVolume(SfxVolume());
+  VoiceVolume();
 }
 
 void AudioManager::ResetForNewRun() {

@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PersistentStorage.h"
 
 namespace Engine {
 
@@ -173,6 +174,7 @@ bool SettingsStore::Save() {
     return false;
   }
   dirty_ = false;
+  PersistentStorage::Flush();
   return true;
 }
 
@@ -238,8 +240,8 @@ void SettingsStore::DeleteAll() {
 
 nlohmann::json SettingsStore::ToJson() const {
   nlohmann::json result = nlohmann::json::object();
-  for (const auto& [key, value] : entries_)
-    std::visit([&result, &key](const auto& v) { result[key] = v; }, value);
+  for (const auto& entry : entries_)
+    std::visit([&result, &key = entry.first](const auto& v) { result[key] = v; }, entry.second);
   return result;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Where a free-running game (a real window on a real clock) takes its automation commands from:
+// standard input on the desktop, a JavaScript function of the page in the browser.
+#include <memory>
+
+namespace App {
+
+class AutomationBridge;
+
+class BridgeChannel {
+ public:
+  virtual ~BridgeChannel() = default;
+  // Called once per frame, before the frame: answers the commands that arrived since.
+  virtual void Pump() = 0;
+
+  // The channel of this platform, serving `bridge` until it is destroyed.
+  static std::unique_ptr<BridgeChannel> Open(AutomationBridge& bridge);
+};
+
+}  // namespace App

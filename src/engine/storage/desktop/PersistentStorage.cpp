@@ -1,0 +1,7 @@
+#include "engine/storage/PersistentStorage.h"
+
+namespace Engine::PersistentStorage {
+
+void Flush() {}
+
+}  // namespace Engine::PersistentStorage
