@@ -13,6 +13,7 @@
 #include "ads/RemoteConfigAdsPlacement.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "app/AdsDebugView.h"
 #include "app/FrameLoop.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
@@ -218,6 +219,9 @@ void GameApp::StartPlatform(Engine::World& world) {
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
       .AddComponent<FirebaseCloudMessagingHelper>();
+  // A designer in a window run sees what the automation sees of the ads and remote values.
+  if (Platform::AppInfo::IsDevelopmentBuild())
+    world.DontDestroyOnLoad(world.Instantiate(BuildAdsDebugView));
 }
 
 int GameApp::Run(std::unique_ptr<GameApp> app) {

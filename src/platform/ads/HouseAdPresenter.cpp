@@ -329,7 +329,9 @@ void HouseAdPresenter::BuildFullScreenView() {
     pill.color = {0.07f, 0.09f, 0.18f, 0.78f};
   }
   Engine::GameObject& countdownLabel = countdown.CreateChild("Label");
-  Stretch(countdownLabel);
+  Engine::RectTransform& countdownInset = Stretch(countdownLabel);
+  countdownInset.SetOffsetMin({28, 8});
+  countdownInset.SetOffsetMax({-28, -8});
   auto& countdownText = countdownLabel.AddComponent<Engine::Text>();
   countdownText.bold = true;
   countdownText.bestFit = true;

@@ -337,7 +337,7 @@ void FullScreen(cairo_t* cr, const FontFace& bold, const FontFace& regular, cons
     const double u = h / 1080;
     c.draw(cr, w * 0.28, h * 0.5, 640 * u);
     const double cx = w * 0.68, column = w * 0.5;
-    Wordmark(cr, bold, cx, 230 * u, 84 * u);
+    Wordmark(cr, bold, cx, 280 * u, 84 * u);
     double y = h * 0.44;
     for (const std::string& line : c.headline) {
       Lettering(cr, bold, line, cx, y, 104 * u, column, {1, 1, 1, 1}, 13 * u);
