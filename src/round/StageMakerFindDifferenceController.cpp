@@ -469,6 +469,8 @@ void StageMakerFindDifferenceController::Save() {
   if (setup && pictureData) setup->SaveData();
   if (stageData && stageData->time_play_sec <= 0)
     stageData->time_play_sec = stageData->GetTimeToPlay();
+  // Daily stages open by the calendar, never by stars (the content build refuses one that asks).
+  if (stageData && stageData->IsDailyLevel()) stageData->star_require_to_unlock = 0;
   if (stageData) SQLDatabaseWrapper::UpdateData(*stageData);
   std::string saved = "Stage Data saved!";
   if (auto store = Store(); store && stageData && pictureData && pictures_.Loaded() &&

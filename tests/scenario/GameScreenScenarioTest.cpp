@@ -21,7 +21,7 @@ using nlohmann::json;
 class GameScreenScenario : public Testing::RoundScenario {
  protected:
   explicit GameScreenScenario(std::vector<std::string> extra = {})
-      : RoundScenario("540x960", "0.05", "1", std::move(extra)) {}
+      : RoundScenario("540x960", "0.1", "1", std::move(extra)) {}
 
   void Click(const std::string& name) { Ok(game.Send({{"cmd", "click"}, {"name", name}})); }
   // The sound effects started since the last call, by clip name.
