@@ -10,8 +10,10 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FirebaseRemoteConfigHelper.h"
+#include "ads/RemoteConfigAdsPlacement.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "app/AdsDebugView.h"
 #include "app/FrameLoop.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
@@ -33,6 +35,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "menus/HandleAdsManagerMessage.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
@@ -205,14 +208,25 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Before the remote helper registers its defaults, which include this component's key.
+  world.PersistentScene()
+      .CreateObject("RemoteConfigAdsPlacement")
+      .AddComponent<RemoteConfigAdsPlacement>();
   // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
   world.PersistentScene()
       .CreateObject("FirebaseRemoteConfigHelper")
       .AddComponent<FirebaseRemoteConfigHelper>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  // Failed rewarded flows become the error message box for the whole run.
+  world.PersistentScene()
+      .CreateObject("HandleAdsManagerMessage")
+      .AddComponent<HandleAdsManagerMessage>();
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
       .AddComponent<FirebaseCloudMessagingHelper>();
+  // A designer in a window run sees what the automation sees of the ads and remote values.
+  if (Platform::AppInfo::IsDevelopmentBuild())
+    world.DontDestroyOnLoad(world.Instantiate(BuildAdsDebugView));
 }
 
 int GameApp::Run(std::unique_ptr<GameApp> app) {

@@ -559,6 +559,8 @@ void StageMakerFindDifferenceController::FitCameras() {
       const float aspect = pixels.h > 0 ? pixels.w / pixels.h : 1.5f;
       camera->orthographicSize = std::max(h / 2, w / (2 * aspect)) * 1.03f;
       camera->GetTransform().SetPosition({0, 0, -10});
+      if (PictureEditTool* tool = editTool.Get())
+        tool->SetFittedView(camera->orthographicSize, {w, h});
     }
 }
 
