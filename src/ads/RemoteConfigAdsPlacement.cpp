@@ -35,9 +35,12 @@ void RemoteConfigAdsPlacement::Start() {
 }
 
 void RemoteConfigAdsPlacement::SetupRemoteConfig(Engine::Object*, bool) {
+  Apply(FirebaseRemoteConfigHelper::GetString(adsPlacementConfigKey, ""));
+}
+
+void RemoteConfigAdsPlacement::Apply(const std::string& json) {
   // Built once per run, from the value active now.
   if (hooksInstalled_) return;
-  const std::string json = FirebaseRemoteConfigHelper::GetString(adsPlacementConfigKey, "");
   if (json.empty()) {
     Engine::Log::Error("RemoteConfigAdsPlacement: ads_placement_config is null");
     return;

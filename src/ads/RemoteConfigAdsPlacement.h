@@ -30,6 +30,8 @@ class RemoteConfigAdsPlacement final : public Engine::Component {
 
   // The table from the value active now; also the first frame's callback of the fetch.
   void SetupRemoteConfig(Engine::Object* sender, bool isSuccess);
+  // Builds the table from a remote text and installs the hooks; a refused text changes nothing.
+  void Apply(const std::string& json);
   RemoteConfigAdsPlacementData* GetPlacementConfigData(
       Corvane::AdsMediation::AdPlacement::Type placement);
   bool CheckHideAds(Corvane::AdsMediation::AdPlacement::Type placement);

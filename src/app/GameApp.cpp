@@ -44,6 +44,7 @@
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
 #include "screenstack/Banner.h"
+#include "screenstack/DeviceMetrics.h"
 
 namespace App {
 
@@ -134,6 +135,10 @@ bool GameApp::Start() {
   graphics.headless = options_.headless;
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
+  // Layout sizes targets from the density; a headless run can stand for a given device.
+  if (options_.dpi > 0)
+    Ovix::Utils::DeviceMetrics::SetProvider(
+        std::make_unique<Ovix::Utils::DesktopDeviceMetrics>(world, options_.dpi / 160.f));
   Engine::Input::Of(world);
   Engine::AudioOptions audio;
   audio.silent = options_.headless;

@@ -15,8 +15,14 @@
 #include "screenstack/Controller.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/SceneDefaultAnimation.h"
+#include "screenstack/Screen.h"
 
 namespace ScreenUiKit {
+
+namespace {
+// A thumb, in density-independent pixels.
+constexpr float kThumbDp = 48;
+}  // namespace
 
 using namespace Engine;
 
@@ -97,9 +103,20 @@ void FitCanvasScale::Apply() {
   if (!scaler) return;
   const SizeI screen = Canvas::ScreenSizeOf(GetWorld());
   if (screen.w <= 0 || screen.h <= 0 || fit.x <= 0 || fit.y <= 0) return;
+  const float height = static_cast<float>(screen.h);
+  // The banner's room stays free whether or not an ad shows, as on the screen below.
+  const float banner =
+      keepClearOfBanner ? std::clamp(Ovix::Utils::Banner::GetBannerHeight(), 0.f, height / 3) : 0;
+  const float width = static_cast<float>(screen.w), room = height - banner;
+  float scale = std::min(width / fit.x, room / fit.y);
+  if (tightFit.x > 0 && tightFit.y > 0 && smallestTarget > 0) {
+    const float thumb = kThumbDp * Ovix::Utils::Screen::GetDensity() / smallestTarget;
+    const float tight = std::min(width / tightFit.x, room / tightFit.y);
+    scale = std::max(scale, std::min(thumb, tight));
+  }
   scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
-  scaler->scaleFactor =
-      std::min(static_cast<float>(screen.w) / fit.x, static_cast<float>(screen.h) / fit.y);
+  scaler->scaleFactor = scale;
+  if (RectTransform* box = card.Get()) box->anchoredPosition.y = banner / 2 / scale;
 }
 
 RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, Vec2 size,
@@ -111,6 +128,7 @@ RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, V
   canvasObject.AddComponent<CanvasScaler>();
   auto& fitScale = canvasObject.AddComponent<FitCanvasScale>();
   fitScale.fit = {size.x + 80, size.y + 160};
+  fitScale.tightFit = {size.x + 24, size.y + 48};  // room for the title ribbon above the card
   fitScale.keepClearOfBanner = overBanner;
   EnsureRectTransform(canvasObject);
   controller.SetCanvas(&canvas);

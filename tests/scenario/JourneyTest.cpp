@@ -283,7 +283,8 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
   EXPECT_EQ((*Player::Tile(home, 2))["mode"], "unlocked") << "unlocked by the video, and saved";
   EXPECT_EQ((*Player::Tile(home, 3))["mode"], "unlocked") << "still the same day";
   EXPECT_EQ(home["badge"], false);
-  for (const json& popup : again.State()["popups"]) EXPECT_NE(popup["scene"], "PolicyAgreement");
+  const json popups = again.State()["popups"];
+  for (const json& popup : popups) EXPECT_NE(popup["scene"], "PolicyAgreement");
   EXPECT_EQ(again.game.Quit(), 0);
   std::error_code ignored;
   std::filesystem::remove_all(dataDir, ignored);
