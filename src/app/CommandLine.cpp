@@ -83,6 +83,11 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                  "Start the calendar clock at this local time, e.g. 2026-12-24T23:10; it then runs "
                  "with the game's clock")
       ->type_name("YYYY-MM-DDTHH:MM[:SS]");
+  cli.add_option("--dpi", o.dpi,
+                 "The screen's density in dots per inch, for sizing buttons to a thumb (default: "
+                 "the system's; 160 when headless), e.g. 420 for a 1080x1920 phone")
+      ->type_name("N")
+      ->check(CLI::Range(40.0, 1000.0));
   cli.add_flag("--dev", o.dev, "Development build for this run (debug mode, analytics name check)");
   try {
     cli.parse(argc, argv);

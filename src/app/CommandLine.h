@@ -21,10 +21,11 @@ struct Options {
   std::string authoringDir;        // the stage maker's content folder; empty: not an authoring run
   std::string ads =
       "fill";  // desktop ad network: fill, nofill, error, slow, offline or a rules file
-  std::string review = "ok";       // desktop in-app review outcome: ok, fail or unavailable
+  std::string review = "ok";  // desktop in-app review outcome: ok, fail or unavailable
   // Desktop remote-configuration server: a JSON file of values, "unreachable", or empty for the
   // packaged assets/remote_config.json.
   std::string remoteConfig;
+  float dpi = 0;    // the screen's density for layout; 0: the system's (160 when headless)
   std::string now;  // calendar clock at start, "YYYY-MM-DDTHH:MM[:SS]" local; empty: the device's
 };
 

@@ -10,8 +10,10 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FirebaseRemoteConfigHelper.h"
+#include "ads/RemoteConfigAdsPlacement.h"
 #include "analytics/FirebaseCloudMessagingHelper.h"
 #include "analytics/FirebaseManager.h"
+#include "app/AdsDebugView.h"
 #include "app/FrameLoop.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
@@ -33,6 +35,7 @@
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
+#include "menus/HandleAdsManagerMessage.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
@@ -41,6 +44,7 @@
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
 #include "screenstack/Banner.h"
+#include "screenstack/DeviceMetrics.h"
 
 namespace App {
 
@@ -131,6 +135,10 @@ bool GameApp::Start() {
   graphics.headless = options_.headless;
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
+  // Layout sizes targets from the density; a headless run can stand for a given device.
+  if (options_.dpi > 0)
+    Ovix::Utils::DeviceMetrics::SetProvider(
+        std::make_unique<Ovix::Utils::DesktopDeviceMetrics>(world, options_.dpi / 160.f));
   Engine::Input::Of(world);
   Engine::AudioOptions audio;
   audio.silent = options_.headless;
@@ -200,14 +208,25 @@ void GameApp::StartPlatform(Engine::World& world) {
   });
   // The gateway lives for the whole run; a screen that holds one too keeps this one.
   world.PersistentScene().CreateObject("FirebaseManager").AddComponent<FirebaseManager>();
+  // Before the remote helper registers its defaults, which include this component's key.
+  world.PersistentScene()
+      .CreateObject("RemoteConfigAdsPlacement")
+      .AddComponent<RemoteConfigAdsPlacement>();
   // Fetches once the gateway reports readiness; lives for the whole run like the gateway.
   world.PersistentScene()
       .CreateObject("FirebaseRemoteConfigHelper")
       .AddComponent<FirebaseRemoteConfigHelper>();
   world.PersistentScene().CreateObject("DebugManager").AddComponent<Pellion::DebugManager>();
+  // Failed rewarded flows become the error message box for the whole run.
+  world.PersistentScene()
+      .CreateObject("HandleAdsManagerMessage")
+      .AddComponent<HandleAdsManagerMessage>();
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
       .AddComponent<FirebaseCloudMessagingHelper>();
+  // A designer in a window run sees what the automation sees of the ads and remote values.
+  if (Platform::AppInfo::IsDevelopmentBuild())
+    world.DontDestroyOnLoad(world.Instantiate(BuildAdsDebugView));
 }
 
 int GameApp::Run(std::unique_ptr<GameApp> app) {

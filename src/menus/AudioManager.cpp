@@ -53,6 +53,10 @@ void AudioManager::Awake() {
   }
   instance = this;
   GetWorld().DontDestroyOnLoad(GetGameObject());
+  // The stored levels hold from the first sound on, not only once a settings screen reads them.
+  SetBgmVolume(BgmVolume());
+  SetSfxVolume(SfxVolume());
+  VoiceVolume();
 }
 
 void AudioManager::ResetForNewRun() {
@@ -146,8 +150,8 @@ void AudioManager::PlayBgmClip(const std::string& path, float volumeScale) {
   audio.PlayMusic(path, options);
 }
 
-void AudioManager::PlaySfx(const std::string& audioName, float volumeScale, bool oneShot,
-                           bool isLoop) {
+std::map<std::string, Engine::AudioClipPtr>::iterator AudioManager::SfxClip(
+    const std::string& audioName) {
   auto it = m_AudioDict.find(audioName);
   if (it == m_AudioDict.end()) {
     const std::string path = m_SfxPath + "/" + audioName;
@@ -155,6 +159,16 @@ void AudioManager::PlaySfx(const std::string& audioName, float volumeScale, bool
     if (!clip) Engine::Log::Error("audioclip not found " + path);
     it = m_AudioDict.emplace(audioName, std::move(clip)).first;
   }
+  return it;
+}
+
+void AudioManager::PreloadSfx(std::initializer_list<std::string_view> audioNames) {
+  for (std::string_view name : audioNames) SfxClip(std::string(name));
+}
+
+void AudioManager::PlaySfx(const std::string& audioName, float volumeScale, bool oneShot,
+                           bool isLoop) {
+  auto it = SfxClip(audioName);
   Engine::AudioPlayer& player = SfxPlayer();
   player.SetVolume(DefaultSfxVolumeScale * volumeScale);
   if (!it->second) return;

@@ -5,8 +5,10 @@
 //
 // One instance for the whole run, made on first use from the "AudioManager" template and kept
 // across screens; a second one destroys itself. Main thread only.
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
@@ -60,6 +62,9 @@ class AudioManager final : public Engine::Component {
   void PlayBgm(const std::string& audioName, float volumeScale = 1);
   void PlaySfx(const std::string& audioName, float volumeScale = 1, bool oneShot = true,
                bool isLoop = false);
+  // Decodes these effects now, so their first play starts on the frame it is asked for rather
+  // than after a decode in the middle of play.
+  void PreloadSfx(std::initializer_list<std::string_view> audioNames);
   void PlayButtonTapSfx();
   void StopSfx();
   void PauseBgm(bool pause);
@@ -83,6 +88,8 @@ class AudioManager final : public Engine::Component {
   void Awake() override;
 
  private:
+  // The cached clip of an effect, loaded on first use.
+  std::map<std::string, Engine::AudioClipPtr>::iterator SfxClip(const std::string& audioName);
   Engine::Audio& Audio() const;
   Engine::AudioMixer& Mixer() const;
   Engine::AudioPlayer& SfxPlayer() const;

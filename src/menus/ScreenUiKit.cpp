@@ -97,9 +97,14 @@ void FitCanvasScale::Apply() {
   if (!scaler) return;
   const SizeI screen = Canvas::ScreenSizeOf(GetWorld());
   if (screen.w <= 0 || screen.h <= 0 || fit.x <= 0 || fit.y <= 0) return;
+  const float height = static_cast<float>(screen.h);
+  // The banner's room stays free whether or not an ad shows, as on the screen below.
+  const float banner =
+      keepClearOfBanner ? std::clamp(Ovix::Utils::Banner::GetBannerHeight(), 0.f, height / 3) : 0;
+  const float scale = std::min(static_cast<float>(screen.w) / fit.x, (height - banner) / fit.y);
   scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
-  scaler->scaleFactor =
-      std::min(static_cast<float>(screen.w) / fit.x, static_cast<float>(screen.h) / fit.y);
+  scaler->scaleFactor = scale;
+  if (RectTransform* box = card.Get()) box->anchoredPosition.y = banner / 2 / scale;
 }
 
 RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, Vec2 size,

@@ -46,6 +46,9 @@ void FindDifferenceGameRuler::Start() {
       Engine::TouchInput::Of(GetWorld())
           .onFingerTap.Add([this](const Engine::Finger& finger) { OnFingerTap(finger); }, this);
   subscribed_ = true;
+  // Decoded before the first tap, so a find is answered on its own frame.
+  if (AudioManager* audio = AudioManager::Instance())
+    audio->PreloadSfx({Const::SFX_FIND, Const::SFX_FIND_2, Const::SFX_WRONG});
 }
 
 void FindDifferenceGameRuler::OnDestroy() {
@@ -162,6 +165,8 @@ void FindDifferenceGameRuler::OnHiddenObjClick(HiddenObject& sender,
   for (auto it = createdWantedObjects.begin(); it != createdWantedObjects.end(); ++it) {
     WantedHiddenObjectDisplay* entry = it->Get();
     if (!entry || entry->ObjData().get() != data.get()) continue;
+    // The tap is answered at once; the star's own chime comes when it lands.
+    PlaySfx(Const::SFX_FIND);
     StartCoroutine(CoEffectOnFoundObject(sender.GetTransform().Position(), *it));
     createdWantedObjects.erase(it);
     onCompleteHint.Invoke(*this);

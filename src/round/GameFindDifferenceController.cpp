@@ -21,6 +21,7 @@
 #include "menus/VibrateSettingToggle.h"
 #include "platform/ads/HouseAdPresenter.h"
 #include "round/RoundExits.h"
+#include "round/LoseController.h"
 #include "round/WinController.h"
 #include "screenstack/Manager.h"
 
@@ -252,7 +253,7 @@ void GameFindDifferenceController::OnLose(Engine::Object&, const GameFindDiffere
   data.onRevive = [self] {
     if (GameFindDifferenceController* screen = self.Get()) screen->Revive();
   };
-  AddPopup("Lose", data);
+  AddPopup(LOSE_SCENE_NAME, data);
 }
 
 void GameFindDifferenceController::Revive() {

@@ -10,6 +10,7 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "round/CameraScreenResolution.h"
 #include "round/RoundLayout.h"
@@ -24,6 +25,9 @@ class GameFindDifferenceLayout : public Engine::Component {
   Engine::Ref<Engine::CanvasScaler> scaler;
   Engine::Ref<Engine::RectTransform> topBar;
   Engine::Ref<Engine::RectTransform> bottomBar;
+  // The wanted boxes' row in the bottom bar: its spacing narrows so every box keeps its size.
+  Engine::Ref<Engine::HorizontalLayoutGroup> wantedRow;
+  float wantedSpacing = 22;
   Engine::Ref<Engine::SpriteRenderer> mainPicture;
   std::array<Engine::Ref<Engine::Camera>, 2> pictureCameras;
   Engine::Ref<CameraScreenResolution> screenFit;
@@ -37,8 +41,10 @@ class GameFindDifferenceLayout : public Engine::Component {
 
  private:
   void PlaceBar(Engine::RectTransform* bar, const Engine::RectF& pixels, float scale) const;
+  void FitWantedRow();
   RoundLayout layout_;
   Engine::SizeI appliedFor_{0, 0};
+  std::size_t wantedCount_ = 0;
 };
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -321,6 +321,8 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   layout.scaler = &scaler;
   layout.topBar = &topBar;
   layout.bottomBar = &bottomBar;
+  layout.wantedRow = &row;
+  layout.wantedSpacing = row.spacing;
   layout.mainPicture = first.GetComponent<SpriteRenderer>();
   layout.pictureCameras = {&camera1, &camera2};
   layout.screenFit = &fit;

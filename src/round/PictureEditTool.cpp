@@ -26,6 +26,38 @@ bool OverUi(World& world, Vec2 screen) {
 
 }  // namespace
 
+void PictureEditTool::SetFittedView(float orthographicSize, Vec2 pictureSize) {
+  fittedSize_ = orthographicSize;
+  pictureSize_ = pictureSize;
+}
+
+void PictureEditTool::LookAt(Vec2 centre) {
+  Camera* first = cameras[0].Get();
+  if (!first) return;
+  // Half the view in world units; the centre may move only as far as the picture reaches past it.
+  const RectF pixels = first->PixelRect();
+  const float aspect = pixels.h > 0 ? pixels.w / pixels.h : 1.5f;
+  const float halfH = first->orthographicSize, halfW = halfH * aspect;
+  const float roomX = std::max(0.f, pictureSize_.x / 2 - halfW);
+  const float roomY = std::max(0.f, pictureSize_.y / 2 - halfH);
+  const Vec3 at{std::clamp(centre.x, -roomX, roomX), std::clamp(centre.y, -roomY, roomY), -10};
+  for (const auto& ref : cameras)
+    if (Camera* camera = ref.Get()) camera->GetTransform().SetPosition(at);
+}
+
+void PictureEditTool::Zoom(Camera& under, Vec2 screen, float wheel) {
+  if (fittedSize_ <= 0) return;
+  const Vec2 before = World2(under, screen);
+  const float size = std::clamp(under.orthographicSize / std::pow(kWheelZoomStep, wheel),
+                                fittedSize_ / kMaxZoomIn, fittedSize_);
+  for (const auto& ref : cameras)
+    if (Camera* camera = ref.Get()) camera->orthographicSize = size;
+  // The point under the pointer stays under it.
+  const Vec2 after = World2(under, screen);
+  const Vec3 at = under.GetTransform().Position();
+  LookAt({at.x + before.x - after.x, at.y + before.y - after.y});
+}
+
 void PictureEditTool::Select(HiddenObject* object) {
   if (selected_.Get() == object) return;
   selected_ = object;
@@ -59,6 +91,10 @@ HiddenObject* PictureEditTool::HitTest(Vec2 world) const {
 
 void PictureEditTool::Update() {
   const Input& input = Input::Of(GetWorld());
+  if (input.WheelDelta() != 0 && mode_ == Mode::None)
+    if (Camera* under = CameraAt(input.MousePosition());
+        under && !OverUi(GetWorld(), input.MousePosition()))
+      Zoom(*under, input.MousePosition(), input.WheelDelta());
   const Pointer* pointer = nullptr;
   for (const Pointer& p : input.Pointers())
     if (mode_ == Mode::None ? p.pressedThisFrame : p.id == pointer_) {
@@ -99,6 +135,8 @@ void PictureEditTool::Update() {
       onHandle_ = target && nearCorner(target);
     }
     hit_ = target != nullptr;
+    const Vec3 cameraAt = camera->GetTransform().Position();
+    startCamera_ = {cameraAt.x, cameraAt.y};
     if (target) {
       Select(target);
       startPosition_ = target->GetTransform().LocalPosition();
@@ -111,9 +149,15 @@ void PictureEditTool::Update() {
     return;
   }
   const Vec2 delta = pointer->position - startScreen_;
-  if (mode_ == Mode::Press && hit_ &&
+  if (mode_ == Mode::Press &&
       std::sqrt(delta.x * delta.x + delta.y * delta.y) >= kDragThresholdPixels)
-    mode_ = onHandle_ ? Mode::Resize : Mode::Move;
+    mode_ = !hit_ ? Mode::Pan : onHandle_ ? Mode::Resize : Mode::Move;
+  if (mode_ == Mode::Pan) {
+    // The picture follows the pointer: the camera moves the other way.
+    const RectF pixels = camera->PixelRect();
+    const float worldPerPixel = pixels.h > 0 ? camera->orthographicSize * 2 / pixels.h : 0.01f;
+    LookAt({startCamera_.x - delta.x * worldPerPixel, startCamera_.y + delta.y * worldPerPixel});
+  }
   HiddenObject* target = selected_.Get();
   if ((mode_ == Mode::Move || mode_ == Mode::Resize) && target) {
     const Vec2 now = World2(*camera, pointer->position);

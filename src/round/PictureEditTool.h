@@ -1,7 +1,8 @@
 #pragma once
 // The picture stage's edit mode under a mouse or a finger (the stage maker): press on a
-// difference to select it, drag it to move it, drag its corner handle to resize it. Works
-// through either picture camera; presses over the UI are left to the UI.
+// difference to select it, drag it to move it, drag its corner handle to resize it; the wheel
+// zooms both pictures about the pointer and a drag off the differences looks around a zoomed
+// picture. Works through either picture camera; presses over the UI are left to the UI.
 #include <array>
 #include <functional>
 
@@ -23,6 +24,10 @@ class PictureEditTool : public Engine::Component {
   static constexpr float kDragThresholdPixels = 6;
   // Pixels around the corner that count as the resize handle.
   static constexpr float kHandlePixels = 22;
+  // Closest zoom: the fitted view divided by this.
+  static constexpr float kMaxZoomIn = 8;
+  // Zoom per wheel step.
+  static constexpr float kWheelZoomStep = 1.2f;
 
   std::array<Engine::Ref<Engine::Camera>, 2> cameras;
   Engine::Ref<StagePictureSetup> pictureSetup;
@@ -34,6 +39,9 @@ class PictureEditTool : public Engine::Component {
   // A tap on the picture that hit no difference, in world coordinates.
   Engine::HandlerList<Engine::Vec2> onEmptyTap;
 
+  // The view that shows the whole picture (set when the picture is fitted): both cameras zoom
+  // in from it and never out past it.
+  void SetFittedView(float orthographicSize, Engine::Vec2 pictureSize);
   HiddenObject* Selected() const { return selected_.Get(); }
   void Select(HiddenObject* object);
   // The difference under a world point, front (latest) first; null if none.
@@ -43,8 +51,11 @@ class PictureEditTool : public Engine::Component {
   void Update() override;
 
  private:
-  enum class Mode { None, Press, Move, Resize };
+  enum class Mode { None, Press, Move, Resize, Pan };
   Engine::Camera* CameraAt(Engine::Vec2 screen) const;
+  void Zoom(Engine::Camera& under, Engine::Vec2 screen, float wheel);
+  // Moves both cameras to `centre`, kept so the picture still fills what it can of the view.
+  void LookAt(Engine::Vec2 centre);
 
   Mode mode_ = Mode::None;
   std::int64_t pointer_ = 0;
@@ -56,6 +67,9 @@ class PictureEditTool : public Engine::Component {
   Engine::Vec3 startScale_;
   bool onHandle_ = false;
   bool hit_ = false;
+  float fittedSize_ = 0;
+  Engine::Vec2 pictureSize_;
+  Engine::Vec2 startCamera_;
 };
 
 }  // namespace QuarvFindDifference::Common

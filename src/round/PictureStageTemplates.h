@@ -8,7 +8,7 @@
 
 namespace QuarvFindDifference::Common {
 
-inline constexpr float kWantedEntrySize = 96;  // canvas units
+inline constexpr float kWantedEntrySize = 120;  // canvas units: a thumb at the HUD's smallest scale
 
 void BuildHiddenObject(Engine::GameObject& root, int layer, bool editMode = false);
 void BuildWantedEntry(Engine::GameObject& root);

@@ -469,6 +469,8 @@ void StageMakerFindDifferenceController::Save() {
   if (setup && pictureData) setup->SaveData();
   if (stageData && stageData->time_play_sec <= 0)
     stageData->time_play_sec = stageData->GetTimeToPlay();
+  // Daily stages open by the calendar, never by stars (the content build refuses one that asks).
+  if (stageData && stageData->IsDailyLevel()) stageData->star_require_to_unlock = 0;
   if (stageData) SQLDatabaseWrapper::UpdateData(*stageData);
   std::string saved = "Stage Data saved!";
   if (auto store = Store(); store && stageData && pictureData && pictures_.Loaded() &&
@@ -557,6 +559,8 @@ void StageMakerFindDifferenceController::FitCameras() {
       const float aspect = pixels.h > 0 ? pixels.w / pixels.h : 1.5f;
       camera->orthographicSize = std::max(h / 2, w / (2 * aspect)) * 1.03f;
       camera->GetTransform().SetPosition({0, 0, -10});
+      if (PictureEditTool* tool = editTool.Get())
+        tool->SetFittedView(camera->orthographicSize, {w, h});
     }
 }
 

@@ -300,7 +300,7 @@ void BuildStageMakerScene(Scene& scene) {
   controller.statusText = &status;
   AddText(Box(panel, "Help", x, 946, w, 120),
           "Drag a box to move it, its corner to resize it. Click a yellow box to accept it. "
-          "Delete removes the selected box.",
+          "Delete removes the selected box. The wheel zooms; drag elsewhere to look around.",
           22, kSoftInk, TextAnchor::UpperLeft);
 
   // The right side: both pictures, then the lists.

@@ -28,7 +28,8 @@ Engine::SizeI DesktopDeviceMetrics::ScreenPixels() {
   return Engine::Canvas::ScreenSizeOf(world_);
 }
 
-float DesktopDeviceMetrics::Density() const {
+float DesktopDeviceMetrics::Density() {
+  if (density_ > 0) return density_;
   const Engine::Graphics* graphics = world_.FindService<Engine::Graphics>();
   const float density = graphics && graphics->IsOpen() ? graphics->Density() : 1.f;
   return density > 0 ? density : 1.f;

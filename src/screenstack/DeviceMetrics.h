@@ -16,6 +16,8 @@ class IDeviceMetrics {
   // The Android SDK level ("SDK_INT"); 0 off Android.
   virtual int SdkInt() = 0;
   virtual Engine::SizeI ScreenPixels() = 0;
+  // Pixels per density-independent pixel (a 160 dpi screen is 1).
+  virtual float Density() { return 1; }
   // Pixels from the bottom edge to the bottom of the safe area.
   virtual float SafeInsetBottom() = 0;
   // Heights in pixels of the ad SDK's full-width smart banner and standard banner.
@@ -28,9 +30,13 @@ class IDeviceMetrics {
 
 class DesktopDeviceMetrics final : public IDeviceMetrics {
  public:
-  explicit DesktopDeviceMetrics(Engine::World& world) : world_(world) {}
+  // `density`: the screen's density when known better than the window system tells it (a
+  // headless run told which device it stands for); 0 asks the graphics.
+  explicit DesktopDeviceMetrics(Engine::World& world, float density = 0)
+      : world_(world), density_(density) {}
   int SdkInt() override { return 0; }
   Engine::SizeI ScreenPixels() override;
+  float Density() override;
   float SafeInsetBottom() override { return 0; }
   float SmartBannerHeightPixels() override;
   float StandardBannerHeightPixels() override;
@@ -41,8 +47,8 @@ class DesktopDeviceMetrics final : public IDeviceMetrics {
   static float SmartBannerHeightDp(float screenHeightDp);
 
  private:
-  float Density() const;
   Engine::World& world_;
+  float density_ = 0;
   int cutoutMode_ = 0;
 };
 

@@ -31,6 +31,11 @@ int Screen::GetSdkInt() {
   return DeviceMetrics::Current().SdkInt();
 }
 
+float Screen::GetDensity() {
+  const float density = DeviceMetrics::Current().Density();
+  return density > 0 ? density : 1.f;
+}
+
 void Screen::SetFullScreen() {
   if (GetSdkInt() < kCutoutSdk) return;
   IDeviceMetrics& device = DeviceMetrics::Current();

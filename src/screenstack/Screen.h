@@ -12,6 +12,8 @@ class Screen {
   // 1 (match height) on screens at least as wide as the design's ratio, else 0 (match width).
   static float GetCanvasScalerMatch();
   static int GetSdkInt();
+  // Pixels per density-independent pixel (48 dp is a thumb).
+  static float GetDensity();
   // From SDK level 28 on: lets the app draw into the display cutout on the short edges.
   static void SetFullScreen();
 };

@@ -70,6 +70,20 @@ TEST_F(MenusTest, VolumesPersistOnlyThroughSave) {
   EXPECT_NEAR(Audio().Mixer().Decibels("BGM"), -13.8629f, 1e-3);
 }
 
+TEST_F(MenusTest, StoredVolumesApplyAsSoonAsTheServiceStarts) {
+  AudioManager::SetBgmVolume(0.5f);
+  AudioManager::SetSfxVolume(0);
+  AudioManager::Save();
+  Restart();
+  // Nothing asks for a volume: the first effect alone must already be silent.
+  AudioManager::Instance()->PlaySfx("OBJ_FIND_2", 1, true, false);
+  EXPECT_NEAR(Audio().Mixer().Decibels("SFX"), AudioManager::PercentToMixerVolume(0), 1e-3);
+  EXPECT_NEAR(Audio().Mixer().Decibels("BGM"), -13.8629f, 1e-3);
+  const auto played = Audio().TakePlayed();
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_LT(played[0].volume, 0.002f) << "heard at the stored level, not at full volume";
+}
+
 TEST_F(MenusTest, ThemeMusicAlreadyPlayingIsNotRestarted) {
   AudioManager::SetBgmVolume(0.5f);
   AudioManager& audio = *AudioManager::Instance();

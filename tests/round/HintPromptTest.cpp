@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFlowFixture.h"
+#include "round/HintPromptTemplates.h"
 
+using QuarvFindDifference::Gameplay::FloatingGetHintPrompt;
 using QuarvFindDifference::Gameplay::GameState;
 using QuarvFindDifference::Gameplay::GetHintPrompt;
 
@@ -106,6 +108,49 @@ TEST_F(HintPromptTest, StandsStillWhenTheRoundIsNotPlaying) {
   t->Seconds(3);
   EXPECT_FALSE(Prompt().isShowing);
   EXPECT_FLOAT_EQ(Prompt().timerGetHintPrompt, timer);
+}
+
+TEST_F(HintPromptTest, TheFloatingPromptCountsDownItsRingAndSwitchesItselfOff) {
+  PlayFlow(3, 300);
+  Engine::GameObject& canvas = controller->Canvas()->GetGameObject();
+  Engine::GameObject& made = t->world.Instantiate(
+      [](Engine::GameObject& root) {
+        QuarvFindDifference::Gameplay::BuildFloatingGetHintPrompt(root);
+      },
+      &canvas);
+  auto* floating = made.GetComponent<FloatingGetHintPrompt>();
+  ASSERT_NE(floating, nullptr);
+  t->Frames(1);
+  EXPECT_FLOAT_EQ(floating->showInterval, 15) << "the remote default";
+  EXPECT_FALSE(floating->promptObject->ActiveSelf()) << "hidden until it shows";
+  floating->stayTime = 1;
+  Sent();
+  floating->OnWrongTap();
+  floating->OnWrongTap();
+  floating->OnWrongTap();
+  t->Frames(1);
+  ASSERT_TRUE(floating->isShowing);
+  EXPECT_TRUE(floating->promptObject->ActiveSelf());
+  EXPECT_TRUE(floating->getHintButton->interactable);
+  EXPECT_EQ(PromptEvents(), 1);
+  t->Seconds(0.5);
+  const float fill = floating->timeCountdownRadial->GetFillAmount();
+  EXPECT_GT(fill, 0.2f);
+  EXPECT_LT(fill, 0.9f) << "the ring empties while it stays";
+  t->Seconds(1.5);  // the rest of its stay, then at least part of the hide
+  EXPECT_FALSE(floating->getHintButton->interactable);
+  EXPECT_EQ(floating->wrongCount, 0);
+  t->Seconds(0.6);  // the hide animation's time
+  EXPECT_FALSE(floating->isShowing);
+  EXPECT_FALSE(floating->promptObject->ActiveSelf());
+
+  // Hide ends a showing at its next step.
+  floating->Show();
+  t->Frames(2);
+  ASSERT_TRUE(floating->isShowing);
+  floating->Hide();
+  t->Seconds(0.6);
+  EXPECT_FALSE(floating->isShowing);
 }
 
 }  // namespace

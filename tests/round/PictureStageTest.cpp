@@ -3,12 +3,10 @@
 #include "GameScreenFixture.h"
 #include "engine/log/LogCapture.h"
 #include "round/PictureStageTemplates.h"
-#include "round/RoundLayout.h"
 #include "round/StagePictureSetup.h"
 
 using QuarvFindDifference::Common::HiddenObjectDataPtr;
 using QuarvFindDifference::Common::StagePictureSetup;
-using QuarvFindDifference::Gameplay::RoundLayout;
 
 namespace Testing {
 namespace {
@@ -106,31 +104,6 @@ TEST_F(PictureStageTest, EditModeClicksRaiseTheRecordAndNeverMarkFound) {
   setup->ResetRemoveAllHiddenObjects();
   t->Frames(1);
   EXPECT_TRUE(setup->HiddenObjects().empty());
-}
-
-TEST(RoundLayout, BothCopiesFitWholeUndistortedAndClearOfTheBars) {
-  struct Case {
-    float w, h, scale;
-    bool sideBySide;
-  };
-  for (const Case c : {Case{1080, 1920, 1, false}, Case{1170, 2532, 1.0833f, false},
-                       Case{1536, 2048, 1.4222f, false}, Case{1920, 1080, 0.5625f, true},
-                       Case{540, 960, 0.5f, false}}) {
-    SCOPED_TRACE(c.w);
-    const RoundLayout l = RoundLayout::Compute({c.w, c.h}, c.scale, {10.8f, 7.2f});
-    EXPECT_EQ(l.sideBySide, c.sideBySide);
-    for (const Engine::RectF& p : l.pictures) {
-      EXPECT_NEAR(p.w / p.h, 1.5f, 0.01f);
-      EXPECT_GE(p.x, 0);
-      EXPECT_LE(p.x + p.w, c.w);
-      EXPECT_GE(p.y, l.topBar.y + l.topBar.h);
-      EXPECT_LE(p.y + p.h, l.bottomBar.y);
-    }
-    EXPECT_FALSE(l.pictures[0].Contains(l.pictures[1].Center()));
-    EXPECT_GE(l.topBar.y, 0);
-    EXPECT_LE(l.bottomBar.y + l.bottomBar.h, c.h);
-    EXPECT_GT(l.pictures[0].w, c.w * (c.sideBySide ? 0.4f : 0.7f));  // no room wasted
-  }
 }
 
 }  // namespace

@@ -251,7 +251,8 @@ TEST_F(StageMakerScreenTest, PlayAsksAboutUnsavedChangesFirst) {
     fs::remove(SavedData("meadow"));
     StageMakerFindDifferenceController& maker = Open(1);
     if (c.change) {
-      QuarvFindDifference::Common::HiddenObject& difference = *maker.pictureSetup->LiveHiddenObjects()[0];
+      QuarvFindDifference::Common::HiddenObject& difference =
+          *maker.pictureSetup->LiveHiddenObjects()[0];
       difference.GetTransform().SetLocalPosition({1.5f, -0.5f, 0});
       maker.OnStageChange(difference, difference.ObjData());
       ASSERT_TRUE(maker.hasUnsavedChanges);
@@ -284,6 +285,31 @@ TEST_F(StageMakerScreenTest, ABigPictureIsSavedWithMoreZoom) {
   ASSERT_TRUE(in);
   EXPECT_FLOAT_EQ(json::parse(in)["max_zoom"].get<float>(), 3.f);
   EXPECT_FALSE(maker.hasUnsavedChanges);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageMakerScreenTest, ATestRoundWaitingOnARefusedSaveDoesNotStart) {
+  fs::remove(SavedData("meadow"));
+  StageMakerFindDifferenceController& maker = Open(1);
+  QuarvFindDifference::Common::HiddenObject& difference =
+      *maker.pictureSetup->LiveHiddenObjects()[0];
+  difference.GetTransform().SetLocalScale({0.3f, 0.3f, 0});  // under the game's minimum
+  maker.OnStageChange(difference, difference.ObjData());
+  ASSERT_EQ(maker.Problems().size(), 1u);
+  EXPECT_EQ(maker.Problems()[0].kind, "too_small");
+  maker.OnPlayBtn();
+  Settle();
+  ASSERT_EQ(Top(), "Popup");  // unsaved changes: save?
+  Press("YesButton");
+  ASSERT_EQ(Top(), "Popup");  // the problems: save anyway?
+  Press("NoButton");
+  for (int i = 0; i < 3; ++i) Settle();
+  EXPECT_EQ(Top(), QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME);
+  EXPECT_FALSE(fs::exists(SavedData("meadow")));
+  EXPECT_TRUE(Maker().hasUnsavedChanges);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,12 +138,14 @@ int GameProcess::WaitForExit(int timeoutMs) {
   return WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
 }
 
-int GameProcess::Quit() {
+int GameProcess::Quit(long* maxRssKb) {
   Send({{"cmd", "quit"}});
   close(toChild_);
   toChild_ = -1;
   int status = 0;
-  waitpid(pid_, &status, 0);
+  rusage usage{};
+  wait4(pid_, &status, 0, &usage);
+  if (maxRssKb) *maxRssKb = usage.ru_maxrss;
   pid_ = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

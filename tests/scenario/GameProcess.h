@@ -24,8 +24,9 @@ class GameProcess {
   bool SendLine(const std::string& line);
   // Reads one reply line, waiting at most `timeoutMs`; empty on timeout or end of output.
   std::string ReadReply(int timeoutMs);
-  // Sends quit, waits for the process and returns its exit status.
-  int Quit();
+  // Sends quit, waits for the process and returns its exit status; `maxRssKb`, when given,
+  // receives the process's peak resident memory.
+  int Quit(long* maxRssKb = nullptr);
   // Sends a signal to the game.
   void Signal(int signal);
   // Waits up to `timeoutMs` for the game to end (its output closes): its exit status, the

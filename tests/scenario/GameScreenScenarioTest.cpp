@@ -21,7 +21,7 @@ using nlohmann::json;
 class GameScreenScenario : public Testing::RoundScenario {
  protected:
   explicit GameScreenScenario(std::vector<std::string> extra = {})
-      : RoundScenario("540x960", "0.05", "1", std::move(extra)) {}
+      : RoundScenario("540x960", "0.1", "1", std::move(extra)) {}
 
   void Click(const std::string& name) { Ok(game.Send({{"cmd", "click"}, {"name", name}})); }
   // The sound effects started since the last call, by clip name.
@@ -162,6 +162,41 @@ TEST_F(GameScreenScenario, TheHomeButtonAsksFirstAndYesLeavesForHome) {
   CloseInterstitial();
   UntilTop("Home", 10);
   EXPECT_EQ(State()["screens"].size(), 1u);
+}
+
+// An ad network that has no ad to give.
+class NoFillScenario : public GameScreenScenario {
+ protected:
+  NoFillScenario() : GameScreenScenario({"--ads", "nofill"}) {}
+};
+
+TEST_F(NoFillScenario, AHintWithNoneLeftAndNoAdShowsTheErrorAndNoHint) {
+  // Spend the hints the player starts with.
+  for (int i = 0; i < 10 && State()["hints"].get<int>() > 0; ++i) {
+    Click("HintButton");
+    Step(0.5);
+  }
+  ASSERT_EQ(State()["hints"], 0);
+  // The hint spent points at the first difference; finding it puts the hand away.
+  TapDifference(Round(), 0, 1);
+  ASSERT_EQ(Round()["hinting"], false);
+  const int found = Round()["found"];
+  Events();
+  Click("HintButton");
+  UntilTop("Popup", 10);
+  const json popups = State()["popups"];
+  ASSERT_FALSE(popups.empty());
+  EXPECT_EQ(popups[0]["type"], "OK");
+  Click("OkButton");
+  UntilTop("GameFindDifference");
+  EXPECT_EQ(State()["hints"], 0);
+  EXPECT_EQ(Round()["found"], found);
+  EXPECT_EQ(Round()["hinting"], false) << "no hand without a reward";
+  const json events = Events();
+  std::vector<std::string> names;
+  for (const json& e : events) names.push_back(e["name"]);
+  EXPECT_NE(std::find(names.begin(), names.end(), "Game_Btn_WatchAdsGetHint_Click"), names.end());
+  EXPECT_EQ(std::find(names.begin(), names.end(), "Game_ShowHint"), names.end()) << "no hint";
 }
 
 // The remote configuration asks for 20 s between prompts. The prompt reads it on its first

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -87,6 +88,32 @@ TEST_F(RoundPlayTest, AWrongTapCostsThirtySecondsAndIsLogged) {
   bool bonk = false;
   for (const json& sound : sounds["sounds"]) bonk = bonk || sound["clip"] == "Sounds/Sfx/WRONG_1";
   EXPECT_TRUE(bonk) << "the wrong tap's sound: " << sounds.dump();
+}
+
+// A find answers the tap at once; the star's chime follows when it lands in its box.
+TEST_F(RoundPlayTest, AFindSoundsOnTheTapAndTheChimeWhenTheStarLands) {
+  const json round = Round();
+  auto effects = [this] {
+    std::vector<std::string> clips;
+    const json sounds = game.Send({{"cmd", "sounds"}});
+    for (const json& s : sounds["sounds"]) clips.push_back(s["clip"]);
+    return clips;
+  };
+  auto has = [](const std::vector<std::string>& clips, const char* clip) {
+    return std::find(clips.begin(), clips.end(), clip) != clips.end();
+  };
+  effects();
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    TapDifference(round, i, 1);
+    const std::vector<std::string> onTap = effects();
+    EXPECT_TRUE(has(onTap, "Sounds/Sfx/DIF_FIND_0"));
+    EXPECT_FALSE(has(onTap, "Sounds/Sfx/OBJ_FIND_2"));
+    Step(1.5);
+    const std::vector<std::string> landed = effects();
+    EXPECT_TRUE(has(landed, "Sounds/Sfx/OBJ_FIND_2"));
+    EXPECT_FALSE(has(landed, "Sounds/Sfx/DIF_FIND_0"));
+  }
 }
 
 // Coarse frames on a small screen: a whole countdown stays quick to play through.

@@ -240,6 +240,34 @@ TEST_F(StageMakerTest, ADesignersPairBecomesAStageThatPlaysAndStays) {
     EXPECT_NEAR(maker["differences"][i]["x"].get<double>(), saved[i]["x"].get<double>(), 0.01);
   }
   EXPECT_TRUE(maker["problems"].empty()) << maker.dump();
+
+  // The wheel zooms both copies about the pointer; a drag off the boxes looks around.
+  auto camera = [&](int) { return game->Send({{"cmd", "cameras"}})["cameras"]; };
+  auto find = [](const json& cameras, const std::string& name) {
+    for (const json& c : cameras)
+      if (c["name"] == name) return c;
+    return json();
+  };
+  const double fitted = find(camera(0), "PictureCamera1")["size"].get<double>();
+  const json spot = OnScreen("PictureCamera1", -2, -2.5);
+  Ok(game->Send({{"cmd", "wheel"}, {"x", spot["x"]}, {"y", spot["y"]}, {"delta", 3}}));
+  Step(0.05);
+  json cameras = camera(0);
+  const json zoomed = find(cameras, "PictureCamera1"), mimic = find(cameras, "PictureCamera2");
+  EXPECT_LT(zoomed["size"].get<double>(), fitted * 0.7);
+  EXPECT_EQ(zoomed["size"], mimic["size"]);
+  EXPECT_EQ(zoomed["world"][0], mimic["world"][0]);
+  const json still = OnScreen("PictureCamera1", -2, -2.5);
+  EXPECT_NEAR(still["x"].get<double>(), spot["x"].get<double>(), 2);
+  EXPECT_NEAR(still["y"].get<double>(), spot["y"].get<double>(), 2);
+  Drag(spot, 60, -40);
+  Shot("maker_zoomed.png");
+  const json panned = find(camera(0), "PictureCamera1");
+  EXPECT_LT(panned["world"][0].get<double>(), zoomed["world"][0].get<double>());
+  EXPECT_EQ(Maker()["differences"], maker["differences"]);  // nothing was moved
+  Ok(game->Send({{"cmd", "wheel"}, {"x", spot["x"]}, {"y", spot["y"]}, {"delta", -20}}));
+  Step(0.05);
+  EXPECT_DOUBLE_EQ(find(camera(0), "PictureCamera1")["size"].get<double>(), fitted);
   EXPECT_EQ(game->Quit(), 0);
   game.reset();
 

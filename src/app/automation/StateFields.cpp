@@ -161,6 +161,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"stars", ruler->GameResultData().starAcquired},
                           {"differences", differences},
                           {"cameras", cameras},
+                          {"hinting", ruler->CurrentHintingItem() != nullptr},
                           {"prompt", prompt}};
   });
   // The stage maker on screen, or null: its stage, the differences placed and proposed (in

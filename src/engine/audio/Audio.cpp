@@ -90,10 +90,17 @@ AudioClipPtr Audio::LoadClip(std::string_view path) {
   } else if (!deviceOpen_) {
     clip = std::make_shared<AudioClip>(key, nullptr);
   } else if (Resources::OpenFile file = resources_->OpenResource(path, ResourceKind::Audio)) {
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(file.get(), 0))
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file.get(), 0);
+    if (chunk && chunk->alen == 0) {
+      // A file cut short can load as no samples at all, which no channel will ever play.
+      Mix_FreeChunk(chunk);
+      Log::Warning("Audio clip '{}' cannot be decoded: it holds no sound (is the file cut short?)",
+                   path);
+    } else if (chunk) {
       clip = std::make_shared<AudioClip>(key, chunk);
-    else
+    } else {
       Log::Warning("Audio clip '{}' cannot be decoded: {}", path, Mix_GetError());
+    }
   }
   clips_.emplace(key, clip);
   return clip;
@@ -133,7 +140,11 @@ void Audio::StartVoice(AudioPlayer* player, const AudioClipPtr& clip, float volu
   if (deviceOpen_ && clip->Chunk()) {
     voice.channel = Mix_PlayChannel(-1, clip->Chunk(), loop ? -1 : 0);
     if (voice.channel < 0) {
-      Log::Warning("No free audio channel for '{}'", clip->Path());
+      // Busy channels are the usual reason; anything else is worth its own words.
+      if (Mix_Playing(-1) >= Mix_AllocateChannels(-1))
+        Log::Warning("No free audio channel for '{}'", clip->Path());
+      else
+        Log::Warning("Audio clip '{}' cannot be played: {}", clip->Path(), Mix_GetError());
       return;
     }
     // The channel is free again, so whatever was noted on it has ended.

@@ -26,6 +26,8 @@ struct Graphics::Impl {
   SurfacePtr frame;  // headless target
   bool ownsVideo = false;
   bool headless = false;
+  bool cpuScaling = false;               // a software renderer: scaled pictures are cached
+  std::optional<PaintRecord> lastFrame;  // headless: what the frame surface shows
   SizeI size{540, 960};
   float density = 1;
   float pixelRatio = 1;
@@ -73,6 +75,35 @@ std::vector<T*> StableSorted(const std::vector<T*>& list, Key key) {
   return sorted;
 }
 
+// Which 16 x 16 blocks of the surface are fully opaque, so drawing them needs no blending.
+// Scanned once, on upload; empty when none is.
+std::vector<bool> OpaqueBlocks(SDL_Surface& surface) {
+  constexpr int kBlock = Texture::kOpaqueBlock;
+  const int cols = (surface.w + kBlock - 1) / kBlock, rows = (surface.h + kBlock - 1) / kBlock;
+  const std::size_t count = static_cast<std::size_t>(cols) * rows;
+  const SDL_PixelFormat* format = surface.format;
+  if (SDL_HasColorKey(&surface)) return {};
+  if (format->palette) {
+    for (int i = 0; i < format->palette->ncolors; ++i)
+      if (format->palette->colors[i].a != 255) return {};
+    return std::vector<bool>(count, true);
+  }
+  if (!format->Amask) return std::vector<bool>(count, true);
+  if (format->BytesPerPixel != 4) return {};
+  if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return {};
+  std::vector<bool> blocks(count, true);
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    const std::size_t base = static_cast<std::size_t>(y / kBlock) * cols;
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) blocks[base + x / kBlock] = false;
+  }
+  if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+  return std::find(blocks.begin(), blocks.end(), true) != blocks.end() ? blocks
+                                                                       : std::vector<bool>{};
+}
+
 }  // namespace
 
 Graphics::Graphics(World& world) : world_(world), impl_(std::make_unique<Impl>()) {
@@ -87,6 +118,7 @@ Graphics::~Graphics() {
 }
 
 void Graphics::Close() {
+  impl_->lastFrame.reset();
   impl_->atlases.clear();
   impl_->spriteCache.clear();
   impl_->textureCache.clear();
@@ -132,6 +164,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
       Close();
       return false;
     }
+    impl_->cpuScaling = true;
     Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
     return true;
   }
@@ -163,6 +196,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
   OnResized();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl_->renderer, &info);
+  impl_->cpuScaling = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
             impl_->size.w, impl_->size.h, info.name ? info.name : "?");
   return true;
@@ -228,7 +262,7 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(native, surface->w, surface->h);
+  auto texture = std::make_shared<Texture>(native, surface->w, surface->h, OpaqueBlocks(*surface));
   if (impl_->textures.size() >= 64 && impl_->textures.size() % 64 == 0)
     std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
   impl_->textures.push_back(texture);
@@ -353,12 +387,21 @@ void Graphics::Render() {
   if (!impl_->renderer) return;
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
-  Painter painter(impl_->renderer, impl_->size);
+  Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling);
+  const bool retain = impl_->headless && retainFrame;
+  if (retain) painter.BeginRecording();
   painter.SetViewport(std::nullopt);
-  painter.Clear(clearColor);
   impl_->rendering = true;
 
   const std::vector<Camera*> cameras = Cameras();
+  // A first camera that clears the whole screen itself makes a clear of our own a second one.
+  auto coversScreen = [this](const Camera* c) {
+    const RectF r = c->PixelRect();
+    return c->clearFlags == CameraClear::SolidColor && r.x <= 0.5f && r.y <= 0.5f &&
+           r.Right() >= static_cast<float>(impl_->size.w) - 0.5f &&
+           r.Bottom() >= static_cast<float>(impl_->size.h) - 0.5f;
+  };
+  if (cameras.empty() || !coversScreen(cameras.front())) painter.Clear(clearColor);
   const std::vector<WorldRenderable*> renderables =
       StableSorted(impl_->renderables, [](const WorldRenderable* r) { return r->SortingOrder(); });
   // Entries removed while drawing turn null in the live list; check it before each call.
@@ -395,6 +438,10 @@ void Graphics::Render() {
     painter.ResetClips();
   }
 
+  if (retain)
+    impl_->lastFrame = painter.FinishRecording(impl_->lastFrame ? &*impl_->lastFrame : nullptr);
+  else
+    impl_->lastFrame.reset();
   impl_->rendering = false;
   impl_->holes = 0;
   std::erase(impl_->cameras, nullptr);

@@ -91,6 +91,9 @@ class Graphics final : public WorldService {
   void RenderFrame() { Render(); }
   // Colour the screen is cleared to before the cameras draw.
   Color clearColor{0, 0, 0, 1};
+  // Headless, the frame stays on its surface: a frame is then drawn only where it differs from
+  // the one before. Off draws every frame whole (for comparing the two).
+  bool retainFrame = true;
 
  private:
   void Render();

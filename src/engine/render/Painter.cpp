@@ -26,68 +26,100 @@ SDL_Rect RoundedRect(RectF r) {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// The whole pixels a float rectangle can touch, a pixel to spare for rounding.
+RectI Covering(float x0, float y0, float x1, float y1) {
+  const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+  const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+  return {l, t, std::max(0, r - l), std::max(0, b - t)};
+}
+
+RectI Covering(RectF r) {
+  return Covering(r.x, r.y, r.Right(), r.Bottom());
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, SizeI screen) : renderer_(renderer), screen_(screen) {}
+Painter::Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling)
+    : renderer_(renderer), screen_(screen), cpuScaling_(cpuScaling) {}
 
-Vec2 Painter::Origin() const {
-  return viewport_ ? Vec2(static_cast<float>(viewport_->x), static_cast<float>(viewport_->y))
-                   : Vec2();
+// ---- what callers ask for, as commands ----
+
+RectI Painter::Limit(RectI bounds) const {
+  RectI r = IntersectRect(bounds, {0, 0, screen_.w, screen_.h});
+  if (viewport_) r = IntersectRect(r, *viewport_);
+  if (!clips_.empty()) r = IntersectRect(r, Covering(clips_.back()));
+  return r;
 }
 
 void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color tint, float degrees,
                           Vec2 pivot, bool flipX, bool flipY) {
-  SDL_Texture* native = texture.Native();
-  if (!native || clippedAway_ || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
-  const SDL_Color c = ToSdl(tint);
-  if (c.a == 0) return;
-  SDL_SetTextureColorMod(native, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(native, c.a);
-  const Vec2 origin = Origin();
-  const SDL_Rect from{src.x, src.y, src.w, src.h};
-  const SDL_FRect to{dst.x - origin.x, dst.y - origin.y, dst.w, dst.h};
-  if (degrees == 0 && !flipX && !flipY) {
-    // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
-    // the software renderer's rotating path is far slower, even for a zero angle).
-    const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
-    SDL_RenderCopy(renderer_, native, &from, &snapped);
-    return;
+  if (!texture.Native() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  if (ToSdl(tint).a == 0) return;
+  PaintCommand c;
+  c.kind = PaintCommand::Kind::Texture;
+  c.texture = &texture;
+  c.keepAlive = texture.weak_from_this().lock();
+  c.textureId = texture.Id();
+  c.src = src;
+  c.dst = dst;
+  c.color = tint;
+  c.degrees = degrees;
+  c.pivot = pivot;
+  c.flipX = flipX;
+  c.flipY = flipY;
+  if (degrees == 0) {
+    c.bounds = Covering(dst);
+  } else {
+    // The rotated rectangle's corners about the pivot.
+    const float rad = degrees * 3.14159265f / 180.f, cs = std::cos(rad), sn = std::sin(rad);
+    const Vec2 o{dst.x + pivot.x, dst.y + pivot.y};
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Vec2 p : {Vec2{dst.x, dst.y}, Vec2{dst.Right(), dst.y}, Vec2{dst.x, dst.Bottom()},
+                         Vec2{dst.Right(), dst.Bottom()}}) {
+      const float dx = p.x - o.x, dy = p.y - o.y;
+      const float x = o.x + dx * cs - dy * sn, y = o.y + dx * sn + dy * cs;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+    }
+    c.bounds = Covering(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
   }
-  const SDL_FPoint center{pivot.x, pivot.y};
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, native, &from, &to, degrees, &center,
-                    static_cast<SDL_RendererFlip>(flip));
+  Submit(std::move(c));
 }
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const PaintVertex> vertices,
                             std::span<const int> indices) {
-  if (clippedAway_ || vertices.empty()) return;
-  SDL_Texture* native = texture ? texture->Native() : nullptr;
-  if (texture && !native) return;
-  if (native) {
-    SDL_SetTextureColorMod(native, 255, 255, 255);
-    SDL_SetTextureAlphaMod(native, 255);
+  if (vertices.empty()) return;
+  if (texture && !texture->Native()) return;
+  PaintCommand c;
+  c.kind = PaintCommand::Kind::Triangles;
+  if (texture) {
+    c.texture = texture;
+    c.keepAlive = texture->weak_from_this().lock();
+    c.textureId = texture->Id();
   }
-  const Vec2 origin = Origin();
-  std::vector<SDL_Vertex> converted;
-  converted.reserve(vertices.size());
-  for (const PaintVertex& v : vertices)
-    converted.push_back(
-        {{v.position.x - origin.x, v.position.y - origin.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, native, converted.data(), static_cast<int>(converted.size()),
-                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  c.vertices.assign(vertices.begin(), vertices.end());
+  c.indices.assign(indices.begin(), indices.end());
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const PaintVertex& v : vertices) {
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  c.bounds = Covering(x0, y0, x1, y1);
+  Submit(std::move(c));
 }
 
 void Painter::FillRect(RectF rect, Color color) {
-  if (clippedAway_ || rect.w <= 0 || rect.h <= 0) return;
-  const SDL_Color c = ToSdl(color);
-  if (c.a == 0) return;
-  const Vec2 origin = Origin();
-  const SDL_FRect r{rect.x - origin.x, rect.y - origin.y, rect.w, rect.h};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(renderer_, &r);
+  if (rect.w <= 0 || rect.h <= 0 || ToSdl(color).a == 0) return;
+  PaintCommand c;
+  c.kind = PaintCommand::Kind::Fill;
+  c.dst = rect;
+  c.color = color;
+  c.bounds = Covering(rect);
+  Submit(std::move(c));
 }
 
 void Painter::StrokeRect(RectF rect, Color color, float thickness) {
@@ -100,21 +132,43 @@ void Painter::StrokeRect(RectF rect, Color color, float thickness) {
   FillRect({rect.Right() - t, rect.y + t, t, rect.h - 2 * t}, color);
 }
 
+void Painter::Clear(Color color) {
+  PaintCommand c;
+  c.kind = PaintCommand::Kind::Clear;
+  c.color = color;
+  const RectI area = viewport_.value_or(RectI{0, 0, screen_.w, screen_.h});
+  c.bounds = IntersectRect(area, {0, 0, screen_.w, screen_.h});
+  c.viewport = viewport_;
+  if (recording_)
+    record_.commands.push_back(std::move(c));
+  else
+    Run(c, std::nullopt);
+}
+
+void Painter::Submit(PaintCommand&& c) {
+  c.viewport = viewport_;
+  c.clip = CurrentClip();
+  c.bounds = Limit(c.bounds);
+  // Clipped away entirely, or outside the screen: it draws nothing either way.
+  if (c.bounds.w <= 0 || c.bounds.h <= 0) return;
+  if (recording_)
+    record_.commands.push_back(std::move(c));
+  else
+    Run(c, std::nullopt);
+}
+
+// ---- clips and viewport (state kept for the commands) ----
+
 void Painter::PushClip(RectF rect) {
   clips_.push_back(clips_.empty() ? rect : clips_.back().Intersect(rect));
-  ApplyClip();
 }
 
 void Painter::PopClip() {
-  if (clips_.empty()) return;
-  clips_.pop_back();
-  ApplyClip();
+  if (!clips_.empty()) clips_.pop_back();
 }
 
 void Painter::ResetClips() {
-  if (clips_.empty()) return;
   clips_.clear();
-  ApplyClip();
 }
 
 std::optional<RectF> Painter::CurrentClip() const {
@@ -122,49 +176,187 @@ std::optional<RectF> Painter::CurrentClip() const {
   return clips_.back();
 }
 
-void Painter::ApplyClip() {
-  clippedAway_ = false;
-  if (clips_.empty()) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  const Vec2 origin = Origin();
-  RectF clip = clips_.back();
-  clip.x -= origin.x;
-  clip.y -= origin.y;
-  const SDL_Rect r = RoundedRect(clip);
-  // An empty clip rectangle would switch clipping off in SDL rather than hide everything.
-  if (r.w <= 0 || r.h <= 0) {
-    clippedAway_ = true;
-    return;
-  }
-  SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void Painter::Clear(Color color) {
-  const SDL_Color c = ToSdl(color);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  if (viewport_) {
-    // SDL_RenderClear ignores the viewport; a camera clears its own rectangle only.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const SDL_Rect r{0, 0, viewport_->w, viewport_->h};
-    SDL_RenderFillRect(renderer_, &r);
-  } else {
-    SDL_RenderClear(renderer_);
-  }
-  ApplyClip();
-}
-
 void Painter::SetViewport(std::optional<RectI> viewport) {
   viewport_ = viewport;
-  if (viewport) {
-    const SDL_Rect r{viewport->x, viewport->y, viewport->w, viewport->h};
-    SDL_RenderSetViewport(renderer_, &r);
-  } else {
-    SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+// ---- recording ----
+
+void Painter::BeginRecording() {
+  recording_ = true;
+  record_ = PaintRecord{screen_, {}};
+}
+
+PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
+  recording_ = false;
+  PaintRecord record = std::move(record_);
+  record_ = PaintRecord{};
+  std::vector<RectI> damage;
+  bool whole = !previous || previous->screen != screen_;
+  if (!whole) {
+    damage = DamageBetween(*previous, record);
+    long area = 0;
+    for (const RectI& d : damage) area += static_cast<long>(d.w) * d.h;
+    // Most of the screen changed: one pass is cheaper than several clipped ones.
+    whole = area * 100 > static_cast<long>(screen_.w) * screen_.h * 85;
   }
-  ApplyClip();
+  if (whole) {
+    for (const PaintCommand& c : record.commands) Run(c, std::nullopt);
+  } else {
+    for (const RectI& d : damage)
+      for (const PaintCommand& c : record.commands)
+        if (Overlaps(c.bounds, d)) Run(c, d);
+  }
+  // The record is only compared from now on; it must not keep textures alive.
+  for (PaintCommand& c : record.commands) {
+    c.keepAlive.reset();
+    c.texture = nullptr;
+  }
+  return record;
+}
+
+// ---- drawing one command ----
+
+bool Painter::ApplyState(const PaintCommand& c, const std::optional<RectI>& damage) {
+  // Clear ignores the clip by design; only the damage limits it.
+  std::optional<RectI> clip;
+  if (c.kind != PaintCommand::Kind::Clear && c.clip) {
+    const SDL_Rect r = RoundedRect(*c.clip);
+    clip = RectI{r.x, r.y, r.w, r.h};
+  }
+  if (damage) clip = clip ? IntersectRect(*clip, *damage) : *damage;
+  if (clip && (clip->w <= 0 || clip->h <= 0)) return false;
+  if (!stateKnown_ || sdlViewport_ != c.viewport) {
+    if (c.viewport) {
+      const SDL_Rect r{c.viewport->x, c.viewport->y, c.viewport->w, c.viewport->h};
+      SDL_RenderSetViewport(renderer_, &r);
+    } else {
+      SDL_RenderSetViewport(renderer_, nullptr);
+    }
+    sdlViewport_ = c.viewport;
+    stateKnown_ = false;  // SDL keeps the clip relative to the viewport: set it again
+  }
+  if (!stateKnown_ || sdlClip_ != clip) {
+    if (clip) {
+      // SDL's clip is relative to the viewport.
+      const int ox = c.viewport ? c.viewport->x : 0, oy = c.viewport ? c.viewport->y : 0;
+      const SDL_Rect r{clip->x - ox, clip->y - oy, clip->w, clip->h};
+      SDL_RenderSetClipRect(renderer_, &r);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    sdlClip_ = clip;
+  }
+  stateKnown_ = true;
+  return true;
+}
+
+void Painter::Run(const PaintCommand& c, const std::optional<RectI>& damage) {
+  if (!ApplyState(c, damage)) return;
+  const Vec2 origin =
+      c.viewport ? Vec2(static_cast<float>(c.viewport->x), static_cast<float>(c.viewport->y))
+                 : Vec2();
+  const SDL_Color color = ToSdl(c.color);
+  switch (c.kind) {
+    case PaintCommand::Kind::Texture:
+      RunTexture(c);
+      return;
+    case PaintCommand::Kind::Triangles: {
+      SDL_Texture* native = c.texture ? c.texture->Native() : nullptr;
+      if (c.texture && !native) return;
+      if (native) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+      }
+      std::vector<SDL_Vertex> converted;
+      converted.reserve(c.vertices.size());
+      for (const PaintVertex& v : c.vertices)
+        converted.push_back(
+            {{v.position.x - origin.x, v.position.y - origin.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, native, converted.data(), static_cast<int>(converted.size()),
+                         c.indices.empty() ? nullptr : c.indices.data(),
+                         static_cast<int>(c.indices.size()));
+      return;
+    }
+    case PaintCommand::Kind::Fill: {
+      const SDL_FRect r{c.dst.x - origin.x, c.dst.y - origin.y, c.dst.w, c.dst.h};
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      SDL_RenderFillRectF(renderer_, &r);
+      return;
+    }
+    case PaintCommand::Kind::Clear: {
+      SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+      if (c.viewport || damage) {
+        // SDL_RenderClear ignores the viewport and the clip; a camera clears its own rectangle.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect r{0, 0, c.viewport ? c.viewport->w : screen_.w,
+                         c.viewport ? c.viewport->h : screen_.h};
+        SDL_RenderFillRect(renderer_, &r);
+      } else {
+        SDL_RenderClear(renderer_);
+      }
+      return;
+    }
+  }
+}
+
+void Painter::RunTexture(const PaintCommand& c) {
+  const Texture& texture = *c.texture;
+  SDL_Texture* native = texture.Native();
+  if (!native) return;
+  const SDL_Color col = ToSdl(c.color);
+  const RectI& src = c.src;
+  // An opaque picture drawn without fading covers what is under it: no blending to do.
+  const SDL_BlendMode blend =
+      col.a == 255 && texture.OpaqueIn(src) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_SetTextureBlendMode(native, blend);
+  SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+  SDL_SetTextureAlphaMod(native, col.a);
+  const float ox = c.viewport ? static_cast<float>(c.viewport->x) : 0.f;
+  const float oy = c.viewport ? static_cast<float>(c.viewport->y) : 0.f;
+  const SDL_Rect from{src.x, src.y, src.w, src.h};
+  const SDL_FRect to{c.dst.x - ox, c.dst.y - oy, c.dst.w, c.dst.h};
+  if (c.degrees == 0 && !c.flipX && !c.flipY) {
+    // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
+    // the software renderer's rotating path is far slower, even for a zero angle).
+    const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
+    const bool scaled = snapped.w != src.w || snapped.h != src.h;
+    if (!cpuScaling_ || !scaled) {
+      SDL_RenderCopy(renderer_, native, &from, &snapped);
+      return;
+    }
+    // Scaled on the CPU: the size from the width itself, not from two rounded edges, so a
+    // picture dragged by fractions of a pixel keeps one size, one scaling and one copy.
+    const SDL_Rect at{static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
+                      std::max(1, static_cast<int>(std::lround(to.w))),
+                      std::max(1, static_cast<int>(std::lround(to.h)))};
+    constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
+    bool made = false;
+    SDL_Texture* copy = static_cast<long>(at.w) * at.h >= kMinPixels
+                            ? texture.ScaledCopy(renderer_, src, at.w, at.h, made)
+                            : nullptr;
+    if (!copy) {
+      SDL_RenderCopy(renderer_, native, &from, &at);
+      return;
+    }
+    if (made) {
+      // Making the copy switched the render target and back; set this command's state again.
+      stateKnown_ = false;
+      ApplyState(c, sdlClip_);
+    }
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureColorMod(copy, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(copy, col.a);
+    SDL_RenderCopy(renderer_, copy, nullptr, &at);
+    return;
+  }
+  const SDL_FPoint center{c.pivot.x, c.pivot.y};
+  const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, native, &from, &to, c.degrees, &center,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 }  // namespace Engine

@@ -1,28 +1,26 @@
 #pragma once
 // Immediate-mode drawing in screen pixels for one frame: what sprites, particles and UI
 // graphics call from their Draw hooks. Clip rectangles nest (masks inside masks).
+// A painter can also record a frame and draw it afterwards only where it differs from the
+// frame before (a software renderer's frame stays on its surface from one frame to the next).
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/PaintRecord.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
 
 namespace Engine {
 
-// One vertex of textured triangles: screen pixels, colour, texture coordinates 0..1.
-struct PaintVertex {
-  Vec2 position;
-  Color color;
-  Vec2 uv;
-};
-
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer, SizeI screen);
+  // `cpuScaling`: the renderer scales on the CPU, so big pictures drawn at one size are worth
+  // scaling once and reusing.
+  explicit Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling = false);
 
   SDL_Renderer* Native() const { return renderer_; }
   SizeI ScreenSize() const { return screen_; }
@@ -50,14 +48,31 @@ class Painter {
   // Drops every pushed clip (a drawer that forgot to pop must not clip the next one).
   void ResetClips();
 
+  // From now on drawing calls are kept, not drawn, until FinishRecording.
+  void BeginRecording();
+  // Draws what was recorded: everything, or, given the previous frame's record for the same
+  // screen, only the rectangles where this frame differs. Returns this frame's record.
+  PaintRecord FinishRecording(const PaintRecord* previous);
+
  private:
-  void ApplyClip();
-  Vec2 Origin() const;
+  void Submit(PaintCommand&& command);
+  // Draws one command, clipped to `damage` as well as to its own clip.
+  void Run(const PaintCommand& command, const std::optional<RectI>& damage);
+  bool ApplyState(const PaintCommand& command, const std::optional<RectI>& damage);
+  void RunTexture(const PaintCommand& command);
+  RectI Limit(RectI bounds) const;
+
   SDL_Renderer* renderer_;
   SizeI screen_;
   std::vector<RectF> clips_;
   std::optional<RectI> viewport_;
-  bool clippedAway_ = false;  // the clip is empty: nothing can show
+  bool cpuScaling_ = false;
+  bool recording_ = false;
+  PaintRecord record_;
+  // What SDL was last told, so unchanged state is not sent again.
+  bool stateKnown_ = false;
+  std::optional<RectI> sdlViewport_;
+  std::optional<RectI> sdlClip_;
 };
 
 }  // namespace Engine

@@ -2,17 +2,120 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
+#include <atomic>
+
 namespace Engine {
 
-Texture::Texture(SDL_Texture* native, int width, int height)
-    : native_(native), width_(width), height_(height) {}
+namespace {
+
+bool Same(RectI a, RectI b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+// Bounds of the cache: a UI atlas is drawn in dozens of pieces, a picture in one.
+constexpr std::size_t kMaxCopies = 96;
+constexpr long kMaxCopyPixels = 6'000'000;
+
+}  // namespace
+
+Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks)
+    : native_(native),
+      id_(NextId()),
+      width_(width),
+      height_(height),
+      opaque_(!opaqueBlocks.empty() &&
+              std::all_of(opaqueBlocks.begin(), opaqueBlocks.end(), [](bool b) { return b; })),
+      opaqueBlocks_(std::move(opaqueBlocks)) {}
+
+bool Texture::OpaqueIn(RectI src) const {
+  if (opaque_) return true;
+  if (opaqueBlocks_.empty() || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 ||
+      src.x + src.w > width_ || src.y + src.h > height_)
+    return false;
+  const int cols = (width_ + kOpaqueBlock - 1) / kOpaqueBlock;
+  for (int by = src.y / kOpaqueBlock; by <= (src.y + src.h - 1) / kOpaqueBlock; ++by)
+    for (int bx = src.x / kOpaqueBlock; bx <= (src.x + src.w - 1) / kOpaqueBlock; ++bx)
+      if (!opaqueBlocks_[static_cast<std::size_t>(by) * cols + bx]) return false;
+  return true;
+}
 
 Texture::~Texture() {
+  DropScaled();
   if (native_) SDL_DestroyTexture(native_);
 }
 
 void Texture::ReleaseNative() {
+  // The scaled copies belonged to the same renderer and went with it.
+  scaled_.clear();
+  asked_.clear();
   native_ = nullptr;
+}
+
+void Texture::DropScaled() const {
+  for (const ScaledEntry& e : scaled_) SDL_DestroyTexture(e.copy);
+  scaled_.clear();
+}
+
+SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h,
+                                 bool& made) const {
+  made = false;
+  if (!native_ || w <= 0 || h <= 0) return nullptr;
+  ++uses_;
+  auto matches = [&](const ScaledEntry& e) {
+    return Same(e.src, src) && e.size.w == w && e.size.h == h;
+  };
+  for (ScaledEntry& e : scaled_)
+    if (matches(e)) {
+      e.lastUse = uses_;
+      return e.copy;
+    }
+  auto asked = std::find_if(asked_.begin(), asked_.end(), matches);
+  if (asked == asked_.end()) {
+    if (asked_.size() >= kMaxCopies) asked_.erase(asked_.begin());
+    asked_.push_back({src, {w, h}, nullptr, uses_});
+    return nullptr;
+  }
+  asked_.erase(asked);
+  const long pixels = static_cast<long>(w) * h;
+  if (pixels > kMaxCopyPixels) return nullptr;
+  // Room for the new copy: the least recently used ones go.
+  long total = pixels;
+  for (const ScaledEntry& e : scaled_) total += static_cast<long>(e.size.w) * e.size.h;
+  while (!scaled_.empty() && (scaled_.size() >= kMaxCopies || total > kMaxCopyPixels)) {
+    auto oldest = std::min_element(
+        scaled_.begin(), scaled_.end(),
+        [](const ScaledEntry& a, const ScaledEntry& b) { return a.lastUse < b.lastUse; });
+    total -= static_cast<long>(oldest->size.w) * oldest->size.h;
+    SDL_DestroyTexture(oldest->copy);
+    scaled_.erase(oldest);
+  }
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!copy) return nullptr;
+  // Scaled once exactly as a direct draw would scale it, alpha and all, then kept.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  made = true;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(native_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(native_, 255);
+  const SDL_Rect from{src.x, src.y, src.w, src.h};
+  SDL_RenderCopy(renderer, native_, &from, nullptr);
+  SDL_SetRenderTarget(renderer, previous);
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({src, {w, h}, copy, uses_});
+  return copy;
 }
 
 }  // namespace Engine

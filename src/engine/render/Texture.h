@@ -1,31 +1,65 @@
 #pragma once
 // A GPU (or software) texture owned by the graphics service's caches; shared by the sprites cut
 // from it.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Geometry.h"
 
 struct SDL_Texture;
+struct SDL_Renderer;
 
 namespace Engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
-  Texture(SDL_Texture* native, int width, int height);
+  // `opaqueBlocks`: one flag per 16 x 16 block, row by row, set where every pixel is opaque
+  // (empty: nothing is known to be opaque).
+  Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks = {});
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
   SDL_Texture* Native() const { return native_; }
+  // Unique for the life of the process: tells two textures apart even at one address.
+  std::uint64_t Id() const { return id_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
+  static constexpr int kOpaqueBlock = 16;
+  // Every pixel is fully opaque: drawn untinted it needs no blending.
+  bool Opaque() const { return opaque_; }
+  // Every pixel of `src` is opaque (the middle of a panel in an atlas, say).
+  bool OpaqueIn(RectI src) const;
   // The renderer that made it is gone (it destroyed the texture with itself): forget the handle
   // so nothing draws with or frees it again. Called by the graphics service on close.
   void ReleaseNative();
 
+  // A copy of `src` already scaled to w x h, for renderers that scale on the CPU: a picture or
+  // a piece of UI art drawn at one size frame after frame is scaled once and then copied, which
+  // is several times cheaper. Null the first time a size is asked for (a pinch in progress keeps
+  // scaling directly), when the copies would take too much memory, or when the renderer cannot
+  // make one. `made` is set when a copy was made now (the render target was switched and back).
+  SDL_Texture* ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h, bool& made) const;
+  int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
+
  private:
+  struct ScaledEntry {
+    RectI src;
+    SizeI size;
+    SDL_Texture* copy;
+    std::uint64_t lastUse;
+  };
+  void DropScaled() const;
   SDL_Texture* native_;
+  std::uint64_t id_;
   int width_, height_;
+  bool opaque_;
+  std::vector<bool> opaqueBlocks_;
+  // A cache, not part of what the texture shows.
+  mutable std::vector<ScaledEntry> scaled_;
+  mutable std::vector<ScaledEntry> asked_;  // sizes asked for once (copy is null)
+  mutable std::uint64_t uses_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

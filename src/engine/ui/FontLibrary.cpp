@@ -90,6 +90,31 @@ std::unique_ptr<FontLibrary::Face> FontLibrary::Read(const std::string& path) {
   return face;
 }
 
+TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) {
+  SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
+  return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+}
+
+bool FontLibrary::FallBackFromRegular() {
+  std::unique_ptr<Face> next;
+  if (bold_) {
+    next = std::move(bold_);
+  } else {
+    for (const char* system : {kDejaVuRegular, kDejaVuBold}) {
+      if (system == regular_->path || triedFallbacks_.contains(system)) continue;
+      triedFallbacks_.insert(system);
+      if ((next = Read(system))) break;
+    }
+  }
+  if (!next) return false;
+  Log::Warning("The font '{}' cannot be opened ({}); using '{}' instead", regular_->path,
+               TTF_GetError(), next->path);
+  // Fonts opened from the old face so far (none, or failures) are dropped with it.
+  CloseAll();
+  regular_ = std::move(next);
+  return true;
+}
+
 bool FontLibrary::SetFontFiles(const std::string& regularPath, const std::string& boldPath) {
   auto regular = Read(regularPath);
   if (!regular) {
@@ -105,6 +130,8 @@ bool FontLibrary::SetFontFiles(const std::string& regularPath, const std::string
   CloseAll();
   regular_ = std::move(regular);
   bold_ = std::move(bold);
+  triedFallbacks_.clear();
+  warned_ = false;
   discovered_ = true;
   return true;
 }
@@ -152,14 +179,27 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   // Texts only hold fonts for the length of one call, so dropping them all is safe.
   if (fonts_.size() >= kMaxOpenFonts) CloseAll();
-  const Face& face = bold && bold_ ? *bold_ : *regular_;
-  SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
-  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  TTF_Font* font = nullptr;
+  bool embolden = bold && !bold_;
+  if (bold && bold_) {
+    font = Open(*bold_, pixelSize);
+    if (!font) {
+      // A damaged bold face must not blank every bold text: the regular one stands in.
+      Log::Warning("The bold font '{}' cannot be opened ({}); bold texts use the regular font",
+                   bold_->path, TTF_GetError());
+      bold_.reset();
+      embolden = true;
+    }
+  }
   if (!font) {
-    if (!warned_) Log::Error("The font '{}' could not be opened: {}", face.path, TTF_GetError());
+    font = Open(*regular_, pixelSize);
+    while (!font && FallBackFromRegular()) font = Open(*regular_, pixelSize);
+    if (font && embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  }
+  if (!font) {
+    if (!warned_)
+      Log::Error("The font '{}' could not be opened: {}", regular_->path, TTF_GetError());
     warned_ = true;
-  } else if (bold && !bold_) {
-    TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
   fonts_[key] = font;
   return font;

@@ -5,6 +5,7 @@
 // fonts-dejavu-core; without a bold face, the regular one is emboldened.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,10 @@ class FontLibrary final : public WorldService {
   };
   void Discover();
   static std::unique_ptr<Face> Read(const std::string& path);
+  static TTF_Font* Open(const Face& face, int pixelSize);
+  // The regular face cannot be opened: takes the next face that reads (the bold one, then the
+  // system's), with a warning. False when none is left.
+  bool FallBackFromRegular();
   void CloseAll();
 
   World& world_;
@@ -64,6 +69,7 @@ class FontLibrary final : public WorldService {
   bool warned_ = false;
   std::unique_ptr<Face> regular_;
   std::unique_ptr<Face> bold_;
+  std::set<std::string> triedFallbacks_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 

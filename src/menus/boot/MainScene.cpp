@@ -21,7 +21,8 @@ constexpr Color kBackground{0.99f, 0.93f, 0.82f, 1};
 constexpr Color kInk{0.24f, 0.2f, 0.35f, 1};
 
 Slider& LoadingBar(GameObject& parent) {
-  RectTransform& track = MenuKit::Box(parent, "LoadProgress", {0.5f, 0}, {0, 330}, {760, 64});
+  RectTransform& track =
+      MenuKit::Box(parent, "LoadProgress", {0.5f, 0.12f}, {0, 0}, {760, 64});
   MenuKit::AddImage(track, "Slider_Track", {0.85f, 0.82f, 0.78f, 1}, false);
   auto& slider = track.GetGameObject().AddComponent<Slider>();
   slider.interactable = false;  // it shows progress; it is not a control
@@ -55,18 +56,21 @@ void BuildMainScene(Scene& scene) {
   GameObject& canvas = MenuKit::MakeCanvas(root);
   boot.SetCanvas(canvas.GetComponent<Canvas>());
 
-  // The title a little above the middle; the glass drops onto its lower right corner.
-  RectTransform& title = MenuKit::Box(canvas, "Title", {0.5f, 0.5f}, {0, 260}, {900, 250});
+  // Placed in fractions of the screen so that tall and wide screens both keep the title above,
+  // the glass in the middle and the bar at the bottom apart.
+  RectTransform& title = MenuKit::Box(canvas, "Title", {0.5f, 0.72f}, {0, 0}, {900, 250});
   MenuKit::AddImage(title, "Title", kInk, false).preserveAspect = true;
-  RectTransform& tagline = MenuKit::Box(canvas, "Tagline", {0.5f, 0.5f}, {0, 80}, {900, 90});
+  RectTransform& tagline = MenuKit::Box(canvas, "Tagline", {0.5f, 0.6f}, {0, 0}, {900, 90});
   MenuKit::AddText(tagline, "Spot every difference!", 54, kInk, TextAnchor::MiddleCenter, true);
 
-  RectTransform& glass = MenuKit::Box(canvas, "MagnifyGlass", {0.5f, 0.5f}, {0, 1150}, {300, 300});
+  // It drops in from above the screen and bounces to rest.
+  RectTransform& glass =
+      MenuKit::Box(canvas, "MagnifyGlass", {0.5f, 0.42f}, {0, 1600}, {280, 280});
   MenuKit::AddImage(glass, "Magnifier", {0.4f, 0.6f, 0.9f, 1}, false).preserveAspect = true;
   boot.magnifyGlass = &glass;
-  boot.magnifyGlassEndPos = {0, -230};
+  boot.magnifyGlassEndPos = {0, 0};
 
   boot.loadProgress = &LoadingBar(canvas);
-  RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0}, {0, 420}, {760, 80});
+  RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0.12f}, {0, 90}, {760, 80});
   MenuKit::AddText(label, "Loading...", 46, kInk, TextAnchor::MiddleCenter, true);
 }

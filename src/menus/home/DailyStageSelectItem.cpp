@@ -30,6 +30,7 @@ void DailyStageSelectItem::Setup(StageDataPtr p_StageData) {
 
   const std::int32_t day = stageData->order_in_story;
   const std::int32_t today = User::Data().daysOpened;
+  isToday_ = day == today;
   // Today's day is playable without being marked unlocked; a win keeps it unlocked.
   if (save.isUnlocked || day == today)
     lockMode = Mode::Unlocked;
@@ -57,6 +58,7 @@ void DailyStageSelectItem::Setup(StageDataPtr p_StageData) {
 
 void DailyStageSelectItem::RefreshLook() {
   const bool open = lockMode == Mode::Unlocked;
+  if (Engine::GameObject* tag = todayMark.Get()) tag->SetActive(isToday_);
   if (Engine::Image* image = thumbnail.Get()) image->GetGameObject().SetActive(open);
   if (Engine::Image* image = thumbnailLocked.Get()) image->GetGameObject().SetActive(!open);
   switch (lockMode) {

@@ -26,6 +26,8 @@ class DailyStageSelectItem : public Engine::Component {
   Engine::SpritePtr unlockedFrameSprite;
   Engine::Ref<Engine::Text> textStageNumber;
   std::vector<Engine::Ref<Engine::GameObject>> stars;
+  // A "today" tag on the current day's tile, so the player finds it at a glance.
+  Engine::Ref<Engine::GameObject> todayMark;
 
   std::int32_t stageID = 0;
   LockMode lockMode = LockMode::LockFutureDate;
@@ -46,11 +48,13 @@ class DailyStageSelectItem : public Engine::Component {
   void OnRewardFinished(bool success);
 
   std::int32_t StarsShown() const { return starsShown_; }
+  bool IsToday() const { return isToday_; }
 
  private:
   void RefreshLook();
 
   std::int32_t starsShown_ = 0;
+  bool isToday_ = false;
 };
 
 const char* LockModeName(DailyStageSelectItem::LockMode mode);

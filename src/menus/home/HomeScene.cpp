@@ -17,6 +17,7 @@
 #include "menus/MenuKit.h"
 #include "menus/home/DailtStageSelectControl.h"
 #include "menus/home/HomeController.h"
+#include "menus/home/HomeLayout.h"
 #include "menus/home/NotificationBadge.h"
 #include "menus/home/ScrollRectEnsureVisible.h"
 #include "menus/home/StageSelectControl.h"
@@ -79,6 +80,8 @@ Text& StarCounter(GameObject& parent, const std::string& name) {
 
 struct TabPage {
   GameObject* page = nullptr;
+  RectTransform* header = nullptr;
+  RectTransform* view = nullptr;
   GameObject* grid = nullptr;
   ScrollRect* scroll = nullptr;
   Text* heading = nullptr;
@@ -100,6 +103,7 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
   tab.heading->minSize = 34;
   tab.heading->maxSize = 64;
   tab.counter = &StarCounter(header.GetGameObject(), "StarCounter");
+  tab.header = &header;
 
   // The viewport takes drags and wheel turns anywhere in the list, between the tiles too.
   RectTransform& view =
@@ -123,6 +127,7 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
   scroll.vertical = true;
   scroll.scrollSensitivity = 90;
   tab.grid = &content.GetGameObject();
+  tab.view = &view;
   tab.scroll = &scroll;
   return tab;
 }
@@ -225,6 +230,14 @@ void BuildHomeScene(Scene& scene) {
   auto& badge = dailyButton.GetGameObject().AddComponent<NotificationBadge>();
   badge.badgeObj = &dot.GetGameObject();
   days.notificationBadge = &badge;
+
+  auto& layout = canvas->AddComponent<HomeLayout>();
+  layout.canvas = canvas->GetComponent<RectTransform>();
+  layout.topBar = &top;
+  layout.bottomBar = &bottom;
+  layout.pages = &pages;
+  layout.headers = {story.header, daily.header};
+  layout.scrollViews = {story.view, daily.view};
 
   auto& tabs = canvas->AddComponent<SwitchTabMenu>();
   tabs.TabButtons() = {&storyButton, &dailyButton};

@@ -145,6 +145,18 @@ void BuildDailyTile(GameObject& root) {
   missed.GetGameObject().SetActive(false);
   item.missedMark = &missed.GetGameObject();
 
+  RectTransform& today = MenuKit::Rect(root, "TodayMark", {0.22f, 0.84f}, {0.78f, 0.97f});
+  MenuKit::AddImage(today, "Button_Green", {0.3f, 0.7f, 0.35f, 1}, false);
+  RectTransform& todayLabel =
+      MenuKit::Rect(today.GetGameObject(), "Label", {0, 0}, {1, 1}, {8, 8}, {-8, -2});
+  Text& todayText =
+      MenuKit::AddText(todayLabel, "TODAY", 34, MenuKit::kWhite, TextAnchor::MiddleCenter, true);
+  todayText.bestFit = true;
+  todayText.minSize = 18;
+  todayText.maxSize = 34;
+  today.GetGameObject().SetActive(false);
+  item.todayMark = &today.GetGameObject();
+
   Engine::Ref<DailyStageSelectItem> self = &item;
   MakeTileButton(root, *root.Find("Card")->GetComponent<Image>())
       .onClick.Add([self] {

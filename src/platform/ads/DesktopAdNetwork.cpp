@@ -150,7 +150,9 @@ HouseAdPresenter& DesktopAdNetwork::Presenter() {
 }
 
 int DesktopAdNetwork::NextCreative(AdFormat format) {
-  return rotation_[static_cast<int>(format)]++;
+  // Banners rotate on their own; the full-screen formats share one rotation so a player who
+  // watches a rewarded ad after an interstitial sees another creative.
+  return format == AdFormat::Banner ? bannerRotation_++ : fullScreenRotation_++;
 }
 
 }  // namespace Platform::Ads

@@ -79,7 +79,8 @@ class DesktopAdNetwork {
   bool stop_ = false;
   double now_ = 0;
   std::uint64_t lastOrder_ = 0;
-  int rotation_[4] = {0, 0, 0, 0};
+  int bannerRotation_ = 0;
+  int fullScreenRotation_ = 0;
   int lastBannerId_ = 0;
   std::thread worker_;
 };

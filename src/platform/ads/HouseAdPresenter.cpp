@@ -87,6 +87,10 @@ std::string HouseAdPresenter::BannerArtPath(int creative) {
   return fmt::format("Ads/HouseBanner_{}", kCreatives[Wrap(creative)]);
 }
 
+std::string HouseAdPresenter::BannerBackPath(int creative) {
+  return fmt::format("Ads/HouseBannerBack_{}", kCreatives[Wrap(creative)]);
+}
+
 std::string HouseAdPresenter::FullScreenArtPath(int creative, bool landscape) {
   return fmt::format("Ads/HouseFull_{}_{}", kCreatives[Wrap(creative)],
                      landscape ? "Landscape" : "Portrait");
@@ -189,7 +193,8 @@ void HouseAdPresenter::BuildBannerView() {
   bannerRoot_ = root;
   Engine::GameObject& band = root.CreateChild("AdBannerView");
   bannerRect_ = band.AddComponent<Engine::RectTransform>();
-  band.AddComponent<Engine::Image>().color = kBannerBand;
+  bannerBack_ = band.AddComponent<Engine::Image>();
+  bannerBack_->color = kBannerBand;
   Engine::GameObject& art = band.CreateChild("AdBannerArt");
   Stretch(art);
   auto& image = art.AddComponent<Engine::Image>();
@@ -221,6 +226,9 @@ void HouseAdPresenter::PlaceBanner() {
   if (bannerArtFor_ != Wrap(slot.creative)) {
     bannerArtFor_ = Wrap(slot.creative);
     Engine::SpritePtr art = LoadArt(GetWorld(), BannerArtPath(slot.creative));
+    Engine::SpritePtr back = art ? LoadArt(GetWorld(), BannerBackPath(slot.creative)) : nullptr;
+    bannerBack_->SetSprite(back);
+    bannerBack_->color = back ? Engine::Color{1, 1, 1, 1} : kBannerBand;
     bannerArt_->SetSprite(art);
     bannerArt_->GetGameObject().SetActive(art != nullptr);
     bannerFallback_->SetText(art ? "" : FallbackText(slot.creative));
@@ -292,7 +300,14 @@ void HouseAdPresenter::BuildFullScreenView() {
 
   Engine::GameObject& badge = root.CreateChild("AdBadge");
   badgeRect_ = badge.AddComponent<Engine::RectTransform>();
-  badge.AddComponent<Engine::Image>().color = {1, 0.8f, 0.2f, 1};
+  auto& badgeImage = badge.AddComponent<Engine::Image>();
+  if (Engine::SpritePtr tag = UiSprite(GetWorld(), "Button_Yellow")) {
+    badgeImage.SetSprite(tag);
+    badgeImage.type = Engine::ImageType::Sliced;
+    badgeImage.pixelsPerUnitMultiplier = 2.5f;
+  } else {
+    badgeImage.color = {1, 0.8f, 0.2f, 1};
+  }
   Engine::GameObject& badgeLabel = badge.CreateChild("Label");
   Stretch(badgeLabel);
   auto& badgeText = badgeLabel.AddComponent<Engine::Text>();
@@ -305,9 +320,18 @@ void HouseAdPresenter::BuildFullScreenView() {
 
   Engine::GameObject& countdown = root.CreateChild("AdCountdown");
   countdownRect_ = countdown.AddComponent<Engine::RectTransform>();
-  countdown.AddComponent<Engine::Image>().color = {0.07f, 0.09f, 0.18f, 0.78f};
+  auto& pill = countdown.AddComponent<Engine::Image>();
+  if (Engine::SpritePtr panel = UiSprite(GetWorld(), "Panel_Dark")) {
+    pill.SetSprite(panel);
+    pill.type = Engine::ImageType::Sliced;
+    pill.pixelsPerUnitMultiplier = 1.6f;
+  } else {
+    pill.color = {0.07f, 0.09f, 0.18f, 0.78f};
+  }
   Engine::GameObject& countdownLabel = countdown.CreateChild("Label");
-  Stretch(countdownLabel);
+  Engine::RectTransform& countdownInset = Stretch(countdownLabel);
+  countdownInset.SetOffsetMin({28, 8});
+  countdownInset.SetOffsetMax({-28, -8});
   auto& countdownText = countdownLabel.AddComponent<Engine::Text>();
   countdownText.bold = true;
   countdownText.bestFit = true;
@@ -359,7 +383,7 @@ void HouseAdPresenter::LayoutFullScreen() {
   Place(*badgeRect_, {margin, margin, 96 * unit, 64 * unit}, screen);
   const float close = 132 * unit;
   Place(*closeRect_, {sw - margin - close, margin, close, close}, screen);
-  const float countW = 380 * unit, countH = 84 * unit;
+  const float countW = 430 * unit, countH = 84 * unit;
   Place(*countdownRect_,
         {sw - margin - close - 24 * unit - countW, margin + (close - countH) / 2, countW, countH},
         screen);

@@ -37,8 +37,9 @@ class HouseAdPresenter final : public Engine::Component {
 
   // The house creatives; the generator draws each as a banner and as portrait and landscape
   // full-screen art under "Ads/".
-  static constexpr const char* kCreatives[] = {"DailyStages", "StoryMap", "StageMaker"};
+  static constexpr const char* kCreatives[] = {"DailyStages", "StoryMap", "FindThemAll"};
   static std::string BannerArtPath(int creative);
+  static std::string BannerBackPath(int creative);
   static std::string FullScreenArtPath(int creative, bool landscape);
 
   struct FullScreenRequest {
@@ -125,6 +126,7 @@ class HouseAdPresenter final : public Engine::Component {
   Engine::Ref<Engine::GameObject> bannerRoot_;
   Engine::Ref<Engine::RectTransform> bannerRect_;
   Engine::Ref<Engine::Image> bannerArt_;
+  Engine::Ref<Engine::Image> bannerBack_;
   Engine::Ref<Engine::Text> bannerFallback_;
   int bannerArtFor_ = -1;
   Engine::SizeI bannerLaidFor_{0, 0};

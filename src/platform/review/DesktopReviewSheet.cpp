@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -63,6 +64,20 @@ Text& Label(RectTransform& rect, const std::string& value, float size, Color col
 }
 
 }  // namespace
+
+void DesktopReviewSheet::Awake() {
+  backSystem_ = GetWorld().AddSystem(Engine::FramePhase::UiEvents, [this] {
+    Engine::Input& input = Engine::Input::Of(GetWorld());
+    if (!input.BackPressed()) return;
+    input.ConsumeBack();
+    Dismiss();
+  });
+}
+
+void DesktopReviewSheet::OnDestroy() {
+  if (backSystem_) GetWorld().RemoveSystem(backSystem_);
+  backSystem_ = 0;
+}
 
 void DesktopReviewSheet::ChooseStars(int count) {
   chosen_ = count < 0

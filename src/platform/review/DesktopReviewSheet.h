@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandlerList.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
@@ -19,7 +20,8 @@ namespace Platform::Review {
 
 class DesktopReviewSheet final : public Engine::Component {
  public:
-  static constexpr int kSortingOrder = 26000;
+  // Above the banner (29000) and the error dialog, as the system draws its sheet over the app.
+  static constexpr int kSortingOrder = 31000;
   static constexpr const char* kObjectName = "ReviewSheet";
 
   // Submitted (true) or dismissed; the stars chosen (0 for none).
@@ -34,8 +36,14 @@ class DesktopReviewSheet final : public Engine::Component {
   void Submit();
   void Dismiss();
 
+ protected:
+  // The back key dismisses the sheet, before any screen of the game sees it.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   void Close(bool submitted);
+  Engine::HandlerId backSystem_ = 0;
   int chosen_ = 0;
   bool closed_ = false;
 };

@@ -6,8 +6,17 @@
 #include "AudioFixture.h"
 #include "engine/log/LogCapture.h"
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace Engine {
 namespace {
+
+std::string ReadAll(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class DeviceAudioTest : public Testing::AudioTest {
  protected:
@@ -60,6 +69,28 @@ TEST_F(DeviceAudioTest, LoopingSoundsPlayUntilStopped) {
   audio.Close();
   EXPECT_TRUE(audio.IsSilent());
   EXPECT_FALSE(sfx.IsPlaying());
+}
+
+TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlays) {
+  const std::string real =
+      ReadAll(std::string(DT_BUILD_BIN_DIR) + "/Resources/Sounds/Sfx/OBJ_FIND_2.ogg");
+  if (real.size() < 2000) GTEST_SKIP() << "the generated sounds are not built";
+  for (std::size_t keep : {real.size() / 2, std::size_t{200}, std::size_t{60}}) {
+    SCOPED_TRACE(keep);
+    const std::string path = "Sounds/Sfx/cut_" + std::to_string(keep);
+    WriteResource(path + ".ogg", real.substr(0, keep));
+    LogCapture log;
+    AudioPlayer& sfx = audio.Player("sfx");
+    for (int i = 0; i < 5; ++i) sfx.PlayOneShot(audio.LoadClip(path));
+    int decodeWarnings = 0;
+    for (const LogLine& line : log.Lines()) {
+      EXPECT_EQ(line.text.find("No free audio channel"), std::string::npos) << line.text;
+      decodeWarnings += line.text.starts_with("Audio clip '" + path + "' cannot be decoded");
+    }
+    // Either the part that survived plays, or the clip is reported, once.
+    const AudioClipPtr clip = audio.LoadClip(path);
+    EXPECT_EQ(decodeWarnings, clip ? 0 : 1);
+  }
 }
 
 }  // namespace

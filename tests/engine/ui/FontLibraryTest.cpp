@@ -7,6 +7,8 @@
 #include <memory>
 #include <random>
 
+#include <SDL.h>
+
 #include "engine/core/World.h"
 #include "engine/log/LogCapture.h"
 #include "engine/render/Graphics.h"
@@ -72,18 +74,46 @@ TEST_F(FontLibraryTest, AnUnreadableFontIsReportedAndLeavesTheOldOne) {
   EXPECT_EQ(fs::path(fonts.RegularPath()).filename(), "DejaVuSans.ttf");
   // Without a bold face, bold is the regular one emboldened: wider.
   EXPECT_GT(fonts.Width("Wide", 30, true), fonts.Width("Wide", 30, false));
-  // A damaged file opens as no font at all: measured roughly, never a crash.
+}
+
+TEST_F(FontLibraryTest, ADamagedFaceFallsBackToOneThatOpensWithAWarning) {
   const fs::path junk = root_ / "junk.ttf";
   { std::ofstream(junk) << "not a font"; }
-  ASSERT_TRUE(fonts.SetFontFiles(junk.string()));
-  EXPECT_EQ(fonts.Font(20, false), nullptr);
-  EXPECT_GT(fonts.Width("abc", 20, false), 0);
-  bool reported = false;
-  for (const LogLine& l : log.Lines())
-    reported =
-        reported || (l.level == LogLevel::Error &&
-                     l.text.starts_with("The font '" + junk.string() + "' could not be opened"));
-  EXPECT_TRUE(reported);
+  struct Case {
+    const char* name;
+    std::string regular, bold;
+    std::string regularUsed;  // file name of the face the texts are drawn with
+  };
+  const Case cases[] = {
+      {"damaged bold", DT_TEST_FONT_REGULAR, junk.string(),
+       fs::path(DT_TEST_FONT_REGULAR).filename().string()},
+      {"damaged regular", junk.string(), DT_TEST_FONT_BOLD,
+       fs::path(DT_TEST_FONT_BOLD).filename().string()},
+      {"damaged alone", junk.string(), "", "DejaVuSans.ttf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world(std::make_unique<VirtualClock>(1.0 / 60));
+    FontLibrary& fonts = FontLibrary::Of(world);
+    LogCapture log;
+    ASSERT_TRUE(fonts.SetFontFiles(c.regular, c.bold));
+    for (bool bold : {true, false}) {
+      EXPECT_NE(fonts.Font(20, bold), nullptr) << "bold " << bold;
+      SDL_Surface* drawn = fonts.Render("Level 3", 20, bold);
+      ASSERT_NE(drawn, nullptr) << "bold " << bold;
+      EXPECT_GT(drawn->w, 0);
+      SDL_FreeSurface(drawn);
+    }
+    EXPECT_EQ(fs::path(fonts.RegularPath()).filename(), c.regularUsed);
+    bool warned = false;
+    for (const LogLine& l : log.Lines()) {
+      EXPECT_NE(l.level, LogLevel::Error) << l.text;
+      warned =
+          warned || (l.level == LogLevel::Warning &&
+                     l.text.find("'" + junk.string() + "' cannot be opened") != std::string::npos);
+    }
+    EXPECT_TRUE(warned);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "platform/review/DesktopReviewManager.h"
@@ -130,6 +131,30 @@ TEST_F(DesktopReviewTest, ALaunchWithoutAPreparedRequestFailsAndASecondSheetIsRe
   Sheet()->Dismiss();
   UntilDone(first);
   EXPECT_EQ(first.Error(), 0);
+}
+
+TEST_F(DesktopReviewTest, TheBackKeyDismissesTheSheetAndReachesNothingElse) {
+  Start(DesktopReviewOutcome::Ok);
+  const PlayReviewInfo info{1};
+  const auto launch = review->LaunchReviewFlow(&info);
+  Steps(1);
+  ASSERT_NE(Sheet(), nullptr);
+  bool gameSawBack = false;
+  world->CreateObject("Screen");
+  world->AddSystem(Engine::FramePhase::TouchEvents, [&] {
+    gameSawBack = gameSawBack || Engine::Input::Of(*world).BackPressed();
+  });
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  Engine::Input::Of(*world).SetPolling(false);
+  Engine::Input::Of(*world).FeedEvent(e);
+  Steps(2);
+  EXPECT_EQ(Sheet(), nullptr);
+  EXPECT_FALSE(gameSawBack);
+  UntilDone(launch);
+  EXPECT_EQ(launch.Error(), 0);
+  EXPECT_EQ(review->GetCounts().dismissed, 1);
 }
 
 TEST_F(DesktopReviewTest, TheSheetSurvivesAScreenChange) {

@@ -26,6 +26,12 @@
 //   last. Names: TapDifference (tap a difference), UseHint (use a hint), ZoomDrag (pinch to
 //   zoom, drag to look around). TutorialClipNames() lists them in page order.
 //
+// House ads of the desktop ad network, three creatives named by HouseAdNames():
+//   Ads/HouseBanner_<Name>.png                 1280 x 160 banner
+//   Ads/HouseBannerBack_<Name>.png             16 x 160, its gradient alone (to fill wide slots)
+//   Ads/HouseFull_<Name>_Portrait.png          1080 x 1920 full-screen art
+//   Ads/HouseFull_<Name>_Landscape.png         1920 x 1080 full-screen art
+//
 // Font: Fonts/Quicksand-Bold.ttf, Fonts/Quicksand-Regular.ttf (a rounded font under the SIL Open
 // Font License 1.1) and its licence Fonts/Quicksand-OFL.txt.
 #include <filesystem>
@@ -38,10 +44,12 @@ bool GenerateSounds(const std::filesystem::path& resourcesDir);
 bool GenerateUiArt(const std::filesystem::path& resourcesDir);
 bool GenerateTutorialClips(const std::filesystem::path& resourcesDir);
 bool CopyFont(const std::filesystem::path& resourcesDir);
+bool GenerateHouseAds(const std::filesystem::path& resourcesDir);
 
 // What the generators promise, for checks and for the game's own code.
 std::vector<std::string> SoundEffectNames();  // clip names under Sounds/Sfx
 std::vector<std::string> UiSpriteNames();     // sprite names of UI/UiAtlas
 std::vector<std::string> TutorialClipNames();
+std::vector<std::string> HouseAdNames();
 
 }  // namespace StageGen

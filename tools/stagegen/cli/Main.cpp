@@ -37,6 +37,8 @@ bool RunAssets(const fs::path& resources, std::string& error) {
     error = "tutorial clips failed";
   else if (!CopyFont(resources))
     error = "font copy failed";
+  else if (!GenerateHouseAds(resources))
+    error = "house ads failed";
   return error.empty();
 #else
   (void)resources;

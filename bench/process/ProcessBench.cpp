@@ -1,0 +1,182 @@
+// Whole-process figures of the real game against bare SDL programs measured in the same run:
+// frame cost on the game screen at three screen sizes, process start to the first frame that
+// shows a stage, and peak resident memory over a session. Prints one ratio per figure.
+//   process_bench [--frames N] [--sizes 540x960,1080x1920,1440x2560]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const fs::path kPackage = fs::path(DT_GAME_BINARY).parent_path();
+const std::string kPageA =
+    (kPackage / "Resources/StageImages/AtlasStory_1_meadow_001_a.png").string();
+const std::string kPageB =
+    (kPackage / "Resources/StageImages/AtlasStory_1_meadow_001_b.png").string();
+
+double Ms(Clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+// Runs the bare program and returns its one line of JSON, or null.
+json RunFloor(const std::vector<std::string>& args, double* wallMs = nullptr) {
+  std::string cmd = DT_FLOOR_BINARY;
+  for (const std::string& a : args) cmd += " " + a;
+  const auto start = Clock::now();
+  FILE* out = popen(cmd.c_str(), "r");
+  if (!out) return nullptr;
+  char line[512] = {};
+  const bool got = std::fgets(line, sizeof line, out) != nullptr;
+  pclose(out);
+  if (wallMs) *wallMs = Ms(start);
+  return got ? json::parse(line, nullptr, false) : json();
+}
+
+std::string RectText(const json& viewport) {
+  std::ostringstream s;
+  s << viewport[0].get<int>() << "," << viewport[1].get<int>() << "," << viewport[2].get<int>()
+    << "," << viewport[3].get<int>();
+  return s.str();
+}
+
+std::vector<std::string> GameArgs(const std::string& size) {
+  return {"--fixed-dt", "0.0166667",          "--size",  size,
+          "--scene",    "GameFindDifference", "--stage", "1"};
+}
+
+// The game screen of stage 1, its first-start policy accepted, settled for a second.
+bool Settle(Testing::GameProcess& game) {
+  game.Send({{"cmd", "step"}, {"frames", 60}});
+  game.Send({{"cmd", "click"}, {"name", "AcceptButton"}});
+  game.Send({{"cmd", "step"}, {"frames", 90}});
+  return !game.Send({{"cmd", "state"}}).value("popups", json::array()).size();
+}
+
+struct Pictures {
+  std::string rects[2];
+};
+
+bool PictureRects(Testing::GameProcess& game, Pictures& out) {
+  const json cams = game.Send({{"cmd", "cameras"}});
+  int found = 0;
+  for (const json& c : cams.value("cameras", json::array())) {
+    const std::string name = c.value("name", "");
+    if (name == "PictureCamera1") out.rects[0] = RectText(c["viewport"]), ++found;
+    if (name == "PictureCamera2") out.rects[1] = RectText(c["viewport"]), ++found;
+  }
+  return found == 2;
+}
+
+// Interleaved repeats, best of each: a busy machine slows single runs, never speeds them up.
+constexpr int kRepeats = 5;
+
+void FrameCost(const std::string& size, int frames) {
+  Testing::GameProcess game(GameArgs(size));
+  Pictures pics;
+  if (!Settle(game) || !PictureRects(game, pics)) {
+    std::printf("frame %s: the game screen did not come up\n", size.c_str());
+    return;
+  }
+  double gameMs = 1e9, floorMs = 1e9, dragMs = 1e9;
+  for (int r = 0; r < kRepeats; ++r) {
+    auto start = Clock::now();
+    game.Send({{"cmd", "step"}, {"frames", frames}});
+    gameMs = std::min(gameMs, Ms(start) / frames);
+    const json floor =
+        RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], std::to_string(frames)});
+    if (floor.is_object()) floorMs = std::min(floorMs, floor.value("msPerFrame", 1e9));
+  }
+  // Zoomed in and dragged about: the pictures move every frame.
+  int cx = 0, cy = 0, cw = 0, ch = 0;
+  std::sscanf(pics.rects[0].c_str(), "%d,%d,%d,%d", &cx, &cy, &cw, &ch);
+  game.Send(
+      {{"cmd", "pinch"}, {"x", cx + cw / 2}, {"y", cy + ch / 2}, {"scale", 1.6}, {"seconds", 0.3}});
+  game.Send({{"cmd", "step"}, {"frames", 30}});
+  for (int r = 0; r < kRepeats; ++r) {
+    const double seconds = frames / 60.0;
+    auto start = Clock::now();
+    game.Send({{"cmd", "drag"},
+               {"x", cx + cw / 2},
+               {"y", cy + ch / 2},
+               {"dx", r % 2 ? 120 : -120},
+               {"dy", 40},
+               {"seconds", seconds}});
+    dragMs = std::min(dragMs, Ms(start) / frames);
+  }
+  game.Quit();
+  std::printf(
+      "frame %-10s game %6.3f ms (dragging %6.3f)  bare SDL %6.3f ms  ratio %.2f "
+      "(dragging %.2f)  pictures at %s and %s\n",
+      size.c_str(), gameMs, dragMs, floorMs, gameMs / floorMs, dragMs / floorMs,
+      pics.rects[0].c_str(), pics.rects[1].c_str());
+}
+
+void StartUp(const std::string& size) {
+  const auto start = Clock::now();
+  Testing::GameProcess game(GameArgs(size));
+  double firstFrame = 0, stageShown = 0;
+  for (int frame = 0; frame < 600 && stageShown == 0; ++frame) {
+    game.Send({{"cmd", "step"}, {"frames", 1}});
+    const json state = game.Send({{"cmd", "state"}});
+    const json& round = state["round"];
+    if (frame == 0) firstFrame = Ms(start);
+    if (round.is_object() && round.value("state", "") == "Playing") stageShown = Ms(start);
+  }
+  Pictures pics;
+  PictureRects(game, pics);
+  game.Quit();
+  double floorMs = 0;
+  RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "1"}, &floorMs);
+  std::printf(
+      "start %-10s first frame %7.1f ms  stage shown %7.1f ms  bare SDL drawn %7.1f ms  "
+      "ratio %.2f\n",
+      size.c_str(), firstFrame, stageShown, floorMs, floorMs > 0 ? stageShown / floorMs : 0);
+}
+
+void Memory(const std::string& size, int frames) {
+  Testing::GameProcess game(GameArgs(size));
+  Pictures pics;
+  Settle(game);
+  PictureRects(game, pics);
+  long before = 0;
+  for (int i = 0; i < 4; ++i) game.Send({{"cmd", "step"}, {"frames", frames / 4}});
+  game.Quit(&before);
+  const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
+  const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
+  std::printf("memory %-10s game peak %6.1f MB  bare SDL %6.1f MB  ratio %.2f\n", size.c_str(),
+              before / 1024.0, floorKb / 1024.0, floorKb > 0 ? double(before) / floorKb : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 300;
+  std::vector<std::string> sizes = {"540x960", "1080x1920", "1440x2560"};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (flag == "--sizes") {
+      sizes.clear();
+      std::stringstream list(argv[i + 1]);
+      for (std::string s; std::getline(list, s, ',');) sizes.push_back(s);
+    }
+  }
+  for (const std::string& size : sizes) FrameCost(size, frames);
+  for (const std::string& size : sizes) StartUp(size);
+  Memory("1080x1920", frames * 4);
+  return 0;
+}

@@ -1,0 +1,101 @@
+#include "engine/render/PaintRecord.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+RectI IntersectRect(RectI a, RectI b) {
+  const int l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+  const int r = std::min(a.x + a.w, b.x + b.w), btm = std::min(a.y + a.h, b.y + b.h);
+  return {l, t, std::max(0, r - l), std::max(0, btm - t)};
+}
+
+bool Overlaps(RectI a, RectI b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w &&
+         a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool PaintCommand::SameAs(const PaintCommand& o) const {
+  return kind == o.kind && textureId == o.textureId && src == o.src && dst == o.dst &&
+         color == o.color && degrees == o.degrees && pivot == o.pivot && flipX == o.flipX &&
+         flipY == o.flipY && viewport == o.viewport && clip == o.clip && bounds == o.bounds &&
+         vertices == o.vertices && indices == o.indices;
+}
+
+namespace {
+
+RectI Union(RectI a, RectI b) {
+  const int l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+  const int r = std::max(a.x + a.w, b.x + b.w), btm = std::max(a.y + a.h, b.y + b.h);
+  return {l, t, r - l, btm - t};
+}
+
+RectI Grown(RectI r, int d) {
+  return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
+}
+
+// Rectangles that touch or nearly touch become one; more than a handful become their bounds.
+std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
+  const RectI whole{0, 0, screen.w, screen.h};
+  for (RectI& r : rects) r = IntersectRect(r, whole);
+  std::erase_if(rects, [](const RectI& r) { return r.w <= 0 || r.h <= 0; });
+  bool merged = true;
+  while (merged) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        if (Overlaps(Grown(rects[i], 8), rects[j])) {
+          rects[i] = Union(rects[i], rects[j]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+  }
+  if (rects.size() > 12) {
+    RectI all = rects.front();
+    for (const RectI& r : rects) all = Union(all, r);
+    rects = {all};
+  }
+  return rects;
+}
+
+}  // namespace
+
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now) {
+  const std::vector<PaintCommand>& a = before.commands;
+  const std::vector<PaintCommand>& b = now.commands;
+  std::vector<RectI> damage;
+  // A walk over both lists that keeps matched commands in their order: a pixel outside every
+  // damaged rectangle is then drawn by the same commands in the same order as before.
+  constexpr std::size_t kLookAhead = 32;
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].SameAs(b[j])) {
+      ++i;
+      ++j;
+      continue;
+    }
+    std::size_t skipA = 0, skipB = 0;
+    for (std::size_t k = 1; k <= kLookAhead && !skipA && !skipB; ++k) {
+      if (i + k < a.size() && a[i + k].SameAs(b[j]))
+        skipA = k;
+      else if (j + k < b.size() && a[i].SameAs(b[j + k]))
+        skipB = k;
+    }
+    if (skipA) {
+      for (std::size_t k = 0; k < skipA; ++k) damage.push_back(a[i + k].bounds);
+      i += skipA;
+    } else if (skipB) {
+      for (std::size_t k = 0; k < skipB; ++k) damage.push_back(b[j + k].bounds);
+      j += skipB;
+    } else {
+      damage.push_back(a[i++].bounds);
+      damage.push_back(b[j++].bounds);
+    }
+  }
+  for (; i < a.size(); ++i) damage.push_back(a[i].bounds);
+  for (; j < b.size(); ++j) damage.push_back(b[j].bounds);
+  return Merged(std::move(damage), now.screen);
+}
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+// One frame's drawing kept as a list of commands, so the next frame can be drawn only where it
+// differs: each command carries everything that decides its pixels (texture, rectangles, colour,
+// viewport and clip) and the screen rectangle it can touch.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+// One vertex of textured triangles: screen pixels, colour, texture coordinates 0..1.
+struct PaintVertex {
+  Vec2 position;
+  Color color;
+  Vec2 uv;
+  bool operator==(const PaintVertex&) const = default;
+};
+
+struct PaintCommand {
+  enum class Kind : std::uint8_t { Texture, Triangles, Fill, Clear };
+  Kind kind = Kind::Fill;
+  const Texture* texture = nullptr;
+  std::shared_ptr<const Texture> keepAlive;  // until the command has been drawn
+  std::uint64_t textureId = 0;               // what the texture shows; pointers get reused
+  RectI src;
+  RectF dst;
+  Color color;
+  float degrees = 0;
+  Vec2 pivot;
+  bool flipX = false, flipY = false;
+  std::vector<PaintVertex> vertices;
+  std::vector<int> indices;
+  std::optional<RectI> viewport;
+  std::optional<RectF> clip;  // screen pixels
+  RectI bounds;               // screen pixels the command can change
+
+  // Same pixels when drawn over the same frame.
+  bool SameAs(const PaintCommand& o) const;
+};
+
+struct PaintRecord {
+  SizeI screen;
+  std::vector<PaintCommand> commands;
+};
+
+// Where `now` may draw other pixels than `before` did: the rectangles of commands added,
+// removed or changed, merged into a few. Empty when the frames are the same.
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now);
+
+RectI IntersectRect(RectI a, RectI b);
+bool Overlaps(RectI a, RectI b);
+
+}  // namespace Engine
