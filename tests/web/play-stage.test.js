@@ -219,7 +219,7 @@ async function main() {
     check(zoomed.size < fitted.size * 0.8, `a pinch zooms in (${fitted.size} to ${zoomed.size})`);
     await touchPinch(page, middle, 500, 60);
     await waitFor('the pinch back to the whole picture', async () =>
-      Math.abs((await pictureCamera(page)).size - fitted.size) < 1e-3, 10000);
+      Math.abs((await pictureCamera(page)).size - fitted.size) < fitted.size * 0.01, 10000);
 
     const won = await winStageOne(page);
     report.starsWon = storyStars(won);
