@@ -164,7 +164,10 @@ void BuildSettingPopup(Scene& scene) {
   constexpr float kTop = 150;
   const Vec2 size{900, kTop + SettingControls::Height() + 70};
   // Taller than a landscape screen's 1080 units: the canvas scales so that the box fits.
-  canvas.AddComponent<ScreenUiKit::FitCanvasScale>().fit = {size.x + 80, size.y + 200};
+  auto& fit = canvas.AddComponent<ScreenUiKit::FitCanvasScale>();
+  fit.fit = {size.x + 80, size.y + 200};
+  fit.tightFit = {size.x + 24, size.y + 60};
+  fit.smallestTarget = 130;  // the close button
   GameObject& box = PopupBox(canvas, controller, size, "Panel_Cream");
   Text& title = TitleRibbon(box, "Panel_Green", size.y);
   title.SetText("SETTINGS");

@@ -15,8 +15,14 @@
 #include "screenstack/Controller.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/SceneDefaultAnimation.h"
+#include "screenstack/Screen.h"
 
 namespace ScreenUiKit {
+
+namespace {
+// A thumb, in density-independent pixels.
+constexpr float kThumbDp = 48;
+}  // namespace
 
 using namespace Engine;
 
@@ -101,7 +107,13 @@ void FitCanvasScale::Apply() {
   // The banner's room stays free whether or not an ad shows, as on the screen below.
   const float banner =
       keepClearOfBanner ? std::clamp(Ovix::Utils::Banner::GetBannerHeight(), 0.f, height / 3) : 0;
-  const float scale = std::min(static_cast<float>(screen.w) / fit.x, (height - banner) / fit.y);
+  const float width = static_cast<float>(screen.w), room = height - banner;
+  float scale = std::min(width / fit.x, room / fit.y);
+  if (tightFit.x > 0 && tightFit.y > 0 && smallestTarget > 0) {
+    const float thumb = kThumbDp * Ovix::Utils::Screen::GetDensity() / smallestTarget;
+    const float tight = std::min(width / tightFit.x, room / tightFit.y);
+    scale = std::max(scale, std::min(thumb, tight));
+  }
   scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
   scaler->scaleFactor = scale;
   if (RectTransform* box = card.Get()) box->anchoredPosition.y = banner / 2 / scale;
@@ -116,6 +128,7 @@ RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, V
   canvasObject.AddComponent<CanvasScaler>();
   auto& fitScale = canvasObject.AddComponent<FitCanvasScale>();
   fitScale.fit = {size.x + 80, size.y + 160};
+  fitScale.tightFit = {size.x + 24, size.y + 48};  // room for the title ribbon above the card
   fitScale.keepClearOfBanner = overBanner;
   EnsureRectTransform(canvasObject);
   controller.SetCanvas(&canvas);

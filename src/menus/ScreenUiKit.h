@@ -55,9 +55,13 @@ Engine::Button& AddButton(Engine::GameObject& parent, const std::string& name,
 
 // Sizes a canvas so that a card of `fit` canvas units always fits the screen, on any shape;
 // with `keepClearOfBanner` it fits the room above the bottom banner and is centred there.
+// On a short screen (a phone held sideways) the margins around the card give way, down to
+// `tightFit`, before its buttons shrink below a thumb (48 dp for `smallestTarget` canvas units).
 class FitCanvasScale final : public Engine::Component {
  public:
   Engine::Vec2 fit{1080, 1400};
+  Engine::Vec2 tightFit{0, 0};  // 0: `fit` is the least room the card needs
+  float smallestTarget = 120;
   bool keepClearOfBanner = false;
   Engine::Ref<Engine::RectTransform> card;
 

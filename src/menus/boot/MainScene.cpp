@@ -1,5 +1,6 @@
 #include "menus/boot/MainScene.h"
 
+#include "content/StageResLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -63,12 +64,19 @@ void BuildMainScene(Scene& scene) {
   RectTransform& tagline = MenuKit::Box(canvas, "Tagline", {0.5f, 0.6f}, {0, 0}, {900, 90});
   MenuKit::AddText(tagline, "Spot every difference!", 54, kInk, TextAnchor::MiddleCenter, true);
 
-  // It drops in from above the screen and bounces to rest.
+  // Pictures of the story (the thumbnail has its own frame); the glass drops in from above the
+  // screen and bounces to rest over their corner, as if looking for what changed.
+  RectTransform& picture =
+      MenuKit::Box(canvas, "StoryPictures", {0.5f, 0.4f}, {-40, 0}, {400, 270});
+  Image& pictureImage = MenuKit::AddImage(picture, "", {0.85f, 0.9f, 0.95f, 1}, false);
+  pictureImage.sprite = QuarvFindDifference::Common::StageResLoader::LoadStoryThumbnail(1);
+  if (pictureImage.sprite) pictureImage.color = {1, 1, 1, 1};
+  pictureImage.preserveAspect = true;
   RectTransform& glass =
-      MenuKit::Box(canvas, "MagnifyGlass", {0.5f, 0.42f}, {0, 1600}, {280, 280});
+      MenuKit::Box(canvas, "MagnifyGlass", {0.5f, 0.4f}, {140, 1600}, {240, 240});
   MenuKit::AddImage(glass, "Magnifier", {0.4f, 0.6f, 0.9f, 1}, false).preserveAspect = true;
   boot.magnifyGlass = &glass;
-  boot.magnifyGlassEndPos = {0, 0};
+  boot.magnifyGlassEndPos = {140, 30};
 
   boot.loadProgress = &LoadingBar(canvas);
   RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0.12f}, {0, 90}, {760, 80});
