@@ -91,10 +91,12 @@ TEST(ProfileCounterTest, FrameTimeIsAnAverageOfRealTimeAndTheReportWaitsASecond)
   const auto lines = log.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].text.rfind("> cpu: ", 0), 0u) << lines[0].text;
-  if (Platform::ProcessorTimeCounter().Available())
+  if (Platform::ProcessorTimeCounter().Available()) {
     EXPECT_NE(lines[0].text.find("%, ram: "), std::string::npos) << lines[0].text;
-  if (Platform::AvailableMemoryCounter().Available())
+  }
+  if (Platform::AvailableMemoryCounter().Available()) {
     EXPECT_EQ(lines[0].text.substr(lines[0].text.size() - 2), "MB") << lines[0].text;
+  }
 }
 
 class PerformanceCountersTest : public ::testing::Test {

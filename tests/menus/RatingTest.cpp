@@ -95,11 +95,12 @@ TEST_F(RatingTest, EachRatingLogsSavesOnceAndLeadsThroughTheThankYouBox) {
     Tap("RateButton");
     EXPECT_EQ(EventNames(), Names{"Rate_Rated_" + std::to_string(stars)});
     EXPECT_EQ(store->GetInt(RatePopupController::PREF_HAS_REVIEWED, 0), 1);
-    if (stars == 1)
+    if (stars == 1) {
       EXPECT_EQ(
           Engine::SettingsStore(SettingsFile()).GetInt(RatePopupController::PREF_HAS_REVIEWED, 0),
           0)
           << "kept in the store, not forced to disk";
+    }
     Steps(80);
     EXPECT_EQ(Stack(), (Names{"Popup", "Base"}))
         << "the thank-you box, without waiting for the flow";

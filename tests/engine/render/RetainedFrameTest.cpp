@@ -1,12 +1,14 @@
 // A headless frame drawn only where it differs from the one before must look exactly like the
-// same frame drawn whole: two worlds built alike, one drawing whole frames, stepped in lockstep
-// through moves, turns, zooms, fades, switches and overlays, compared pixel by pixel.
+// same frame drawn whole: two worlds built alike (one after the other, as only one may live),
+// one drawing whole frames, stepped through moves, turns, zooms, fades, switches and overlays,
+// compared frame by frame, pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
@@ -121,23 +123,37 @@ void Script(Scene& s, int f) {
 }
 
 TEST(RetainedFrameTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingEverything) {
-  Scene retained(true), whole(false);
+  constexpr int kFrames = 100;
+  std::vector<std::vector<Rgba>> wholeFrames;
+  {
+    Scene whole(false);
+    for (int f = 0; f < kFrames; ++f) {
+      Script(whole, f);
+      whole.world.Step();
+      SDL_Surface* b = whole.graphics.FrameSurface();
+      std::vector<Rgba>& frame = wholeFrames.emplace_back();
+      frame.reserve(static_cast<std::size_t>(b->w) * static_cast<std::size_t>(b->h));
+      for (int y = 0; y < b->h; ++y)
+        for (int x = 0; x < b->w; ++x) frame.push_back(Testing::PixelOf(b, x, y));
+    }
+  }
+  Scene retained(true);
   int differing = 0;
-  for (int f = 0; f < 100; ++f) {
+  for (int f = 0; f < kFrames; ++f) {
     Script(retained, f);
-    Script(whole, f);
     retained.world.Step();
-    whole.world.Step();
     SDL_Surface* a = retained.graphics.FrameSurface();
-    SDL_Surface* b = whole.graphics.FrameSurface();
+    const std::vector<Rgba>& expected = wholeFrames[static_cast<std::size_t>(f)];
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(a->w) * static_cast<std::size_t>(a->h));
     for (int y = 0; y < a->h; ++y)
-      for (int x = 0; x < a->w; ++x)
-        if (Testing::PixelOf(a, x, y) != Testing::PixelOf(b, x, y)) {
+      for (int x = 0; x < a->w; ++x) {
+        const Rgba want = expected[static_cast<std::size_t>(y * a->w + x)];
+        if (Testing::PixelOf(a, x, y) != want) {
           if (differing++ < 5)
             ADD_FAILURE() << "frame " << f << " pixel " << x << "," << y << ": "
-                          << Testing::PixelOf(a, x, y) << " instead of "
-                          << Testing::PixelOf(b, x, y);
+                          << Testing::PixelOf(a, x, y) << " instead of " << want;
         }
+      }
   }
   EXPECT_EQ(differing, 0);
 }
