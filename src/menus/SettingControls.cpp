@@ -31,6 +31,9 @@ using MenuKit::Rect;
 namespace {
 
 constexpr float kRowHeight = 150;
+// What a thumb needs at the smallest scale the box is shown at: the switches and the sliders'
+// grip.
+constexpr float kThumbHeight = 132;
 constexpr float kRowGap = 24;
 constexpr float kButtonHeight = 140;
 constexpr float kVersionHeight = 60;
@@ -48,16 +51,19 @@ void LogClick(GameObject& object, const std::string& name) {
 }
 
 Slider& VolumeSlider(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-  RectTransform& rect = Box(parent, name, {0, 0.5f}, position, size);
+  // The slider takes drags over a thumb's height; the track drawn in it is slimmer.
+  RectTransform& rect = Box(parent, name, {0, 0.5f}, position, {size.x, kThumbHeight});
   rect.pivot = {0, 0.5f};
-  AddImage(rect, "Slider_Track", {0.8f, 0.75f, 0.7f, 1});
+  AddImage(rect, "", {0, 0, 0, 0});
   auto& slider = rect.GetGameObject().AddComponent<Slider>();
+  RectTransform& track = Box(rect.GetGameObject(), "Track", {0.5f, 0.5f}, {0, 0}, size);
+  AddImage(track, "Slider_Track", {0.8f, 0.75f, 0.7f, 1}, false);
   RectTransform& fillArea =
-      Rect(rect.GetGameObject(), "FillArea", {0, 0}, {1, 1}, {8, 8}, {-8, -8});
+      Rect(track.GetGameObject(), "FillArea", {0, 0}, {1, 1}, {8, 8}, {-8, -8});
   RectTransform& fill = Rect(fillArea.GetGameObject(), "Fill", {0, 0}, {0, 1});
   AddImage(fill, "Slider_Fill", {0.4f, 0.7f, 0.9f, 1}, false);
   RectTransform& handleArea =
-      Rect(rect.GetGameObject(), "HandleArea", {0, 0}, {1, 1}, {34, 0}, {-34, 0});
+      Rect(track.GetGameObject(), "HandleArea", {0, 0}, {1, 1}, {34, 0}, {-34, 0});
   // A knob larger than the track, easy to catch with a thumb.
   RectTransform& handle =
       Rect(handleArea.GetGameObject(), "Handle", {0, 0}, {0, 1}, {-40, -22}, {40, 22});
@@ -84,7 +90,8 @@ void VolumeRow(GameObject& column, const std::string& name, float y, const char*
   (music ? setting.isControlBgm : setting.isControlSfx) = true;
 
   // The switch: the box alone takes its taps, so a slider drag never flips it.
-  RectTransform& box = Box(r, name + "Toggle", {1, 0.5f}, {-30 - side / 2, 0}, {side, side});
+  RectTransform& box =
+      Box(r, name + "Toggle", {1, 0.5f}, {-24 - kThumbHeight / 2, 0}, {kThumbHeight, kThumbHeight});
   AddImage(box, "Checkbox_Off", MenuKit::kInk);
   RectTransform& check = Rect(box.GetGameObject(), "Checkmark", {0, 0}, {1, 1});
   auto& toggle = box.GetGameObject().AddComponent<Toggle>();
