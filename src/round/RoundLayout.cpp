@@ -71,9 +71,9 @@ RoundLayout RoundLayout::Compute(const Inputs& in) {
   const float groupH = top + vMargin + blockH + vMargin + bottom;
   const float y0 = std::max(0.f, std::floor((screen.y - groupH) / 2));
   const float x0 = std::floor((screen.x - blockW) / 2);
-  const float barW = std::floor(
-      std::min({std::max(blockW, std::min(screen.x - 2 * margin, kReferenceShortSide * uiScale)),
-                kMaxBarWidth * uiScale, screen.x}));
+  // Bars keep their margins where the copies go edge to edge: the hint's badge sticks out.
+  const float barW = std::floor(std::min({std::max(blockW, kReferenceShortSide * uiScale),
+                                          kMaxBarWidth * uiScale, screen.x - 2 * margin}));
   const float barX = std::floor((screen.x - barW) / 2);
 
   layout.topBar = {barX, y0, barW, top};

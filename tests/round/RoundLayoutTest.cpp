@@ -65,8 +65,9 @@ TEST(RoundLayout, EveryShapeGetsLargePicturesThumbSizedTargetsAndReadableBars) {
     EXPECT_GE(RoundLayout::kSmallestTarget * l.uiScale / in.density, RoundLayout::kThumbDp - 1e-3f);
     for (const Engine::RectF& bar : {l.topBar, l.bottomBar}) {
       EXPECT_LE(bar.w / l.uiScale, RoundLayout::kMaxBarWidth + 0.5f);
-      EXPECT_GE(bar.x, 0);
-      EXPECT_LE(bar.x + bar.w, c.w);
+      // Clear of the edges: the hint's badge sticks out of its button.
+      EXPECT_GE(bar.x, RoundLayout::kMargin * l.uiScale - 1);
+      EXPECT_LE(bar.x + bar.w, c.w - RoundLayout::kMargin * l.uiScale + 1);
     }
 
     // The other arrangement would not have given larger pictures.
