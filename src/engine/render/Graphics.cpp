@@ -387,9 +387,11 @@ void Graphics::Render() {
   if (!impl_->renderer) return;
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
-  Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling);
-  const bool retain = impl_->headless && retainFrame;
-  if (retain) painter.BeginRecording();
+  Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling, world_.GetTime().FrameCount());
+  // Headless frames are recorded, so the next can be drawn only where it differs; with
+  // retainFrame off this one is drawn whole (and recorded all the same).
+  const bool record = impl_->headless;
+  if (record) painter.BeginRecording();
   painter.SetViewport(std::nullopt);
   impl_->rendering = true;
 
@@ -438,10 +440,9 @@ void Graphics::Render() {
     painter.ResetClips();
   }
 
-  if (retain)
-    impl_->lastFrame = painter.FinishRecording(impl_->lastFrame ? &*impl_->lastFrame : nullptr);
-  else
-    impl_->lastFrame.reset();
+  if (record)
+    impl_->lastFrame =
+        painter.FinishRecording(retainFrame && impl_->lastFrame ? &*impl_->lastFrame : nullptr);
   impl_->rendering = false;
   impl_->holes = 0;
   std::erase(impl_->cameras, nullptr);

@@ -1,6 +1,7 @@
 #include "engine/render/PaintRecord.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -20,6 +21,20 @@ bool PaintCommand::SameAs(const PaintCommand& o) const {
          color == o.color && degrees == o.degrees && pivot == o.pivot && flipX == o.flipX &&
          flipY == o.flipY && viewport == o.viewport && clip == o.clip && bounds == o.bounds &&
          vertices == o.vertices && indices == o.indices;
+}
+
+bool PaintCommand::DrawsWholeOnly() const {
+  switch (kind) {
+    case Kind::Triangles:
+      return true;
+    case Kind::Texture:
+      return degrees != 0 || flipX || flipY || std::lround(dst.w) != src.w ||
+             std::lround(dst.h) != src.h;
+    case Kind::Fill:
+    case Kind::Clear:
+      return false;
+  }
+  return true;
 }
 
 namespace {
@@ -95,7 +110,23 @@ std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& n
   }
   for (; i < a.size(); ++i) damage.push_back(a[i].bounds);
   for (; j < b.size(); ++j) damage.push_back(b[j].bounds);
-  return Merged(std::move(damage), now.screen);
+  damage = Merged(std::move(damage), now.screen);
+  // A resampled picture cut by the damage's edge would be sampled differently on each side of
+  // it (a seam): the damage takes in every such command it touches, until none is cut.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const PaintCommand& c : b) {
+      if (!c.DrawsWholeOnly()) continue;
+      for (const RectI& d : damage)
+        if (Overlaps(c.bounds, d) && IntersectRect(c.bounds, d) != c.bounds) {
+          damage.push_back(c.bounds);
+          grew = true;
+          break;
+        }
+    }
+    if (grew) damage = Merged(std::move(damage), now.screen);
+  }
+  return damage;
 }
 
 }  // namespace Engine

@@ -41,6 +41,9 @@ struct PaintCommand {
 
   // Same pixels when drawn over the same frame.
   bool SameAs(const PaintCommand& o) const;
+  // Drawn cut by a clip it would not give the same pixels as drawn whole (a resampled, turned
+  // or flipped picture, triangles): redrawn, it is redrawn whole.
+  bool DrawsWholeOnly() const;
 };
 
 struct PaintRecord {
@@ -49,7 +52,8 @@ struct PaintRecord {
 };
 
 // Where `now` may draw other pixels than `before` did: the rectangles of commands added,
-// removed or changed, merged into a few. Empty when the frames are the same.
+// removed or changed, grown to hold whole every command that cannot be drawn in part, merged
+// into a few. Empty when the frames are the same.
 std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now);
 
 RectI IntersectRect(RectI a, RectI b);

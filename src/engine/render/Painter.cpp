@@ -39,8 +39,8 @@ RectI Covering(RectF r) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling)
-    : renderer_(renderer), screen_(screen), cpuScaling_(cpuScaling) {}
+Painter::Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling, std::int64_t frame)
+    : renderer_(renderer), screen_(screen), cpuScaling_(cpuScaling), frame_(frame) {}
 
 // ---- what callers ask for, as commands ----
 
@@ -328,15 +328,14 @@ void Painter::RunTexture(const PaintCommand& c) {
       SDL_RenderCopy(renderer_, native, &from, &snapped);
       return;
     }
-    // Scaled on the CPU: the size from the width itself, not from two rounded edges, so a
-    // picture dragged by fractions of a pixel keeps one size, one scaling and one copy.
-    const SDL_Rect at{static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
-                      std::max(1, static_cast<int>(std::lround(to.w))),
-                      std::max(1, static_cast<int>(std::lround(to.h)))};
+    // Scaled on the CPU: the same rounded edges as every other draw, so the pieces of a sliced
+    // panel still meet without a gap (a picture dragged by fractions of a pixel may then take
+    // two sizes, and two copies, in turn).
+    const SDL_Rect at = snapped;
     constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
     bool made = false;
     SDL_Texture* copy = static_cast<long>(at.w) * at.h >= kMinPixels
-                            ? texture.ScaledCopy(renderer_, src, at.w, at.h, made)
+                            ? texture.ScaledCopy(renderer_, src, at.w, at.h, frame_, made)
                             : nullptr;
     if (!copy) {
       SDL_RenderCopy(renderer_, native, &from, &at);

@@ -3,6 +3,7 @@
 // graphics call from their Draw hooks. Clip rectangles nest (masks inside masks).
 // A painter can also record a frame and draw it afterwards only where it differs from the
 // frame before (a software renderer's frame stays on its surface from one frame to the next).
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -20,7 +21,9 @@ class Painter {
  public:
   // `cpuScaling`: the renderer scales on the CPU, so big pictures drawn at one size are worth
   // scaling once and reusing.
-  explicit Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling = false);
+  // `frame` numbers the frame being drawn (a frame drawn twice keeps its number).
+  explicit Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling = false,
+                   std::int64_t frame = 0);
 
   SDL_Renderer* Native() const { return renderer_; }
   SizeI ScreenSize() const { return screen_; }
@@ -67,6 +70,7 @@ class Painter {
   std::vector<RectF> clips_;
   std::optional<RectI> viewport_;
   bool cpuScaling_ = false;
+  std::int64_t frame_ = 0;
   bool recording_ = false;
   PaintRecord record_;
   // What SDL was last told, so unchanged state is not sent again.

@@ -63,7 +63,7 @@ void Texture::DropScaled() const {
 }
 
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h,
-                                 bool& made) const {
+                                 std::int64_t frame, bool& made) const {
   made = false;
   if (!native_ || w <= 0 || h <= 0) return nullptr;
   ++uses_;
@@ -78,9 +78,11 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h
   auto asked = std::find_if(asked_.begin(), asked_.end(), matches);
   if (asked == asked_.end()) {
     if (asked_.size() >= kMaxCopies) asked_.erase(asked_.begin());
-    asked_.push_back({src, {w, h}, nullptr, uses_});
+    asked_.push_back({src, {w, h}, nullptr, static_cast<std::uint64_t>(frame)});
     return nullptr;
   }
+  // Asked again in the frame that first asked: the frame is being drawn twice; decide alike.
+  if (asked->lastUse == static_cast<std::uint64_t>(frame)) return nullptr;
   asked_.erase(asked);
   const long pixels = static_cast<long>(w) * h;
   if (pixels > kMaxCopyPixels) return nullptr;

@@ -37,10 +37,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // A copy of `src` already scaled to w x h, for renderers that scale on the CPU: a picture or
   // a piece of UI art drawn at one size frame after frame is scaled once and then copied, which
-  // is several times cheaper. Null the first time a size is asked for (a pinch in progress keeps
-  // scaling directly), when the copies would take too much memory, or when the renderer cannot
-  // make one. `made` is set when a copy was made now (the render target was switched and back).
-  SDL_Texture* ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h, bool& made) const;
+  // is several times cheaper. Null until a size is asked for in two frames (`frame` counts them;
+  // a pinch in progress keeps scaling directly, and a frame drawn twice decides the same both
+  // times), when the copies would take too much memory, or when the renderer cannot make one.
+  // `made` is set when a copy was made now (the render target was switched and back).
+  SDL_Texture* ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h, std::int64_t frame,
+                          bool& made) const;
   int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
 
  private:

@@ -1,14 +1,12 @@
 // A headless frame drawn only where it differs from the one before must look exactly like the
-// same frame drawn whole: two worlds built alike (one after the other, as only one may live),
-// one drawing whole frames, stepped through moves, turns, zooms, fades, switches and overlays,
-// compared frame by frame, pixel by pixel.
+// same frame drawn whole: a world stepped through moves, turns, zooms, fades, switches and
+// overlays, each frame compared pixel by pixel with the same frame drawn again whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
@@ -52,13 +50,11 @@ SurfacePtr Pattern(int w, int h, int seed) {
 }
 
 struct Scene {
-  explicit Scene(bool retained)
-      : world(std::make_unique<VirtualClock>(1.0 / 60.0)), graphics(Graphics::Of(world)) {
+  Scene() : world(std::make_unique<VirtualClock>(1.0 / 60.0)), graphics(Graphics::Of(world)) {
     GraphicsOptions options;
     options.headless = true;
     options.size = {320, 240};
     EXPECT_TRUE(graphics.Open(options, nullptr));
-    graphics.retainFrame = retained;
 
     GameObject& back = world.CreateObject("Background");
     Camera& backCamera = back.AddComponent<Camera>();
@@ -77,6 +73,10 @@ struct Scene {
     mover = &Add(Pattern(30, 20, 1), {-0.8f, 0.3f, 0});
     spinner = &Add(Pattern(24, 24, 2), {0.5f, -0.2f, 0});
     spinner->sortingOrder = 2;
+    // Too small to get a scaled copy: drawn resampled every time, as thin slices of a panel are.
+    tiny = &Add(Pattern(9, 7, 2), {-0.55f, 0.3f, 0});
+    tiny->GetTransform().SetLocalScale({1.7f, 1.3f, 1});
+    tiny->sortingOrder = 3;
     graphics.AddOverlay(&overlay);
   }
   SpriteRenderer& Add(SurfacePtr pixels, Vec3 at) {
@@ -93,7 +93,7 @@ struct Scene {
   World world;
   Graphics& graphics;
   Camera* camera = nullptr;
-  SpriteRenderer *picture = nullptr, *mover = nullptr, *spinner = nullptr;
+  SpriteRenderer *picture = nullptr, *mover = nullptr, *spinner = nullptr, *tiny = nullptr;
   ScriptedOverlay overlay;
 };
 
@@ -122,39 +122,32 @@ void Script(Scene& s, int f) {
   };
 }
 
+SurfacePtr Copy(SDL_Surface* frame) {
+  return SurfacePtr(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
 TEST(RetainedFrameTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingEverything) {
-  constexpr int kFrames = 100;
-  std::vector<std::vector<Rgba>> wholeFrames;
-  {
-    Scene whole(false);
-    for (int f = 0; f < kFrames; ++f) {
-      Script(whole, f);
-      whole.world.Step();
-      SDL_Surface* b = whole.graphics.FrameSurface();
-      std::vector<Rgba>& frame = wholeFrames.emplace_back();
-      frame.reserve(static_cast<std::size_t>(b->w) * static_cast<std::size_t>(b->h));
-      for (int y = 0; y < b->h; ++y)
-        for (int x = 0; x < b->w; ++x) frame.push_back(Testing::PixelOf(b, x, y));
-    }
-  }
-  Scene retained(true);
-  int differing = 0;
-  for (int f = 0; f < kFrames; ++f) {
-    Script(retained, f);
-    retained.world.Step();
-    SDL_Surface* a = retained.graphics.FrameSurface();
-    const std::vector<Rgba>& expected = wholeFrames[static_cast<std::size_t>(f)];
-    ASSERT_EQ(expected.size(), static_cast<std::size_t>(a->w) * static_cast<std::size_t>(a->h));
-    for (int y = 0; y < a->h; ++y)
-      for (int x = 0; x < a->w; ++x) {
-        const Rgba want = expected[static_cast<std::size_t>(y * a->w + x)];
-        if (Testing::PixelOf(a, x, y) != want) {
+  Scene scene;
+  int differing = 0, frames = 0;
+  for (int f = 0; f < 100; ++f) {
+    Script(scene, f);
+    scene.world.Step();  // drawn where it changed
+    SurfacePtr retained = Copy(scene.graphics.FrameSurface());
+    scene.graphics.retainFrame = false;
+    scene.graphics.RenderFrame();  // the same frame drawn whole
+    scene.graphics.retainFrame = true;
+    SDL_Surface* whole = scene.graphics.FrameSurface();
+    ++frames;
+    for (int y = 0; y < whole->h; ++y)
+      for (int x = 0; x < whole->w; ++x)
+        if (Testing::PixelOf(retained.get(), x, y) != Testing::PixelOf(whole, x, y)) {
           if (differing++ < 5)
             ADD_FAILURE() << "frame " << f << " pixel " << x << "," << y << ": "
-                          << Testing::PixelOf(a, x, y) << " instead of " << want;
+                          << Testing::PixelOf(retained.get(), x, y) << " instead of "
+                          << Testing::PixelOf(whole, x, y);
         }
-      }
   }
+  EXPECT_EQ(frames, 100);
   EXPECT_EQ(differing, 0);
 }
 
