@@ -237,7 +237,7 @@ async function main() {
     desktop.on('pageerror', (e) => errors.push(e.message));
     await desktop.setViewport(DESKTOP);
     report.desktopFirstScreenMs = await open(desktop, url);
-    check(storyStars(await bridge(desktop, { cmd: 'state' })) === report.starsWon,
+    check(storyStars(await pastBoot(desktop)) === report.starsWon,
       'the desktop page finds the same saved win');
     await desktop.screenshot({ path: path.join(outDir, 'desktop.png') });
 

@@ -13,7 +13,7 @@ class HomeLayout : public Engine::Component {
     float top, bottom, header;
   };
   static constexpr Bars kTall{250, 230, 140};
-  static constexpr Bars kWide{180, 170, 110};
+  static constexpr Bars kWide{180, 190, 110};  // tabs a thumb high on a phone held sideways
 
   Engine::Ref<Engine::RectTransform> canvas;
   Engine::Ref<Engine::RectTransform> topBar;

@@ -1,6 +1,5 @@
 #include "platform/firebase/DesktopFirebaseApp.h"
 
-#include <thread>
 #include <utility>
 
 namespace Platform::Firebase {
@@ -67,40 +66,16 @@ Future<DependencyStatus> DesktopFirebaseApp::CheckAndFixDependenciesAsync() {
   return future;
 }
 
-void DesktopFirebaseApp::Schedule(double delaySeconds, std::function<void()> run) {
-  std::lock_guard lock(mutex_);
-  jobs_.push_back({delaySeconds, std::nullopt, std::move(run)});
-}
-
 void DesktopFirebaseApp::Tick(double realTime) {
   if (realTime >= nextInboxScan_ && !messaging_.Inbox().empty()) {
     nextInboxScan_ = realTime + kInboxScanInterval;
     Schedule(0, [this] { messaging_.ScanInbox(); });
   }
-  std::vector<std::function<void()>> due;
-  {
-    std::lock_guard lock(mutex_);
-    for (Job& job : jobs_)
-      if (!job.due) job.due = realTime + job.delay;
-    for (auto it = jobs_.begin(); it != jobs_.end();) {
-      if (*it->due <= realTime) {
-        due.push_back(std::move(it->run));
-        it = jobs_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  if (due.empty()) return;
-  std::thread worker([&due] {
-    for (auto& run : due) run();
-  });
-  worker.join();
+  jobs_.Tick(realTime);
 }
 
 std::size_t DesktopFirebaseApp::PendingJobs() const {
-  std::lock_guard lock(mutex_);
-  return jobs_.size();
+  return jobs_.Pending();
 }
 
 }  // namespace Platform::Firebase

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
-#include <vector>
+#include <utility>
 
+#include "platform/dispatch/DelayedJobs.h"
 #include "platform/firebase/DesktopAnalytics.h"
 #include "platform/firebase/DesktopCrashlytics.h"
 #include "platform/firebase/DesktopInstallations.h"
@@ -65,13 +65,10 @@ class DesktopFirebaseApp final : public FirebaseApp {
   const DesktopFirebaseOptions& Options() const { return options_; }
 
  private:
-  struct Job {
-    double delay;
-    std::optional<double> due;  // fixed at the first tick that sees the job
-    std::function<void()> run;
-  };
   // Any thread.
-  void Schedule(double delaySeconds, std::function<void()> run);
+  void Schedule(double delaySeconds, std::function<void()> run) {
+    jobs_.Schedule(delaySeconds, std::move(run));
+  }
 
   DesktopFirebaseOptions options_;
   DesktopAnalytics analytics_;
@@ -80,8 +77,7 @@ class DesktopFirebaseApp final : public FirebaseApp {
   DesktopMessaging messaging_;
   DesktopRemoteConfig remoteConfig_;
   double nextInboxScan_ = 0;
-  mutable std::mutex mutex_;
-  std::vector<Job> jobs_;
+  DelayedJobs jobs_;
 };
 
 }  // namespace Platform::Firebase
