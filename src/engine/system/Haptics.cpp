@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/log/Log.h"
+#include "engine/system/DeviceVibrator.h"
 
 namespace Engine {
 
@@ -35,6 +36,7 @@ void Haptics::Vibrate(int milliseconds) {
   ++count_;
   if (history_.size() >= kHistoryLimit) history_.erase(history_.begin());
   history_.push_back(milliseconds);
+  if (!headless_ && DeviceVibrator::Vibrate(milliseconds)) return;
   if (!headless_ && OpenDevice() &&
       SDL_HapticRumblePlay(device_, 0.75f, static_cast<Uint32>(milliseconds)) == 0)
     return;

@@ -1,6 +1,7 @@
 #pragma once
-// Vibration: SDL's rumble on the first haptic device that has one (the phone's vibrator on
-// Android), else an information line in the log. Headless runs never touch a device.
+// Vibration: the browser's vibrator on the web; SDL's rumble on the first haptic device that
+// has one (the phone's vibrator on Android); else an information line in the log. Headless
+// runs never touch a device.
 #include <vector>
 
 #include "engine/core/World.h"
