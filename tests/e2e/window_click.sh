@@ -12,12 +12,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses.
-for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# The server takes a free display itself and names it once it accepts connections: picking a
+# number here could race another run's server for the same one, and its clicks.
+mkfifo "$work/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r display_number <"$work/display" || true
+[ -n "${display_number:-}" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$display_number"
 
 mkfifo "$work/in"
 SDL_AUDIODRIVER=dummy "$game" --automation --scene EngineGallery --size 540x960 \
@@ -36,19 +38,16 @@ send() {  # send one command, wait for its reply line
   echo "no reply to $1" >&2; cat "$work/game.log" >&2; return 1
 }
 
-# A loaded machine (CI on two cores) may take a while to start the game.
-window=""
-for _ in $(seq 600); do
-  window=$(xdotool search --name "Double Take" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+# A loaded machine (CI on two cores) may take a while to start the game. A click is only seen
+# once the window is mapped, so wait for a visible one.
+window=$(timeout 60 xdotool search --sync --onlyvisible --name "Double Take" 2>/dev/null |
+  head -n 1 || true)
 [ -n "$window" ] || { echo "the game window never appeared" >&2; cat "$work/game.log" >&2; exit 1; }
 
 # Where the button is, in window pixels, from the game's own UI tree.
 ui=$(send '{"cmd":"ui"}')
 read -r bx by < <(jq -r '[.elements[] | select(.name == "CounterButton")][0].rect
-  | select(. != null) | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)"' <<<"$ui")
+  | select(. != null) | "\((.[0] + .[2] / 2) | floor) \((.[1] + .[3] / 2) | floor)"' <<<"$ui") || true
 [ -n "${bx:-}" ] || { echo "no CounterButton in the UI tree: $ui" >&2; exit 1; }
 
 send "{\"cmd\":\"screenshot\",\"path\":\"$work/before.png\"}" >/dev/null

@@ -62,7 +62,9 @@ TEST(PopupFit, TheCardStaysAboveTheBannerAndItsButtonsAThumbWhereRoomAllows) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " card " << c.card.y);
     const Fitted f = FitCard(c.w, c.h, c.dpi, c.card, c.overBanner);
     EXPECT_GE(f.scale, c.minScale);
-    if (c.overBanner) EXPECT_GT(f.banner, 0);
+    if (c.overBanner) {
+      EXPECT_GT(f.banner, 0);
+    }
     EXPECT_GE(f.card.y, 0);
     EXPECT_LE(f.card.y + f.card.h, c.h - f.banner + 0.5f);
     EXPECT_GE(f.card.x, 0);
