@@ -128,7 +128,7 @@ RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, V
   canvasObject.AddComponent<CanvasScaler>();
   auto& fitScale = canvasObject.AddComponent<FitCanvasScale>();
   fitScale.fit = {size.x + 80, size.y + 160};
-  fitScale.tightFit = {size.x + 24, size.y + 48};  // room for the title ribbon above the card
+  fitScale.tightFit = {size.x + 40, size.y + 120};  // the title ribbon and close button stick out
   fitScale.keepClearOfBanner = overBanner;
   EnsureRectTransform(canvasObject);
   controller.SetCanvas(&canvas);
