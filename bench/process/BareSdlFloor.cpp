@@ -5,7 +5,6 @@
 // Prints one line: {"msPerFrame":..., "maxRssKb":...}.
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -59,9 +58,15 @@ int main(int argc, char** argv) {
   }
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("{\"msPerFrame\":%.4f,\"maxRssKb\":%ld}\n", ms / frames, usage.ru_maxrss);
+  // The kernel's high-water mark of this process alone (rusage would count the shell too).
+  long peakKb = 0;
+  if (FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+      if (std::sscanf(line, "VmHWM: %ld", &peakKb) == 1) break;
+    std::fclose(status);
+  }
+  std::printf("{\"msPerFrame\":%.4f,\"maxRssKb\":%ld}\n", ms / frames, peakKb);
   for (SDL_Texture* t : pictures) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,18 +148,34 @@ void StartUp(const std::string& size) {
       size.c_str(), firstFrame, stageShown, floorMs, floorMs > 0 ? stageShown / floorMs : 0);
 }
 
+// Peak resident memory of a live process, from the kernel's own high-water mark (a child's
+// rusage would also count what the forking parent held before exec).
+long PeakKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
 void Memory(const std::string& size, int frames) {
   Testing::GameProcess game(GameArgs(size));
   Pictures pics;
   Settle(game);
   PictureRects(game, pics);
-  long before = 0;
-  for (int i = 0; i < 4; ++i) game.Send({{"cmd", "step"}, {"frames", frames / 4}});
-  game.Quit(&before);
+  std::string growth;
+  for (int i = 0; i < 4; ++i) {
+    game.Send({{"cmd", "step"}, {"frames", frames / 4}});
+    growth += " " + std::to_string(PeakKb(game.Pid()) / 1024);
+  }
+  const long peak = PeakKb(game.Pid());
+  game.Quit();
   const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
   const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
-  std::printf("memory %-10s game peak %6.1f MB  bare SDL %6.1f MB  ratio %.2f\n", size.c_str(),
-              before / 1024.0, floorKb / 1024.0, floorKb > 0 ? double(before) / floorKb : 0.0);
+  std::printf(
+      "memory %-10s game peak %6.1f MB (MB after each quarter:%s)  bare SDL %6.1f MB  "
+      "ratio %.2f\n",
+      size.c_str(), peak / 1024.0, growth.c_str(), floorKb / 1024.0,
+      floorKb > 0 ? double(peak) / floorKb : 0.0);
 }
 
 }  // namespace

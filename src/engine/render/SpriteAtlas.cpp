@@ -1,5 +1,6 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include <SDL_render.h>
 #include <SDL_surface.h>
 
 #include <filesystem>
@@ -39,6 +40,9 @@ struct Page {
   std::string file;      // as written in the index
   std::string resource;  // resource path without extension
   std::weak_ptr<Texture> texture;
+  // Pixels decoded for one sprite and kept for another that will need them soon (a picture
+  // and its patched copy share a page): each page is then decoded once per visit.
+  SurfacePtr kept;
   bool decoded = false;  // at least once
   bool failed = false;
 };
@@ -137,6 +141,7 @@ bool Inside(RectI r, const SDL_Surface& s) {
 struct SpriteAtlas::Impl {
   std::vector<Page> pages;
   std::map<std::string, SpriteEntry> sprites;
+  int decodes = 0;
 };
 
 SpriteAtlas::SpriteAtlas(Graphics& graphics, std::string path, std::unique_ptr<Impl> impl)
@@ -200,6 +205,10 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
+int SpriteAtlas::DecodeCount() const {
+  return impl_->decodes;
+}
+
 int SpriteAtlas::LoadedPageCount() const {
   int count = 0;
   for (const Page& page : impl_->pages) count += page.decoded ? 1 : 0;
@@ -223,11 +232,28 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
   };
   auto decode = [&](int index) -> SurfacePtr {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
+    if (page.kept) return std::move(page.kept);
     if (page.failed) return nullptr;
-    SurfacePtr surface = DecodeImage(graphics_.GetResources(), page.resource);
+    SurfacePtr surface = DecodeImageAsIs(graphics_.GetResources(), page.resource);
     page.decoded = true;
+    ++impl_->decodes;
     if (!surface) page.failed = true;
     return surface;
+  };
+  // After use: the pixels stay only while another sprite still to be made will read them.
+  auto keepIfWanted = [&](int index, SurfacePtr surface) {
+    if (!surface) return;
+    Page& page = impl_->pages[static_cast<std::size_t>(index)];
+    for (const auto& [otherName, other] : impl_->sprites) {
+      if (&other == &entry || other.failed || !other.made.expired()) continue;
+      const bool plainHere = other.patches.empty() && other.page == index && page.texture.expired();
+      bool patchedFromHere = !other.patches.empty() && other.page == index;
+      for (const Patch& p : other.patches) patchedFromHere = patchedFromHere || p.page == index;
+      if (plainHere || patchedFromHere) {
+        page.kept = std::move(surface);
+        return;
+      }
+    }
   };
 
   Page& base = impl_->pages[static_cast<std::size_t>(entry.page)];
@@ -244,6 +270,7 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
         return fail("page '" + base.file + "' could not become a texture");
       }
       base.texture = texture;
+      keepIfWanted(entry.page, std::move(surface));
     }
     if (rect.x + rect.w > texture->Width() || rect.y + rect.h > texture->Height())
       return fail("its rect lies outside page '" + base.file + "'");
@@ -252,21 +279,58 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     SurfacePtr page = decode(entry.page);
     if (!page) return fail("page '" + base.file + "' could not be loaded");
     if (!Inside(rect, *page)) return fail("its rect lies outside page '" + base.file + "'");
+    std::map<int, SurfacePtr> patchPages;
+    auto patchSource = [&](const Patch& patch) -> SDL_Surface* {
+      if (patch.page == entry.page) return page.get();
+      auto found = patchPages.find(patch.page);
+      if (found == patchPages.end())
+        found = patchPages.emplace(patch.page, decode(patch.page)).first;
+      return found->second.get();
+    };
+    // A whole opaque page with opaque patches: upload the page as it is and write the patches
+    // into the texture, instead of composing a full-colour copy first.
+    bool direct = rect.x == 0 && rect.y == 0 && rect.w == page->w && rect.h == page->h &&
+                  FullyOpaqueFormat(*page);
+    for (const Patch& patch : entry.patches) {
+      SDL_Surface* source = patchSource(patch);
+      direct = direct && source && FullyOpaqueFormat(*source) && Inside(patch.rect, *source);
+    }
+    if (direct && (texture = graphics_.CreateTexture(page.get()))) {
+      Uint32 format = 0;
+      SDL_QueryTexture(texture->Native(), &format, nullptr, nullptr, nullptr);
+      for (const Patch& patch : entry.patches) {
+        SDL_Surface* source = patchSource(patch);
+        SurfacePtr piece(SDL_CreateRGBSurfaceWithFormat(0, patch.rect.w, patch.rect.h,
+                                                        SDL_BITSPERPIXEL(format), format));
+        if (!piece) return fail(SDL_GetError());
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_Rect patchFrom{patch.rect.x, patch.rect.y, patch.rect.w, patch.rect.h};
+        SDL_BlitSurface(source, &patchFrom, piece.get(), nullptr);
+        SDL_Rect patchTo{patch.dx, patch.dy, patch.rect.w, patch.rect.h};
+        if (SDL_UpdateTexture(texture->Native(), &patchTo, piece->pixels, piece->pitch) != 0)
+          return fail(SDL_GetError());
+      }
+      for (auto& [index, surface] : patchPages) keepIfWanted(index, std::move(surface));
+      keepIfWanted(entry.page, std::move(page));
+      rect = {0, 0, entry.rect.w, entry.rect.h};
+      auto sprite = std::make_shared<Sprite>();
+      sprite->name = name;
+      sprite->texture = std::move(texture);
+      sprite->rect = rect;
+      sprite->pivot = entry.pivot;
+      sprite->pixelsPerUnit = entry.ppu;
+      sprite->border = entry.border;
+      entry.made = sprite;
+      return sprite;
+    }
     SurfacePtr composed(
         SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!composed) return fail(SDL_GetError());
     SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
     SDL_Rect from{rect.x, rect.y, rect.w, rect.h};
     SDL_BlitSurface(page.get(), &from, composed.get(), nullptr);
-    std::map<int, SurfacePtr> patchPages;
     for (const Patch& patch : entry.patches) {
-      SDL_Surface* source = patch.page == entry.page ? page.get() : nullptr;
-      if (!source) {
-        auto found = patchPages.find(patch.page);
-        if (found == patchPages.end())
-          found = patchPages.emplace(patch.page, decode(patch.page)).first;
-        source = found->second.get();
-      }
+      SDL_Surface* source = patchSource(patch);
       const std::string& file = impl_->pages[static_cast<std::size_t>(patch.page)].file;
       if (!source) return fail("patch page '" + file + "' could not be loaded");
       if (!Inside(patch.rect, *source))
@@ -278,6 +342,9 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     }
     texture = graphics_.CreateTexture(composed.get());
     if (!texture) return fail("the composed picture could not become a texture");
+    composed.reset();
+    for (auto& [index, surface] : patchPages) keepIfWanted(index, std::move(surface));
+    keepIfWanted(entry.page, std::move(page));
     rect = {0, 0, entry.rect.w, entry.rect.h};
   }
 

@@ -26,6 +26,9 @@ class SpriteAtlas {
   const std::string& Path() const { return path_; }
   // How many pages have been decoded so far.
   int LoadedPageCount() const;
+  // Page decodes so far, repeats included (a page shared by a picture and its patched copy is
+  // decoded once for both).
+  int DecodeCount() const;
 
  private:
   struct Impl;

@@ -8,6 +8,27 @@
 namespace Engine {
 
 SurfacePtr DecodeImage(const Resources* resources, const std::string& path) {
+  SurfacePtr decoded = DecodeImageAsIs(resources, path);
+  if (!decoded) return nullptr;
+  // One pixel layout for every image keeps blits and composition simple.
+  if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!converted) Log::Warning("Image '{}' could not be converted: {}", path, SDL_GetError());
+  return converted;
+}
+
+bool FullyOpaqueFormat(SDL_Surface& surface) {
+  if (SDL_HasColorKey(&surface)) return false;
+  const SDL_PixelFormat* format = surface.format;
+  if (format->palette) {
+    for (int i = 0; i < format->palette->ncolors; ++i)
+      if (format->palette->colors[i].a != 255) return false;
+    return true;
+  }
+  return format->Amask == 0;
+}
+
+SurfacePtr DecodeImageAsIs(const Resources* resources, const std::string& path) {
   if (!resources) {
     Log::Warning("Image '{}' cannot be loaded: no packaged resources are set", path);
     return nullptr;
@@ -15,15 +36,8 @@ SurfacePtr DecodeImage(const Resources* resources, const std::string& path) {
   Resources::OpenFile file = resources->OpenResource(path, ResourceKind::Image);
   if (!file) return nullptr;  // the resources logged the absence
   SurfacePtr decoded(IMG_Load_RW(file.get(), 0));
-  if (!decoded) {
-    Log::Warning("Image '{}' could not be decoded: {}", path, IMG_GetError());
-    return nullptr;
-  }
-  // One pixel layout for every image keeps blits and composition simple.
-  if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!converted) Log::Warning("Image '{}' could not be converted: {}", path, SDL_GetError());
-  return converted;
+  if (!decoded) Log::Warning("Image '{}' could not be decoded: {}", path, IMG_GetError());
+  return decoded;
 }
 
 }  // namespace Engine

@@ -137,6 +137,26 @@ TEST_F(SpriteAtlasTest, PatchesAreCopiedOverTheBaseInOrder) {
   EXPECT_EQ(Pixel(5, 5), kRed);
 }
 
+TEST_F(SpriteAtlasTest, APictureAndItsPatchedCopyDecodeTheirSharedPageOnce) {
+  Put("atlases/Again.atlas", kIndex);  // the same pages under a second atlas, asked the other way
+  for (const auto& [path, plainFirst] :
+       {std::pair{"atlases/Pictures", true}, std::pair{"atlases/Again", false}}) {
+    SCOPED_TRACE(path);
+    SpriteAtlas* atlas = graphics.LoadAtlas(path);
+    ASSERT_NE(atlas, nullptr);
+    SpritePtr first = atlas->GetSprite(plainFirst ? "red" : "patched");
+    SpritePtr second = atlas->GetSprite(plainFirst ? "patched" : "red");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(atlas->DecodeCount(), 2);  // page 0 once for both, page 1 for the patch
+    Show(*(plainFirst ? second : first));
+    EXPECT_EQ(Pixel(4, 4), kBlue);
+    EXPECT_EQ(Pixel(12, 12), kRed);
+    Show(*(plainFirst ? first : second));
+    EXPECT_EQ(Pixel(5, 5), kRed);
+  }
+}
+
 TEST_F(SpriteAtlasTest, UnknownSpriteIsAWarningAndNull) {
   SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
   ASSERT_NE(atlas, nullptr);
