@@ -29,6 +29,7 @@
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceLayout.h"
 #include "round/HintPromptTemplates.h"
+#include "round/PictureCopyObjects.h"
 #include "round/PictureStageTemplates.h"
 #include "round/RoundLayers.h"
 #include "round/RoundTemplates.h"
@@ -46,29 +47,8 @@ using namespace ScreenUiKit;
 namespace {
 
 constexpr Color kBackground{0.96f, 0.91f, 0.80f, 1};
+constexpr float kPictureViewSize = 3.6f;  // half the height the picture cameras show
 constexpr Color kPictureBackground{0.90f, 0.85f, 0.74f, 1};
-
-GameObject& PictureCopy(Scene& scene, const char* name, int layer) {
-  GameObject& picture = scene.CreateObject(name);
-  picture.SetLayer(layer);
-  picture.AddComponent<SpriteRenderer>();
-  GameObject& hitbox = picture.CreateChild("Hitbox");
-  hitbox.SetLayer(kPuzzleItemLayer);
-  hitbox.GetTransform().SetLocalPosition({0, 0, 1});  // behind the differences
-  hitbox.AddComponent<BoxCollider2D>().size = {1, 1};
-  return picture;
-}
-
-Camera& PictureCamera(Scene& scene, const char* name, int pictureLayer, float depth) {
-  GameObject& object = scene.CreateObject(name);
-  object.GetTransform().SetPosition({0, 0, -10});
-  auto& camera = object.AddComponent<Camera>();
-  camera.cullingMask = LayerBit(pictureLayer) | LayerBit(kPuzzleItemLayer);
-  camera.backgroundColor = kPictureBackground;
-  camera.depth = depth;
-  camera.orthographicSize = 3.6f;
-  return camera;
-}
 
 // A round button of the top bar with an atlas icon.
 Button& BarButton(GameObject& bar, const char* name, const char* sprite, const char* icon, float x,
@@ -227,7 +207,8 @@ void BuildGameFindDifferenceScene(Scene& scene) {
 
   // The first camera takes pinches and drags anywhere off the HUD; the second copies it, so both
   // copies always show the same part of the picture.
-  Camera& camera1 = PictureCamera(scene, "PictureCamera1", kFirstPictureLayer, 1);
+  Camera& camera1 = PictureCamera(scene, "PictureCamera1", kFirstPictureLayer, 1,
+                                  kPictureBackground, kPictureViewSize);
   auto& fit = camera1.GetGameObject().AddComponent<CameraScreenResolution>();
   fit.m_Camera = &camera1;
   auto& zoom = camera1.GetGameObject().AddComponent<PinchZoomCameraSmooth>();
@@ -243,7 +224,8 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   bounds.pictureRenderer = first.GetComponent<SpriteRenderer>();
   bounds.dragCamera = &drag;
   bounds.pinchZoom = &zoom;
-  Camera& camera2 = PictureCamera(scene, "PictureCamera2", kSecondPictureLayer, 2);
+  Camera& camera2 = PictureCamera(scene, "PictureCamera2", kSecondPictureLayer, 2,
+                                  kPictureBackground, kPictureViewSize);
   camera2.GetGameObject().AddComponent<CameraMimic>().sourceCamera = &camera1;
   zoom.linkedViews.emplace_back(&camera2);
 

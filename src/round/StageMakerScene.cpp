@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "round/DifferenceFlash.h"
 #include "round/EditOutline.h"
+#include "round/PictureCopyObjects.h"
 #include "round/PictureEditTool.h"
 #include "round/PictureStageTemplates.h"
 #include "round/RoundLayers.h"
@@ -33,6 +34,8 @@ using Gameplay::kFirstPictureLayer;
 using Gameplay::kPuzzleItemLayer;
 using Gameplay::kSecondPictureLayer;
 using Gameplay::LayerBit;
+using Gameplay::PictureCamera;
+using Gameplay::PictureCopy;
 
 namespace {
 
@@ -40,6 +43,7 @@ constexpr Color kInk{0.22f, 0.17f, 0.13f, 1};
 constexpr Color kSoftInk{0.45f, 0.39f, 0.33f, 1};
 constexpr Color kBackground{0.93f, 0.89f, 0.80f, 1};
 constexpr Color kPanel{0.99f, 0.97f, 0.92f, 1};
+constexpr float kPictureViewSize = 3.8f;  // half the height the picture cameras show
 constexpr Color kPictureBackground{0.80f, 0.76f, 0.68f, 1};
 constexpr float kPanelWidth = 620;
 // Room on the left for the development build's debug switch, which sits on every screen's edge.
@@ -130,28 +134,6 @@ Button& MakeButton(World& world, GameObject& parent, const char* name, const std
   return button;
 }
 
-GameObject& PictureCopy(Scene& scene, const char* name, int layer) {
-  GameObject& picture = scene.CreateObject(name);
-  picture.SetLayer(layer);
-  picture.AddComponent<SpriteRenderer>();
-  GameObject& hitbox = picture.CreateChild("Hitbox");
-  hitbox.SetLayer(kPuzzleItemLayer);
-  hitbox.GetTransform().SetLocalPosition({0, 0, 1});
-  hitbox.AddComponent<BoxCollider2D>().size = {1, 1};
-  return picture;
-}
-
-Camera& PictureCamera(Scene& scene, const char* name, int pictureLayer, float depth) {
-  GameObject& object = scene.CreateObject(name);
-  object.GetTransform().SetPosition({0, 0, -10});
-  auto& camera = object.AddComponent<Camera>();
-  camera.cullingMask = LayerBit(pictureLayer) | LayerBit(kPuzzleItemLayer);
-  camera.backgroundColor = kPictureBackground;
-  camera.depth = depth;
-  camera.orthographicSize = 3.8f;
-  return camera;
-}
-
 // A titled list on the right, under the pictures.
 Text& ListColumn(World& world, GameObject& parent, const char* name, const std::string& title,
                  float x, float y, float w, float h) {
@@ -177,8 +159,10 @@ void BuildStageMakerScene(Scene& scene) {
 
   GameObject& first = PictureCopy(scene, "Picture1", kFirstPictureLayer);
   GameObject& second = PictureCopy(scene, "Picture2", kSecondPictureLayer);
-  Camera& camera1 = PictureCamera(scene, "PictureCamera1", kFirstPictureLayer, 1);
-  Camera& camera2 = PictureCamera(scene, "PictureCamera2", kSecondPictureLayer, 2);
+  Camera& camera1 = PictureCamera(scene, "PictureCamera1", kFirstPictureLayer, 1,
+                                  kPictureBackground, kPictureViewSize);
+  Camera& camera2 = PictureCamera(scene, "PictureCamera2", kSecondPictureLayer, 2,
+                                  kPictureBackground, kPictureViewSize);
   Ref<Camera> outlineCamera = &camera1;
 
   GameObject& stage = scene.CreateObject("PictureStage");
