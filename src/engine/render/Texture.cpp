@@ -85,7 +85,10 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h
   if (asked->lastUse == static_cast<std::uint64_t>(frame)) return nullptr;
   asked_.erase(asked);
   const long pixels = static_cast<long>(w) * h;
-  if (pixels > kMaxCopyPixels) return nullptr;
+  // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
+  // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
+  const long source = static_cast<long>(src.w) * src.h;
+  if (pixels > kMaxCopyPixels || (source < 128L * 128 && pixels > 4 * source)) return nullptr;
   // Room for the new copy: the least recently used ones go.
   long total = pixels;
   for (const ScaledEntry& e : scaled_) total += static_cast<long>(e.size.w) * e.size.h;
