@@ -86,7 +86,10 @@ bool DecodeOnce(HeadlessWorld& h) {
   const auto folder = h.resources.Root() / "StageImages";
   SDL_Renderer* renderer = Graphics::Of(h.world).NativeRenderer();
   for (const char* suffix : {"_a.png", "_b.png"}) {
-    const std::string file = (folder / (std::string("AtlasStory_1_") + kPicture + suffix)).string();
+    std::string name = "AtlasStory_1_";
+    name += kPicture;
+    name += suffix;
+    const std::string file = (folder / name).string();
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);

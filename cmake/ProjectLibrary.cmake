@@ -9,11 +9,12 @@ if(DT_SANITIZE)
   target_link_options(dt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-if(EMSCRIPTEN)
-  # The browser compiler spends most of each file in these headers; parsed once per library.
-  target_precompile_headers(dt_options INTERFACE <nlohmann/json.hpp> <spdlog/spdlog.h>
-                            <fmt/format.h>)
-endif()
+# Most of each file's compile time goes into these headers; they are parsed once per target
+# (the browser build and CI's two-core machine both need it).
+target_precompile_headers(dt_options INTERFACE <nlohmann/json.hpp> <spdlog/spdlog.h>
+                          <fmt/format.h>)
+# Every file then sees them, so every target links what they need.
+target_link_libraries(dt_options INTERFACE nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
 
 # What differs between the desktop and the browser lives in the sub-folders desktop/ and web/ of
 # a library's folder; a build takes the sources of its own platform only.
