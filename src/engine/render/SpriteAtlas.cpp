@@ -310,39 +310,27 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
         if (SDL_UpdateTexture(texture->Native(), &patchTo, piece->pixels, piece->pitch) != 0)
           return fail(SDL_GetError());
       }
-      for (auto& [index, surface] : patchPages) keepIfWanted(index, std::move(surface));
-      keepIfWanted(entry.page, std::move(page));
-      rect = {0, 0, entry.rect.w, entry.rect.h};
-      auto sprite = std::make_shared<Sprite>();
-      sprite->name = name;
-      sprite->texture = std::move(texture);
-      sprite->rect = rect;
-      sprite->pivot = entry.pivot;
-      sprite->pixelsPerUnit = entry.ppu;
-      sprite->border = entry.border;
-      entry.made = sprite;
-      return sprite;
+    } else {
+      SurfacePtr composed(
+          SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (!composed) return fail(SDL_GetError());
+      SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+      SDL_Rect from{rect.x, rect.y, rect.w, rect.h};
+      SDL_BlitSurface(page.get(), &from, composed.get(), nullptr);
+      for (const Patch& patch : entry.patches) {
+        SDL_Surface* source = patchSource(patch);
+        const std::string& file = impl_->pages[static_cast<std::size_t>(patch.page)].file;
+        if (!source) return fail("patch page '" + file + "' could not be loaded");
+        if (!Inside(patch.rect, *source))
+          return fail("a patch rect lies outside page '" + file + "'");
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_Rect patchFrom{patch.rect.x, patch.rect.y, patch.rect.w, patch.rect.h};
+        SDL_Rect patchTo{patch.dx, patch.dy, patch.rect.w, patch.rect.h};
+        SDL_BlitSurface(source, &patchFrom, composed.get(), &patchTo);
+      }
+      texture = graphics_.CreateTexture(composed.get());
+      if (!texture) return fail("the composed picture could not become a texture");
     }
-    SurfacePtr composed(
-        SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!composed) return fail(SDL_GetError());
-    SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect from{rect.x, rect.y, rect.w, rect.h};
-    SDL_BlitSurface(page.get(), &from, composed.get(), nullptr);
-    for (const Patch& patch : entry.patches) {
-      SDL_Surface* source = patchSource(patch);
-      const std::string& file = impl_->pages[static_cast<std::size_t>(patch.page)].file;
-      if (!source) return fail("patch page '" + file + "' could not be loaded");
-      if (!Inside(patch.rect, *source))
-        return fail("a patch rect lies outside page '" + file + "'");
-      SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-      SDL_Rect patchFrom{patch.rect.x, patch.rect.y, patch.rect.w, patch.rect.h};
-      SDL_Rect patchTo{patch.dx, patch.dy, patch.rect.w, patch.rect.h};
-      SDL_BlitSurface(source, &patchFrom, composed.get(), &patchTo);
-    }
-    texture = graphics_.CreateTexture(composed.get());
-    if (!texture) return fail("the composed picture could not become a texture");
-    composed.reset();
     for (auto& [index, surface] : patchPages) keepIfWanted(index, std::move(surface));
     keepIfWanted(entry.page, std::move(page));
     rect = {0, 0, entry.rect.w, entry.rect.h};
