@@ -9,12 +9,20 @@ if(DT_SANITIZE)
   target_link_options(dt_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Most of each file's compile time goes into these headers; they are parsed once per target
-# (the browser build and CI's two-core machine both need it).
-target_precompile_headers(dt_options INTERFACE <nlohmann/json.hpp> <spdlog/spdlog.h>
-                          <fmt/format.h>)
-# Every file then sees them, so every target links what they need.
+# Every file sees the precompiled headers below, so every target links what they need.
 target_link_libraries(dt_options INTERFACE nlohmann_json::nlohmann_json spdlog::spdlog fmt::fmt)
+
+# Most of each file's compile time goes into these headers (the browser build and CI's two-core
+# machine both need it). They are compiled once for the whole build and shared: one copy per target
+# took over 100 MB each and filled the disk.
+add_library(dt_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/PrecompiledHeaders.cpp)
+target_link_libraries(dt_pch PUBLIC dt_options)
+target_precompile_headers(dt_pch PRIVATE <nlohmann/json.hpp> <spdlog/spdlog.h> <fmt/format.h>)
+
+# dt_use_pch(TARGET): TARGET compiles with the shared precompiled headers.
+function(dt_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM dt_pch)
+endfunction()
 
 # What differs between the desktop and the browser lives in the sub-folders desktop/ and web/ of
 # a library's folder; a build takes the sources of its own platform only.
@@ -36,11 +44,13 @@ function(dt_library name)
   dt_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC dt_options ${ARG_DEPS})
+  dt_use_pch(${name})
 endfunction()
 
-# dt_tests(NAME LABEL label DEPS targets...): one test executable of every source in the folder.
+# dt_tests(NAME LABEL label DEPS targets... [OWN_FLAGS]): one test executable of every source in the
+# folder. OWN_FLAGS: its dependencies change the compile flags, so the shared headers cannot be used.
 function(dt_tests name)
-  cmake_parse_arguments(ARG "" "LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_FLAGS" "LABEL" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no test sources yet")
@@ -48,5 +58,8 @@ function(dt_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE dt_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(NOT ARG_OWN_FLAGS)
+    dt_use_pch(${name})
+  endif()
   gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()

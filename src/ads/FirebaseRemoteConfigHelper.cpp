@@ -30,7 +30,7 @@ namespace {
 
 // Texts from outside are quoted short in log lines.
 std::string Shown(const std::string& text) {
-  return text.size() <= 60 ? text : text.substr(0, 60) + "...";
+  return text.size() <= 60 ? text : text.substr(0, 60).append("...");
 }
 
 }  // namespace

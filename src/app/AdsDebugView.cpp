@@ -36,7 +36,7 @@ const char* YesNo(bool value) {
 }
 
 std::string Shorten(std::string text, std::size_t most) {
-  if (text.size() > most) text = text.substr(0, most - 3) + "...";
+  if (text.size() > most) text = text.substr(0, most - 3).append("...");
   return text;
 }
 

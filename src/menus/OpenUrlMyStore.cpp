@@ -8,8 +8,8 @@ std::string OpenUrlMyStore::PLAY_STORE_APP_URL() {
 }
 
 std::string OpenUrlMyStore::PLAY_STORE_URL() {
-  return std::string(LinkSettings::kStoreWebHost) +
-         "/store/apps/details?id=" + Platform::AppInfo::PackageId();
+  std::string url(LinkSettings::kStoreWebHost);
+  return url.append("/store/apps/details?id=").append(Platform::AppInfo::PackageId());
 }
 
 OpenUrlMyStore::OpenUrlMyStore() {

@@ -73,7 +73,7 @@ TEST_F(DeviceAudioTest, LoopingSoundsPlayUntilStopped) {
 
 TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlays) {
   const std::string real =
-      ReadAll(std::string(DT_BUILD_BIN_DIR) + "/Resources/Sounds/Sfx/OBJ_FIND_2.ogg");
+      ReadAll(std::string(DT_BUILD_BIN_DIR).append("/Resources/Sounds/Sfx/OBJ_FIND_2.ogg"));
   if (real.size() < 2000) GTEST_SKIP() << "the generated sounds are not built";
   for (std::size_t keep : {real.size() / 2, std::size_t{200}, std::size_t{60}}) {
     SCOPED_TRACE(keep);

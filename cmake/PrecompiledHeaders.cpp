@@ -1,0 +1,1 @@
+// The precompiled headers shared by every target are built with this file.
