@@ -31,11 +31,13 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Resources.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
 #include "menus/HandleAdsManagerMessage.h"
+#include "menus/MenuKit.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
@@ -135,6 +137,9 @@ bool GameApp::Start() {
   graphics.headless = options_.headless;
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
+  // Every screen draws with the UI art: its page decodes while the rest of the game starts.
+  if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(MenuKit::kUiAtlas))
+    ui->DecodePagesInBackground();
   // Layout sizes targets from the density; a headless run can stand for a given device.
   if (options_.dpi > 0)
     Ovix::Utils::DeviceMetrics::SetProvider(

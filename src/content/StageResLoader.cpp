@@ -92,6 +92,14 @@ Engine::SpritePtr StageResLoader::LoadPictureSprite(std::int32_t storyID,
   return atlas->GetSprite(fmt::format("{}_P{}", picture_name, orderInStage));
 }
 
+void StageResLoader::DecodePicturesInBackground(const StageData& stageData) {
+  if (!PictureData::IsPlainName(stageData.picture_name)) return;
+  Engine::SpriteAtlas* atlas = LoadAtlas(stageData.story_id);
+  if (!atlas) return;
+  for (int copy = 1; copy <= 2; ++copy)
+    atlas->DecodeInBackground(fmt::format("{}_P{}", stageData.picture_name, copy));
+}
+
 Engine::SpriteAtlas* StageResLoader::LoadAtlas(std::int32_t storyID) {
   Engine::Graphics* graphics = LiveGraphics();
   if (!graphics) return nullptr;

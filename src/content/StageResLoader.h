@@ -29,6 +29,8 @@ class StageResLoader {
   static Engine::SpritePtr LoadPictureSprite(std::int32_t storyID, const std::string& picture_name,
                                              std::int32_t orderInStage);
   static Engine::SpriteAtlas* LoadAtlas(std::int32_t storyID);
+  // Starts decoding the stage's two pictures beside the main thread, for a stage about to open.
+  static void DecodePicturesInBackground(const StageData& stageData);
   static Engine::SpritePtr LoadHiddenObjSprite(std::int32_t storyID, std::int32_t orderInStory,
                                                const std::string& objName);
   static std::string GetStageResFolder(std::int32_t storyId, std::int32_t orderInStory);

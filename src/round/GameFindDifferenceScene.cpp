@@ -1,8 +1,10 @@
 #include "round/GameFindDifferenceScene.h"
 
+#include <any>
 #include <functional>
 #include <memory>
 
+#include "content/StageResLoader.h"
 #include "diagnostics/DebugSwitchActive.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -36,6 +38,7 @@
 #include "round/SpriteRectBoundPositionChecker.h"
 #include "round/StagePictureSetup.h"
 #include "round/ZoomFollowsScreenFit.h"
+#include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/SceneDefaultAnimation.h"
 
@@ -195,6 +198,12 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
 }  // namespace
 
 void BuildGameFindDifferenceScene(Scene& scene) {
+  // The stage's pictures decode while the screen is built (which waits for the UI art).
+  if (const std::any* data = Ovix::View::Manager::RequestedData(scene.Name()))
+    if (const auto* given = std::any_cast<GameFindDifferenceController::SceneData>(data);
+        given && given->stageData)
+      Common::StageResLoader::DecodePicturesInBackground(*given->stageData);
+
   // Background: the screen's own camera, so the stack's black one steps aside.
   GameObject& background = scene.CreateObject("BackgroundCamera");
   auto& backgroundCamera = background.AddComponent<Camera>();

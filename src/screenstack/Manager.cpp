@@ -62,6 +62,18 @@ void ShieldOffWhenSettled(ManagerState& s) {
 
 }  // namespace
 
+const std::any* Manager::RequestedData(const std::string& sceneName) {
+  ManagerState* s = Find();
+  if (!s) return nullptr;
+  for (const ManagerState::Request& r : s->m_DataQueue)
+    if (r.sceneName == sceneName && !r.additive && r.data) return &r.data->data;
+  return nullptr;
+}
+
+void Manager::LowerShieldWhenSettled() {
+  if (ManagerState* s = Find()) ShieldOffWhenSettled(*s);
+}
+
 // ---- state and first use ----
 
 ManagerState* Manager::Find() {
@@ -119,7 +131,7 @@ void Manager::Load(const std::string& sceneName, std::any data) {
       {sceneName, false, std::make_shared<Data>(std::move(data), nullptr, nullptr)});
   s.m_MainSceneName = sceneName;
   if (object)
-    object->FadeOutScene();
+    object->FadeOutScene(s.m_FirstScreen && s.m_ControllerStack.empty());
   else
     OnFadedOut();
 }
@@ -230,8 +242,10 @@ void Manager::OnSceneLoaded(Engine::Scene& scene, Engine::LoadSceneMode mode) {
       camera->GetGameObject().AddComponent<CameraDestroyer>();
   }
   s.m_MainController = controller;
+  const bool first = s.m_FirstScreen;
+  s.m_FirstScreen = false;
   if (object)
-    object->FadeInScene();
+    object->FadeInScene(first);
   else
     OnFadedIn();
 }

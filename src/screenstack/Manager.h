@@ -59,7 +59,12 @@ class Manager {
   static void OnFadedIn();
   static void OnFadedOut();
 
+  // The data of the main-screen load of `sceneName` that is waiting for its scene, or null: a
+  // scene's builder may start preparing what the screen will need.
+  static const std::any* RequestedData(const std::string& sceneName);
   static bool IsActiveShield();
+  // Lowers a raised shield unless a pop-up is still coming, showing or hiding.
+  static void LowerShieldWhenSettled();
   static Controller* TopController();
   static int stackCount();
   static Controller* MainController();

@@ -54,8 +54,10 @@ Engine::Coroutine ManagerObject::StartUp() {
     if (canvas->GetGameObject().GetComponent<DontChangeCanvasCamera>()) continue;
     canvas->worldCamera = m_UiCamera;
   }
+  m_CanvasesReady = true;
   co_await Engine::NextFrame();
-  if (m_State == State::SHIELD_ON) ShieldOff();
+  // The first screen may already be showing a pop-up; its shield stays until that has settled.
+  Manager::LowerShieldWhenSettled();
 }
 
 void ManagerObject::ActivateBackgroundCamera(bool active) {
@@ -91,8 +93,8 @@ void ManagerObject::ShieldOnColor() {
   SetShieldColor(m_ShieldColor);
 }
 
-void ManagerObject::FadeOutScene() {
-  const float duration = Manager::SceneFadeDuration();
+void ManagerObject::FadeOutScene(bool instant) {
+  const float duration = instant ? 0.f : Manager::SceneFadeDuration();
   if (duration == 0) {
     OnFadedOut();
     ShieldOn();
@@ -106,7 +108,19 @@ void ManagerObject::FadeOutScene() {
   m_State = State::SHIELD_FADE_OUT;
 }
 
-void ManagerObject::FadeInScene() {
+void ManagerObject::FadeInScene(bool instant) {
+  if (instant) {
+    // On display from its first frame; the fade still ends in the next update, after the new
+    // screen's components have started, as a real fade would.
+    SetActive(true);
+    SetShieldColor({m_ShieldColor.r, m_ShieldColor.g, m_ShieldColor.b, 0});
+    m_StartAlpha = 0;
+    m_EndAlpha = 0;
+    m_AnimationDuration = 0;
+    Play();
+    m_State = State::SHIELD_FADE_IN;
+    return;
+  }
   const float duration = Manager::SceneFadeDuration();
   if (duration != 0) {
     SetActive(true);
@@ -146,7 +160,8 @@ void ManagerObject::OnFadedIn() {
 }
 
 void ManagerObject::Update() {
-  Tweener::Update();
+  // A first screen shown at once takes taps only once its canvases have their camera.
+  if (m_CanvasesReady || m_State != State::SHIELD_FADE_IN) Tweener::Update();
   UpdateInput();
 }
 

@@ -38,8 +38,9 @@ class ManagerObject : public Tweener {
   void ShieldOff();
   void ShieldOn();
   void ShieldOnColor();
-  void FadeOutScene();
-  void FadeInScene();
+  // instant: without the fade (nothing is on display to fade from or over).
+  void FadeOutScene(bool instant = false);
+  void FadeInScene(bool instant = false);
 
  protected:
   void Awake() override;
@@ -57,6 +58,8 @@ class ManagerObject : public Tweener {
   Engine::Coroutine StartUp();
 
   bool m_Active = false;
+  // Set once every canvas draws through the UI camera; a first screen is not reported shown before.
+  bool m_CanvasesReady = false;
   State m_State = State::SHIELD_OFF;
   EasingFunction m_FadeInEase;
   EasingFunction m_FadeOutEase;

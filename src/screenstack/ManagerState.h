@@ -55,6 +55,8 @@ class ManagerState final : public Engine::WorldService {
   bool m_LoadingActive = false;
   std::string m_MainSceneName;
   Engine::Ref<Controller> m_MainController;
+  // Until the first main screen is on display there is nothing to fade from: it shows at once.
+  bool m_FirstScreen = true;
   std::string m_LoadingSceneName;
   Engine::Ref<Controller> m_LoadingController;
   Engine::Color ShieldColor{0, 0, 0, 0.45f};

@@ -47,7 +47,7 @@ void Tweener::UpdateProgress() {
   if (!m_IsPlaying) return;
   const double elapsed = Now() - m_StartTime;
   const double t = elapsed >= m_AnimationDuration ? m_AnimationDuration : elapsed;
-  ApplyProgress(static_cast<float>(t / m_AnimationDuration));
+  ApplyProgress(m_AnimationDuration > 0 ? static_cast<float>(t / m_AnimationDuration) : 1.f);
   if (t >= m_AnimationDuration) Stop(true);
 }
 

@@ -216,14 +216,16 @@ TEST_F(GameScreenTest, ReviveAddsToWhatWasLeftAndASecondEndDoesNothing) {
 TEST_F(GameScreenTest, AHintPointsAtTheEarliestUnfoundAndZoomsOut) {
   Play(3, 100);
   auto* zoom = ruler->m_Cameras[0]->GetGameObject().GetComponent<Engine::PinchZoomCamera>();
-  zoom->Zoom = zoom->ZoomMax / 2;
   Find(0);
+  zoom->Zoom = zoom->ZoomMax / 2;
+  t->Seconds(1);  // the camera eases to its new zoom
   ASSERT_TRUE(ruler->ShowHint());
   EXPECT_FLOAT_EQ(zoom->Zoom, zoom->ZoomMax);
   HiddenObject* hinted = ruler->CurrentHintingItem();
   ASSERT_NE(hinted, nullptr);
   EXPECT_EQ(hinted->ObjData()->sprite_name, "spot_1");
   EXPECT_TRUE(ruler->dragGuide->showingHandGuide);
+  t->Seconds(1);
   Find(1);
   EXPECT_EQ(ruler->CurrentHintingItem(), nullptr);
   EXPECT_FALSE(ruler->dragGuide->showingHandGuide);

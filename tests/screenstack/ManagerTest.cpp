@@ -44,28 +44,45 @@ TEST_F(ManagerTest, FirstUseMakesThePersistentManagerObject) {
   EXPECT_FALSE(object->Active());
 }
 
-TEST_F(ManagerTest, LoadFadesOutLoadsAndFadesInOnRealTime) {
+TEST_F(ManagerTest, TheFirstScreenShowsAtOnceAndLaterLoadsFadeOutAndInOnRealTime) {
   world.GetTime().SetTimeScale(0);  // fades must not care
+  // Nothing is on display yet: there is nothing to fade from, and the screen is not hidden.
   Manager::Load("A", 7);
-  EXPECT_EQ(ShieldState(), State::SHIELD_FADE_OUT);
-  EXPECT_TRUE(Manager::IsActiveShield());
-  const int frames = StepUntil("A:OnShown");
+  EXPECT_EQ(ShieldState(), State::SCENE_LOADING);
+  const int first = StepUntil("A:OnShown");
+  EXPECT_LE(first, 3);
   EXPECT_EQ(*journal, (Journal{"A:OnActive:7", "A:OnShown"}));
   EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
   EXPECT_FALSE(Manager::IsActiveShield());
-  // Two fades of 0.15 s and the load frame between them.
-  EXPECT_GE(frames, 19);
-  EXPECT_LE(frames, 22);
   EXPECT_EQ(Manager::MainController(), Probe("A"));
   EXPECT_EQ(SortingOrder("A"), 0);
   EXPECT_EQ(Probe("A")->Shield(), nullptr) << "no dimming layer at order 0";
 
   journal->clear();
   Manager::Load("B");
-  StepUntil("B:OnShown");
+  EXPECT_EQ(ShieldState(), State::SHIELD_FADE_OUT);
+  EXPECT_TRUE(Manager::IsActiveShield());
+  const int frames = StepUntil("B:OnShown");
   EXPECT_EQ(*journal, (Journal{"A:OnHidden", "B:OnActive:none", "B:OnShown"}));
+  EXPECT_EQ(ShieldState(), State::SHIELD_OFF);
+  // Two fades of 0.15 s and the load frame between them.
+  EXPECT_GE(frames, 19);
+  EXPECT_LE(frames, 22);
   EXPECT_EQ(Probe("A"), nullptr);
   EXPECT_EQ(Manager::StackSceneNames(), (std::vector<std::string>{"B"}));
+}
+
+TEST_F(ManagerTest, ALoadsDataCanBeSeenUntilItsSceneHasTakenIt) {
+  StartOn("A");
+  EXPECT_EQ(Manager::RequestedData("B"), nullptr);
+  Manager::Load("B", 42);
+  Manager::Add("P", 5);
+  const std::any* waiting = Manager::RequestedData("B");
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(std::any_cast<int>(*waiting), 42);
+  EXPECT_EQ(Manager::RequestedData("P"), nullptr) << "a pop-up is not a main-screen load";
+  StepUntil("B:OnShown");
+  EXPECT_EQ(Manager::RequestedData("B"), nullptr);
 }
 
 TEST_F(ManagerTest, APopUpIsShownInTheFourthStepAndClosedWithReFocusBelow) {

@@ -39,6 +39,16 @@ int Channel(std::uint32_t argb, int shift) {
   return static_cast<int>((argb >> shift) & 0xff);
 }
 
+// The game decodes the pages side by side while it starts: several small pages, not one big one.
+TEST_F(UiArtTest, TheArtIsSpreadOverSmallPages) {
+  ASSERT_TRUE(generated_);
+  EXPECT_GE(Atlas().pages.size(), 3u);
+  for (const auto& page : Atlas().pages) {
+    EXPECT_LE(cairo_image_surface_get_width(page.get()), 1152);
+    EXPECT_LE(cairo_image_surface_get_height(page.get()), 512);
+  }
+}
+
 TEST_F(UiArtTest, IndexNamesEveryPromisedSprite) {
   ASSERT_TRUE(generated_);
   EXPECT_EQ(Atlas().index.value("format", ""), "doubletake-atlas");

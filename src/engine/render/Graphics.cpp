@@ -148,6 +148,8 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     Log::Error("Cannot open graphics of size {}x{}", options.size.w, options.size.h);
     return false;
   }
+  // Set up here, on the main thread: pages may later decode beside it.
+  IMG_Init(IMG_INIT_PNG);
   resources_ = resources;
   impl_->headless = options.headless;
   impl_->size = options.size;

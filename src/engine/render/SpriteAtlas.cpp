@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageDecodeTask.h"
 #include "engine/render/SurfacePtr.h"
 #include "engine/storage/Resources.h"
 
@@ -43,6 +44,8 @@ struct Page {
   // Pixels decoded for one sprite and kept for another that will need them soon (a picture
   // and its patched copy share a page): each page is then decoded once per visit.
   SurfacePtr kept;
+  // A decode started early, beside the main thread, for a sprite that will be asked for soon.
+  ImageDecodeTask pending;
   bool decoded = false;  // at least once
   bool failed = false;
 };
@@ -142,6 +145,38 @@ struct SpriteAtlas::Impl {
   std::vector<Page> pages;
   std::map<std::string, SpriteEntry> sprites;
   int decodes = 0;
+
+  // Whether making `sprite` would read the pixels of page `index`.
+  bool ReadsPixels(const SpriteEntry& sprite, int index) const {
+    if (sprite.patches.empty())
+      return sprite.page == index && pages[static_cast<std::size_t>(index)].texture.expired();
+    if (sprite.page == index) return true;
+    for (const Patch& p : sprite.patches)
+      if (p.page == index) return true;
+    return false;
+  }
+
+  void StartDecode(const Resources* resources, int index) {
+    Page& page = pages[static_cast<std::size_t>(index)];
+    if (page.kept || page.failed || page.pending.Started()) return;
+    page.pending = ImageDecodeTask::Start(resources, page.resource);
+  }
+
+  // Before `made` decodes page `now` on this thread: the other pages read together with it (a
+  // picture's patches, the copy made from the same page) start decoding beside it.
+  void StartCompanions(const Resources* resources, const SpriteEntry& made, int now) {
+    std::vector<int> wanted;
+    auto want = [&](const SpriteEntry& sprite) {
+      for (int index = 0; index < static_cast<int>(pages.size()); ++index)
+        if (index != now && ReadsPixels(sprite, index)) wanted.push_back(index);
+    };
+    want(made);
+    for (const auto& [name, other] : sprites) {
+      if (&other == &made || other.failed || !other.made.expired()) continue;
+      if (ReadsPixels(other, now)) want(other);
+    }
+    for (int index : wanted) StartDecode(resources, index);
+  }
 };
 
 SpriteAtlas::SpriteAtlas(Graphics& graphics, std::string path, std::unique_ptr<Impl> impl)
@@ -205,6 +240,19 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
+void SpriteAtlas::DecodePagesInBackground() {
+  for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index)
+    if (impl_->pages[static_cast<std::size_t>(index)].texture.expired())
+      impl_->StartDecode(graphics_.GetResources(), index);
+}
+
+void SpriteAtlas::DecodeInBackground(const std::string& name) {
+  const auto it = impl_->sprites.find(name);
+  if (it == impl_->sprites.end() || it->second.failed || !it->second.made.expired()) return;
+  for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index)
+    if (impl_->ReadsPixels(it->second, index)) impl_->StartDecode(graphics_.GetResources(), index);
+}
+
 int SpriteAtlas::DecodeCount() const {
   return impl_->decodes;
 }
@@ -234,7 +282,13 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
     if (page.kept) return std::move(page.kept);
     if (page.failed) return nullptr;
-    SurfacePtr surface = DecodeImageAsIs(graphics_.GetResources(), page.resource);
+    SurfacePtr surface;
+    if (page.pending.Started()) {
+      surface = page.pending.Take();
+    } else {
+      impl_->StartCompanions(graphics_.GetResources(), entry, index);
+      surface = DecodeImageAsIs(graphics_.GetResources(), page.resource);
+    }
     page.decoded = true;
     ++impl_->decodes;
     if (!surface) page.failed = true;

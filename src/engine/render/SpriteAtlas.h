@@ -22,6 +22,12 @@ class SpriteAtlas {
   // Null (with a warning) when the atlas has no sprite of that name or its page is damaged.
   SpritePtr GetSprite(const std::string& name);
   bool HasSprite(const std::string& name) const;
+  // Starts decoding every page beside the main thread, for an atlas the next screens will need
+  // (where the platform allows; else each page decodes when first used, as without this).
+  void DecodePagesInBackground();
+  // Starts decoding the pages sprite `name` is made from, for a sprite that will be asked for
+  // soon (nothing for an unknown name or a sprite already made).
+  void DecodeInBackground(const std::string& name);
   std::vector<std::string> SpriteNames() const;
   const std::string& Path() const { return path_; }
   // How many pages have been decoded so far.

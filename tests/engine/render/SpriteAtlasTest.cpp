@@ -237,30 +237,74 @@ TEST_F(SpriteAtlasTest, DamagedOrMissingPagesGiveNullSpritesOnce) {
   std::filesystem::remove(folder_ / "res/atlases/Pictures_2.png");
   Put("atlases/Odd.atlas", R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_0.png"],
       "sprites":{"wide":{"page":0,"rect":[40,0,32,32]}}})");
-  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  Put("atlases/Early.atlas", kIndex);  // the same pages, decoded beside the main thread
+  for (const auto& [path, early] :
+       {std::pair{"atlases/Pictures", false}, std::pair{"atlases/Early", true}}) {
+    SCOPED_TRACE(path);
+    SpriteAtlas* atlas = graphics.LoadAtlas(path);
+    ASSERT_NE(atlas, nullptr);
+    LogCapture log;
+    if (early) atlas->DecodePagesInBackground();
+    EXPECT_EQ(atlas->GetSprite("patched"), nullptr);  // its patch page is damaged
+    EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);   // its page is missing
+    EXPECT_NE(atlas->GetSprite("red"), nullptr);      // the good page still serves
+    auto mentions = [&](const std::string& text) {
+      const auto lines = log.Lines();
+      return std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
+        return l.level != LogLevel::Info && l.text.find(text) != std::string::npos;
+      });
+    };
+    EXPECT_EQ(mentions("'atlases/Pictures_1' could not be decoded"), 1);
+    EXPECT_EQ(mentions("Sprite 'patched' of atlas '" + std::string(path) +
+                       "' is unavailable: patch page 'Pictures_1.png' could not be loaded"),
+              1);
+    EXPECT_EQ(mentions("Resource 'atlases/Pictures_2' (image) not found"), 1);
+    // Asking again neither decodes again nor repeats the report.
+    EXPECT_EQ(atlas->GetSprite("patched"), nullptr);
+    EXPECT_EQ(mentions("could not be decoded"), 1);
+  }
   SpriteAtlas* odd = graphics.LoadAtlas("atlases/Odd");
-  ASSERT_NE(atlas, nullptr);
   ASSERT_NE(odd, nullptr);
   LogCapture log;
-  EXPECT_EQ(atlas->GetSprite("patched"), nullptr);  // its patch page is damaged
-  EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);   // its page is missing
-  EXPECT_EQ(odd->GetSprite("wide"), nullptr);       // its rect leaves the page
-  EXPECT_NE(atlas->GetSprite("red"), nullptr);      // the good page still serves
-  auto mentions = [&](const std::string& text) {
-    const auto lines = log.Lines();
-    return std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) {
-      return l.level != LogLevel::Info && l.text.find(text) != std::string::npos;
-    });
-  };
-  EXPECT_EQ(mentions("'atlases/Pictures_1' could not be decoded"), 1);
-  EXPECT_EQ(mentions("Sprite 'patched' of atlas 'atlases/Pictures' is unavailable: patch page "
-                     "'Pictures_1.png' could not be loaded"),
+  EXPECT_EQ(odd->GetSprite("wide"), nullptr);  // its rect leaves the page
+  const auto lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const LogLine& l) {
+                            return l.text.find("its rect lies outside page 'Pictures_0.png'") !=
+                                   std::string::npos;
+                          }),
             1);
-  EXPECT_EQ(mentions("Resource 'atlases/Pictures_2' (image) not found"), 1);
-  EXPECT_EQ(mentions("its rect lies outside page 'Pictures_0.png'"), 1);
-  // Asking again neither decodes again nor repeats the report.
-  EXPECT_EQ(atlas->GetSprite("patched"), nullptr);
-  EXPECT_EQ(mentions("could not be decoded"), 1);
+}
+
+TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) {
+  Put("atlases/Early.atlas", kIndex);
+  Put("atlases/One.atlas", kIndex);
+  // Every page started at once, or only what one sprite is made from.
+  for (const auto& [path, all] :
+       {std::pair{"atlases/Early", true}, std::pair{"atlases/One", false}}) {
+    SCOPED_TRACE(path);
+    SpriteAtlas* atlas = graphics.LoadAtlas(path);
+    ASSERT_NE(atlas, nullptr);
+    if (all)
+      atlas->DecodePagesInBackground();
+    else
+      atlas->DecodeInBackground("patched");
+    atlas->DecodeInBackground("no such sprite");  // nothing to start
+    EXPECT_EQ(atlas->LoadedPageCount(), 0) << "nothing is counted until a sprite takes it";
+    SpritePtr patched = atlas->GetSprite("patched");
+    SpritePtr red = atlas->GetSprite("red");
+    ASSERT_NE(patched, nullptr);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(atlas->DecodeCount(), 2);  // page 0 once for both, page 1 for the patch
+    Show(*patched);
+    EXPECT_EQ(Pixel(0, 0), kGreen);
+    EXPECT_EQ(Pixel(4, 4), kBlue);
+    EXPECT_EQ(Pixel(12, 12), kRed);
+    Show(*red);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
+    EXPECT_EQ(atlas->DecodeCount(), 3);
+  }
 }
 
 TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {

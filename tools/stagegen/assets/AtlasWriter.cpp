@@ -115,7 +115,7 @@ std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
       y += shelf;
       shelf = 0;
     }
-    if (page < 0 || y + h > maxPageSize_) {
+    if (page < 0 || y + h > maxPageHeight_) {
       ++page;
       pageSizes.push_back({0, 0});
       x = y = shelf = 0;
@@ -132,8 +132,9 @@ std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
 bool AtlasWriter::Write(const std::filesystem::path& atlasPath) {
   for (const AtlasSprite& s : sprites_) {
     if (cairo_image_surface_get_width(s.image.get()) + kPadding > maxPageSize_ ||
-        cairo_image_surface_get_height(s.image.get()) + kPadding > maxPageSize_) {
-      return Fail(fmt::format("sprite {} does not fit a {} px page", s.name, maxPageSize_));
+        cairo_image_surface_get_height(s.image.get()) + kPadding > maxPageHeight_) {
+      return Fail(fmt::format("sprite {} does not fit a {} x {} px page", s.name, maxPageSize_,
+                              maxPageHeight_));
     }
   }
   std::vector<std::array<int, 2>> pageSizes;

@@ -20,9 +20,12 @@ struct AtlasSprite {
 
 class AtlasWriter {
  public:
-  // Pages are at most `maxPageSize` square; `opaque` writes RGB pages (for clip frames).
-  explicit AtlasWriter(int maxPageSize = 2048, bool opaque = false)
-      : maxPageSize_(maxPageSize), opaque_(opaque) {}
+  // Pages are at most `maxPageSize` wide and `maxPageHeight` (0: as wide) high; `opaque` writes
+  // RGB pages (for clip frames).
+  explicit AtlasWriter(int maxPageSize = 2048, bool opaque = false, int maxPageHeight = 0)
+      : maxPageSize_(maxPageSize),
+        maxPageHeight_(maxPageHeight > 0 ? maxPageHeight : maxPageSize),
+        opaque_(opaque) {}
 
   void Add(AtlasSprite sprite);
   // Adds the frame unless an identical image is already in; returns the name that holds it.
@@ -38,6 +41,7 @@ class AtlasWriter {
   std::vector<Placement> Pack(std::vector<std::array<int, 2>>& pageSizes) const;
 
   int maxPageSize_;
+  int maxPageHeight_;
   bool opaque_;
   std::vector<AtlasSprite> sprites_;
   std::multimap<std::uint64_t, std::size_t> byHash_;

@@ -57,7 +57,9 @@ bool GenerateUiArt(const std::filesystem::path& resourcesDir) {
   using namespace Assets;
   const FontFace bold(FontWeight::Bold);
   if (!bold.Get()) return false;
-  AtlasWriter atlas;
+  // Pages just wide enough for the title and low enough that the game, which decodes them side
+  // by side at start, waits for a small one.
+  AtlasWriter atlas(1152, false, 512);
   AddPanelSprites(atlas);
   AddIconSprites(atlas);
   AddTitleSprites(atlas, bold);

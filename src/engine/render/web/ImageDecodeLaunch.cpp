@@ -1,0 +1,11 @@
+#include "engine/render/ImageDecodeTask.h"
+
+namespace Engine {
+
+// The page's worker pool is shared with audio and the platform services, and a thread started
+// from the main thread may wait for the main thread to yield: the decode runs when taken.
+std::launch ImageDecodeLaunch() {
+  return std::launch::deferred;
+}
+
+}  // namespace Engine
