@@ -150,11 +150,14 @@ void StartUp(const std::string& size) {
 
 // Peak resident memory of a live process, from the kernel's own high-water mark (a child's
 // rusage would also count what the forking parent held before exec).
-long PeakKb(pid_t pid) {
+long StatusKb(pid_t pid, const std::string& field) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
   return 0;
+}
+long PeakKb(pid_t pid) {
+  return StatusKb(pid, "VmHWM:");
 }
 
 void Memory(const std::string& size, int frames) {
@@ -168,14 +171,16 @@ void Memory(const std::string& size, int frames) {
     growth += " " + std::to_string(PeakKb(game.Pid()) / 1024);
   }
   const long peak = PeakKb(game.Pid());
+  // What the session holds once loaded: the peak above is the stage's load.
+  const long resident = StatusKb(game.Pid(), "VmRSS:");
   game.Quit();
   const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
   const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
   std::printf(
-      "memory %-10s game peak %6.1f MB (MB after each quarter:%s)  bare SDL %6.1f MB  "
-      "ratio %.2f\n",
-      size.c_str(), peak / 1024.0, growth.c_str(), floorKb / 1024.0,
-      floorKb > 0 ? double(peak) / floorKb : 0.0);
+      "memory %-10s game peak %6.1f MB (MB after each quarter:%s; resident at the end %.1f)  "
+      "bare SDL %6.1f MB  ratio %.2f (resident %.2f)\n",
+      size.c_str(), peak / 1024.0, growth.c_str(), resident / 1024.0, floorKb / 1024.0,
+      floorKb > 0 ? double(peak) / floorKb : 0.0, floorKb > 0 ? double(resident) / floorKb : 0.0);
 }
 
 }  // namespace

@@ -387,6 +387,8 @@ Camera* Graphics::FindCamera(const std::string& objectName) const {
 
 void Graphics::Render() {
   if (!impl_->renderer) return;
+  // Pages decoded early that the frame just gone did not take are not held on to.
+  for (auto& [path, atlas] : impl_->atlases) atlas->DropUntakenDecodes();
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
   Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling, world_.GetTime().FrameCount());

@@ -145,6 +145,7 @@ struct SpriteAtlas::Impl {
   std::vector<Page> pages;
   std::map<std::string, SpriteEntry> sprites;
   int decodes = 0;
+  int startedDecodes = 0;  // pages whose early decode may not have been taken yet
 
   // Whether making `sprite` would read the pixels of page `index`.
   bool ReadsPixels(const SpriteEntry& sprite, int index) const {
@@ -160,6 +161,7 @@ struct SpriteAtlas::Impl {
     Page& page = pages[static_cast<std::size_t>(index)];
     if (page.kept || page.failed || page.pending.Started()) return;
     page.pending = ImageDecodeTask::Start(resources, page.resource);
+    ++startedDecodes;
   }
 
   // Before `made` decodes page `now` on this thread: the other pages read together with it (a
@@ -244,6 +246,17 @@ void SpriteAtlas::DecodePagesInBackground() {
   for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index)
     if (impl_->pages[static_cast<std::size_t>(index)].texture.expired())
       impl_->StartDecode(graphics_.GetResources(), index);
+}
+
+void SpriteAtlas::DropUntakenDecodes() {
+  if (impl_->startedDecodes == 0) return;
+  impl_->startedDecodes = 0;
+  for (Page& page : impl_->pages) {
+    if (page.pending.Finished())
+      page.pending.Take();
+    else if (page.pending.Started())
+      ++impl_->startedDecodes;
+  }
 }
 
 void SpriteAtlas::DecodeInBackground(const std::string& name) {

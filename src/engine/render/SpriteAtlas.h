@@ -28,6 +28,9 @@ class SpriteAtlas {
   // Starts decoding the pages sprite `name` is made from, for a sprite that will be asked for
   // soon (nothing for an unknown name or a sprite already made).
   void DecodeInBackground(const std::string& name);
+  // Lets go of early decodes that have finished without being taken (a page nothing on the
+  // screen used); a page asked for later decodes again.
+  void DropUntakenDecodes();
   std::vector<std::string> SpriteNames() const;
   const std::string& Path() const { return path_; }
   // How many pages have been decoded so far.

@@ -3,9 +3,9 @@
 namespace Engine {
 
 // The page's worker pool is shared with audio and the platform services, and a thread started
-// from the main thread may wait for the main thread to yield: the decode runs when taken.
-std::launch ImageDecodeLaunch() {
-  return std::launch::deferred;
+// from the main thread may wait for the main thread to yield: pages decode when taken.
+bool ImageDecodeOnThreads() {
+  return false;
 }
 
 }  // namespace Engine
