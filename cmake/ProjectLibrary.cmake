@@ -3,6 +3,18 @@ add_library(dt_options INTERFACE)
 target_compile_options(dt_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                             -Wno-missing-field-initializers)
 target_include_directories(dt_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+# Files are compiled in batches (the presets turn this on: two-core machines spent most of a build
+# re-reading the same headers for hundreds of small files). A batch's files are not its main file,
+# so GCC takes their anonymous-namespace types for a header's and warns about them.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(dt_options INTERFACE -Wno-subobject-linkage)
+endif()
+# The browser compiler's library has coroutines only as std::experimental and warns at every
+# use; "$0" is how EM_ASM names its arguments.
+if(EMSCRIPTEN)
+  target_compile_options(dt_options INTERFACE -Wno-deprecated-experimental-coroutine
+                                              -Wno-dollar-in-identifier-extension)
+endif()
 if(DT_SANITIZE)
   target_compile_options(dt_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)

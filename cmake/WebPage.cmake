@@ -9,6 +9,8 @@ target_link_options(doubletake PRIVATE
   # Threads start from a pool made before main(), so a thread is running when it is joined.
   -sPTHREAD_POOL_SIZE=8
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  # Growth slows JavaScript that reads memory from threads; the game's work runs in wasm.
+  -Wno-pthreads-mem-growth
   -sENVIRONMENT=web,worker
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Page helpers SDL's browser code calls (emscripten adds them only for its own SDL port).

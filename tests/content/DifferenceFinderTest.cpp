@@ -30,7 +30,7 @@ void Paint(PicturePixels& p, PixelRect r, std::uint32_t colour = kPaint) {
     for (int x = r.x; x < r.Right(); ++x) p.At(x, y) = colour;
 }
 
-struct Case {
+struct FinderCase {
   const char* name;
   std::vector<PixelRect> changes;
   std::vector<PixelRect> wantChanged;  // the boxes of changed pixels found, in order
@@ -38,7 +38,7 @@ struct Case {
 };
 
 TEST(DifferenceFinder, FindsKnownChangesAsTapAreas) {
-  const Case cases[] = {
+  const FinderCase cases[] = {
       {"one change", {{100, 100, 40, 30}}, {{100, 100, 40, 30}}, 0},
       {"two far apart",
        {{20, 20, 30, 30}, {300, 200, 40, 40}},
@@ -54,7 +54,7 @@ TEST(DifferenceFinder, FindsKnownChangesAsTapAreas) {
       {"a change and a speck", {{50, 200, 30, 30}, {300, 40, 2, 2}}, {{50, 200, 30, 30}}, 1},
   };
   const DifferenceFinder finder;
-  for (const Case& c : cases) {
+  for (const FinderCase& c : cases) {
     SCOPED_TRACE(c.name);
     const PicturePixels a = Plain();
     PicturePixels b = a;

@@ -98,8 +98,8 @@ void BuildUi(Scene& scene) {
   graphics.clearColor = {0.96f, 0.91f, 0.80f, 1};
 
   RectTransform& panel = Rect(root, "Panel", {0, 0}, {1, 0}, {0, 0}, {0, kPanelHeight});
-  AddImage(panel, Sprite(graphics, "Panel_Cream"),
-           Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.98f, 0.94f, 0.86f, 1});
+  AddImage(panel, UiSprite(graphics, "Panel_Cream"),
+           UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.98f, 0.94f, 0.86f, 1});
 
   RectTransform& pagesRect =
       Rect(panel.GetGameObject(), "Pages", {0, 0}, {1, 1}, {10, 110}, {-10, -140});

@@ -20,8 +20,8 @@ void BuildListPage(GameObject& page) {
 
   // A vertical list of 30 rows in a masked, elastic scroll view.
   RectTransform& view = Rect(page, "ListScroll", {0, 0}, {0.58f, 1}, {30, 30}, {-10, -30});
-  AddImage(view, Sprite(graphics, "Panel_White"),
-           Sprite(graphics, "Panel_White") ? kWhite : Color{0.98f, 0.97f, 0.94f, 1});
+  AddImage(view, UiSprite(graphics, "Panel_White"),
+           UiSprite(graphics, "Panel_White") ? kWhite : Color{0.98f, 0.97f, 0.94f, 1});
   auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
   RectTransform& viewport =
       Rect(view.GetGameObject(), "Viewport", {0, 0}, {1, 1}, {16, 16}, {-16, -16});
@@ -36,8 +36,8 @@ void BuildListPage(GameObject& page) {
   for (int i = 1; i <= 30; ++i) {
     RectTransform& row =
         Box(content.GetGameObject(), fmt::format("Row{}", i), {0.5f, 1}, {}, {100, 84});
-    AddImage(row, Sprite(graphics, i % 2 ? "Panel_Cream" : "Panel_Blue"),
-             Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.9f, 0.88f, 0.8f, 1});
+    AddImage(row, UiSprite(graphics, i % 2 ? "Panel_Cream" : "Panel_Blue"),
+             UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.9f, 0.88f, 0.8f, 1});
     RectTransform& caption = Rect(row.GetGameObject(), "Label", {0, 0}, {1, 1}, {24, 0}, {-24, 0});
     AddLabel(caption, fmt::format("Stage {:02}", i), 36, kInk, TextAnchor::MiddleLeft);
   }
@@ -48,8 +48,8 @@ void BuildListPage(GameObject& page) {
 
   // A grid of the atlas's icons.
   RectTransform& grid = Rect(page, "IconGrid", {0.6f, 0}, {1, 1}, {10, 30}, {-30, -30});
-  AddImage(grid, Sprite(graphics, "Panel_Cream"),
-           Sprite(graphics, "Panel_Cream") ? kWhite : Color{0.95f, 0.92f, 0.85f, 1});
+  AddImage(grid, UiSprite(graphics, "Panel_Cream"),
+           UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.95f, 0.92f, 0.85f, 1});
   auto& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
   layout.cellSize = {96, 96};
   layout.constraint = GridConstraint::FixedColumnCount;
@@ -60,7 +60,8 @@ void BuildListPage(GameObject& page) {
   for (const char* icon : {"Star_On", "Star_Off", "Padlock", "HintBulb", "Magnifier", "Gear",
                            "Home", "Close", "Play", "AdIcon", "Hand", "BadgeDot"}) {
     RectTransform& cell = Box(grid.GetGameObject(), icon, {0, 1}, {}, {96, 96});
-    Image& image = AddImage(cell, Sprite(graphics, icon), Sprite(graphics, icon) ? kWhite : kInk);
+    Image& image =
+        AddImage(cell, UiSprite(graphics, icon), UiSprite(graphics, icon) ? kWhite : kInk);
     image.preserveAspect = true;
     image.raycastTarget = false;
   }

@@ -26,12 +26,12 @@ void BuildTweenPage(GameObject& page) {
   auto ease = std::make_shared<int>(0);
 
   RectTransform& track = Rect(page, "TweenTrack", {0, 1}, {1, 1}, {40, -290}, {-40, -30});
-  AddImage(track, Sprite(graphics, "Panel_Inset"),
-           Sprite(graphics, "Panel_Inset") ? kWhite : Color{0.9f, 0.9f, 0.9f, 1});
+  AddImage(track, UiSprite(graphics, "Panel_Inset"),
+           UiSprite(graphics, "Panel_Inset") ? kWhite : Color{0.9f, 0.9f, 0.9f, 1});
   RectTransform& target =
       Box(track.GetGameObject(), "TweenTarget", {0.5f, 0.5f}, {-300, 0}, {200, 200});
-  Image& star = AddImage(target, Sprite(graphics, "Star_On"),
-                         Sprite(graphics, "Star_On") ? kWhite : Color{0.95f, 0.75f, 0.2f, 1});
+  Image& star = AddImage(target, UiSprite(graphics, "Star_On"),
+                         UiSprite(graphics, "Star_On") ? kWhite : Color{0.95f, 0.75f, 0.2f, 1});
   star.preserveAspect = true;
   auto& group = target.GetGameObject().AddComponent<CanvasGroup>();
 

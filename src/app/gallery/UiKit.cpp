@@ -8,7 +8,7 @@ namespace App::UiKit {
 
 using namespace Engine;
 
-SpritePtr Sprite(Graphics& graphics, const std::string& name) {
+SpritePtr UiSprite(Graphics& graphics, const std::string& name) {
   return graphics.FindAtlasSprite("UI/UiAtlas", name);
 }
 
@@ -59,8 +59,8 @@ Text& Label(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 posit
 Button& MakeButton(Graphics& graphics, GameObject& parent, const std::string& name, Vec2 anchor,
                    Vec2 position, Vec2 size, const std::string& label, const std::string& sprite) {
   RectTransform& rect = Box(parent, name, anchor, position, size);
-  Image& background = AddImage(rect, Sprite(graphics, sprite),
-                               Sprite(graphics, sprite) ? kWhite : Color{0.35f, 0.7f, 0.4f, 1});
+  Image& background = AddImage(rect, UiSprite(graphics, sprite),
+                               UiSprite(graphics, sprite) ? kWhite : Color{0.35f, 0.7f, 0.4f, 1});
   auto& button = rect.GetGameObject().AddComponent<Button>();
   button.targetGraphic = &background;
   button.pressedScale = 0.94f;
@@ -79,10 +79,11 @@ Toggle& MakeToggle(Graphics& graphics, GameObject& parent, const std::string& na
   AddImage(rect, nullptr, {1, 1, 1, 0.001f});  // the whole row takes the tap
   auto& toggle = rect.GetGameObject().AddComponent<Toggle>();
   RectTransform& box = Box(rect.GetGameObject(), "Box", {0, 0.5f}, {45, 0}, {80, 80});
-  AddImage(box, Sprite(graphics, "Checkbox_Off"), Sprite(graphics, "Checkbox_Off") ? kWhite : kInk);
+  AddImage(box, UiSprite(graphics, "Checkbox_Off"),
+           UiSprite(graphics, "Checkbox_Off") ? kWhite : kInk);
   RectTransform& check = Rect(box.GetGameObject(), "Checkmark", {0, 0}, {1, 1});
-  Image& mark = AddImage(check, Sprite(graphics, "Checkbox_On"),
-                         Sprite(graphics, "Checkbox_On") ? kWhite : Color{0.3f, 0.8f, 0.4f, 1});
+  Image& mark = AddImage(check, UiSprite(graphics, "Checkbox_On"),
+                         UiSprite(graphics, "Checkbox_On") ? kWhite : Color{0.3f, 0.8f, 0.4f, 1});
   mark.raycastTarget = false;
   toggle.graphic = &mark;
   RectTransform& caption = Rect(rect.GetGameObject(), "Label", {0, 0}, {1, 1}, {110, 0}, {0, 0});
@@ -93,22 +94,22 @@ Toggle& MakeToggle(Graphics& graphics, GameObject& parent, const std::string& na
 Slider& MakeSlider(Graphics& graphics, GameObject& parent, const std::string& name, Vec2 anchor,
                    Vec2 position, Vec2 size) {
   RectTransform& rect = Box(parent, name, anchor, position, size);
-  AddImage(rect, Sprite(graphics, "Slider_Track"),
-           Sprite(graphics, "Slider_Track") ? kWhite : Color{0.8f, 0.75f, 0.7f, 1});
+  AddImage(rect, UiSprite(graphics, "Slider_Track"),
+           UiSprite(graphics, "Slider_Track") ? kWhite : Color{0.8f, 0.75f, 0.7f, 1});
   auto& slider = rect.GetGameObject().AddComponent<Slider>();
   RectTransform& fillArea =
       Rect(rect.GetGameObject(), "FillArea", {0, 0}, {1, 1}, {8, 8}, {-8, -8});
   RectTransform& fill = Rect(fillArea.GetGameObject(), "Fill", {0, 0}, {0, 1});
   Image& fillImage =
-      AddImage(fill, Sprite(graphics, "Slider_Fill"),
-               Sprite(graphics, "Slider_Fill") ? kWhite : Color{0.4f, 0.7f, 0.9f, 1});
+      AddImage(fill, UiSprite(graphics, "Slider_Fill"),
+               UiSprite(graphics, "Slider_Fill") ? kWhite : Color{0.4f, 0.7f, 0.9f, 1});
   fillImage.raycastTarget = false;
   RectTransform& handleArea =
       Rect(rect.GetGameObject(), "HandleArea", {0, 0}, {1, 1}, {30, 0}, {-30, 0});
   RectTransform& handle =
       Rect(handleArea.GetGameObject(), "Handle", {0, 0}, {0, 1}, {-36, -14}, {36, 14});
-  AddImage(handle, Sprite(graphics, "Slider_Knob"),
-           Sprite(graphics, "Slider_Knob") ? kWhite : Color{0.95f, 0.6f, 0.2f, 1});
+  AddImage(handle, UiSprite(graphics, "Slider_Knob"),
+           UiSprite(graphics, "Slider_Knob") ? kWhite : Color{0.95f, 0.6f, 0.2f, 1});
   slider.fillRect = &fill;
   slider.handleRect = &handle;
   return slider;
@@ -117,8 +118,8 @@ Slider& MakeSlider(Graphics& graphics, GameObject& parent, const std::string& na
 InputField& MakeInputField(Graphics& graphics, GameObject& parent, const std::string& name,
                            Vec2 anchor, Vec2 position, Vec2 size, const std::string& placeholder) {
   RectTransform& rect = Box(parent, name, anchor, position, size);
-  AddImage(rect, Sprite(graphics, "Panel_Inset"),
-           Sprite(graphics, "Panel_Inset") ? kWhite : Color{0.97f, 0.95f, 0.9f, 1});
+  AddImage(rect, UiSprite(graphics, "Panel_Inset"),
+           UiSprite(graphics, "Panel_Inset") ? kWhite : Color{0.97f, 0.95f, 0.9f, 1});
   auto& field = rect.GetGameObject().AddComponent<InputField>();
   RectTransform& textRect = Rect(rect.GetGameObject(), "Text", {0, 0}, {1, 1}, {24, 6}, {-24, -6});
   Text& text = AddLabel(textRect, "", 40, kInk, TextAnchor::MiddleLeft);

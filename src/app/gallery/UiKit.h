@@ -22,7 +22,7 @@ class Graphics;
 namespace App::UiKit {
 
 // Sprites of the game's UI atlas, or null when the package has none (plain colours then).
-Engine::SpritePtr Sprite(Engine::Graphics& graphics, const std::string& name);
+Engine::SpritePtr UiSprite(Engine::Graphics& graphics, const std::string& name);
 
 // A child rectangle: anchors (min, max) in the parent and offsets of its corners from them.
 Engine::RectTransform& Rect(Engine::GameObject& parent, const std::string& name,

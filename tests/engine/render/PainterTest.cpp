@@ -17,12 +17,9 @@
 namespace Engine {
 namespace {
 
+using Testing::kBlack, Testing::kRed, Testing::kGreen, Testing::kBlue;
 using Testing::Rgba;
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Color kRedColor{1, 0, 0, 1};
 constexpr Color kGreenColor{0, 1, 0, 1};
 constexpr Color kBlueColor{0, 0, 1, 1};

@@ -21,6 +21,11 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+
 inline std::ostream& operator<<(std::ostream& out, const Rgba& c) {
   return out << "rgba(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
 }

@@ -16,11 +16,9 @@
 namespace Engine {
 namespace {
 
+using Testing::kRed, Testing::kGreen, Testing::kBlue;
 using Testing::Rgba;
 
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 constexpr Rgba kYellow{255, 255, 0, 255};
 
 constexpr const char* kIndex = R"({

@@ -11,12 +11,8 @@
 namespace Engine {
 namespace {
 
+using Testing::kBlack, Testing::kRed, Testing::kGreen, Testing::kBlue;
 using Testing::Rgba;
-
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
 
 // 200 x 100 screen; a camera at the origin of size 0.5 shows 2 x 1 units, 100 pixels a unit.
 class SpriteDrawingTest : public Testing::RenderTest {

@@ -9,8 +9,8 @@
 namespace StageGen::Assets {
 namespace {
 
-void AddSprite(AtlasWriter& atlas, std::string name, Canvas& canvas, double pivotX = 0.5,
-               double pivotY = 0.5) {
+void AddIconSprite(AtlasWriter& atlas, std::string name, Canvas& canvas, double pivotX = 0.5,
+                   double pivotY = 0.5) {
   atlas.Add(AtlasSprite{
       .name = std::move(name), .image = canvas.Take(), .pivotX = pivotX, .pivotY = pivotY});
 }
@@ -53,7 +53,8 @@ void DrawGlyph(Canvas& c, const PathFn& shape) {
 
 void Stars(AtlasWriter& atlas) {
   // "star" is the lit star under the name rich text asks for (<sprite name="star">).
-  const std::pair<const char*, bool> stars[] = {{"Star_On", true}, {"Star_Off", false}, {"star", true}};
+  const std::pair<const char*, bool> stars[] = {
+      {"Star_On", true}, {"Star_Off", false}, {"star", true}};
   for (const auto& [name, on] : stars) {
     Canvas c(192, 192);
     cairo_t* cr = c.Cr();
@@ -106,7 +107,7 @@ void Stars(AtlasWriter& atlas) {
       cairo_stroke_preserve(cr);
       cairo_fill(cr);
     }
-    AddSprite(atlas, name, c);
+    AddIconSprite(atlas, name, c);
   }
 }
 
@@ -162,7 +163,7 @@ void Padlock(AtlasWriter& atlas) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
   cairo_fill(cr);
-  AddSprite(atlas, "Padlock", c);
+  AddIconSprite(atlas, "Padlock", c);
 }
 
 // A white cartoon glove pointing up; the sprite's pivot is the fingertip, so placing the hand
@@ -267,7 +268,7 @@ void Magnifier(AtlasWriter& atlas) {
   SetColor(cr, Color{1, 1, 1, 0.95});
   cairo_stroke(cr);
   DrawObject(c, ring, Swatches::Blue, 20, 140, 4.5, 0.5);
-  AddSprite(atlas, "Magnifier", c);
+  AddIconSprite(atlas, "Magnifier", c);
 }
 
 }  // namespace
@@ -407,7 +408,7 @@ void AdIcon(AtlasWriter& atlas) {
   cairo_set_line_width(cr, 5);
   SetColor(cr, Color{1, 1, 1, 0.35});
   cairo_stroke(cr);
-  AddSprite(atlas, "AdIcon", c);
+  AddIconSprite(atlas, "AdIcon", c);
 }
 
 // Glyph shapes on a 160 px canvas.
@@ -558,12 +559,12 @@ void Glyphs(AtlasWriter& atlas) {
   for (const auto& [name, path] : glyphs) {
     Canvas c(160, 160);
     DrawGlyph(c, path);
-    AddSprite(atlas, name, c);
+    AddIconSprite(atlas, name, c);
   }
   for (bool right : {false, true}) {
     Canvas c(160, 160);
     DrawGlyph(c, [right](cairo_t* k) { ArrowPath(k, right); });
-    AddSprite(atlas, right ? "Arrow_Right" : "Arrow_Left", c);
+    AddIconSprite(atlas, right ? "Arrow_Right" : "Arrow_Left", c);
   }
 }
 
@@ -582,7 +583,7 @@ void Marks(AtlasWriter& atlas) {
     strokeRing(26, Color{1, 1, 1, 0.95});
     strokeRing(16, Swatches::Green.outline);
     strokeRing(11, Color::Hex(0x3EDC5E));
-    AddSprite(atlas, "FoundRing", c);
+    AddIconSprite(atlas, "FoundRing", c);
   }
   {
     Canvas c(144, 144);
@@ -597,7 +598,7 @@ void Marks(AtlasWriter& atlas) {
     cross(cr);
     SetVerticalGradient(cr, 26, 118, Swatches::Red.light, Swatches::Red.base);
     cairo_fill(cr);
-    AddSprite(atlas, "WrongMark", c);
+    AddIconSprite(atlas, "WrongMark", c);
   }
   {
     Canvas c(72, 72);
@@ -609,7 +610,7 @@ void Marks(AtlasWriter& atlas) {
     SetVerticalGradient(cr, 10, 58, Swatches::Red.light, Swatches::Red.base);
     cairo_fill(cr);
     Gloss(cr, dot, 10, 34, 0.5);
-    AddSprite(atlas, "BadgeDot", c);
+    AddIconSprite(atlas, "BadgeDot", c);
   }
 }
 

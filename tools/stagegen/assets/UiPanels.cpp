@@ -34,8 +34,8 @@ namespace {
 
 using Border = std::array<int, 4>;
 
-void AddSprite(AtlasWriter& atlas, std::string name, Canvas& canvas,
-               std::optional<Border> border = std::nullopt) {
+void AddPanelSprite(AtlasWriter& atlas, std::string name, Canvas& canvas,
+                    std::optional<Border> border = std::nullopt) {
   atlas.Add(AtlasSprite{.name = std::move(name), .image = canvas.Take(), .border = border});
 }
 
@@ -79,10 +79,10 @@ void Buttons(AtlasWriter& atlas) {
   for (const auto& [name, swatch] : colours) {
     Canvas c(192, 164);
     DrawChunky(c, 12, 8, 168, 126, 40, 12, *swatch);
-    AddSprite(atlas, std::string("Button_") + name, c, Border{54, 52, 54, 66});
+    AddPanelSprite(atlas, std::string("Button_") + name, c, Border{54, 52, 54, 66});
     Canvas round(176, 184);
     DrawChunky(round, 14, 8, 148, 148, 74, 12, *swatch);
-    AddSprite(atlas, std::string("ButtonRound_") + name, round);
+    AddPanelSprite(atlas, std::string("ButtonRound_") + name, round);
   }
 }
 
@@ -126,7 +126,7 @@ void Panels(AtlasWriter& atlas) {
       SetVerticalGradient(cr, 29, 63, Color{1, 1, 1, p.glossAlpha}, Color{1, 1, 1, 0.04});
       cairo_fill(cr);
     }
-    AddSprite(atlas, p.name, c, Border{72, 70, 72, 80});
+    AddPanelSprite(atlas, p.name, c, Border{72, 70, 72, 80});
   }
 
   // A dark see-through plate for toasts and counters over the pictures.
@@ -134,7 +134,7 @@ void Panels(AtlasWriter& atlas) {
   RoundedRectPath(dark.Cr(), 8, 8, 144, 144, 40);
   SetColor(dark.Cr(), Color::Hex(0x1B2340, 0.78));
   cairo_fill(dark.Cr());
-  AddSprite(atlas, "Panel_Dark", dark, Border{52, 52, 52, 52});
+  AddPanelSprite(atlas, "Panel_Dark", dark, Border{52, 52, 52, 52});
 
   // A sunken well for lists and text fields.
   Canvas inset(160, 160);
@@ -155,7 +155,7 @@ void Panels(AtlasWriter& atlas) {
     SetColor(cr, Color::Hex(0xA9B6D3));
     cairo_stroke(cr);
   }
-  AddSprite(atlas, "Panel_Inset", inset, Border{48, 48, 48, 48});
+  AddPanelSprite(atlas, "Panel_Inset", inset, Border{48, 48, 48, 48});
 }
 
 // Frames drawn over a stage's thumbnail: the middle stays clear.
@@ -206,7 +206,7 @@ void TileFrames(AtlasWriter& atlas) {
     cairo_set_line_width(cr, 3.5);
     SetColor(cr, l.s.outline);
     cairo_stroke(cr);
-    AddSprite(atlas, l.name, c, Border{58, 56, 58, 60});
+    AddPanelSprite(atlas, l.name, c, Border{58, 56, 58, 60});
   }
 }
 
@@ -253,7 +253,7 @@ void CheckBoxes(AtlasWriter& atlas) {
       SetVerticalGradient(cr, 30, 96, Swatches::Green.light, Swatches::Green.base);
       cairo_stroke(cr);
     }
-    AddSprite(atlas, on ? "Checkbox_On" : "Checkbox_Off", c);
+    AddPanelSprite(atlas, on ? "Checkbox_On" : "Checkbox_Off", c);
   }
 }
 
@@ -275,7 +275,7 @@ void Slider(AtlasWriter& atlas) {
     cairo_set_line_width(cr, 3.5);
     SetColor(cr, Color::Hex(0x7F8FB4));
     cairo_stroke(cr);
-    AddSprite(atlas, "Slider_Track", c, Border{28, 26, 28, 26});
+    AddPanelSprite(atlas, "Slider_Track", c, Border{28, 26, 28, 26});
   }
   {
     Canvas c(128, 56);
@@ -289,7 +289,7 @@ void Slider(AtlasWriter& atlas) {
     band(cr);
     SetColor(cr, Color{1, 1, 1, 0.45});
     cairo_fill(cr);
-    AddSprite(atlas, "Slider_Fill", c, Border{28, 26, 28, 26});
+    AddPanelSprite(atlas, "Slider_Fill", c, Border{28, 26, 28, 26});
   }
   {
     Canvas c(112, 112);
@@ -304,7 +304,7 @@ void Slider(AtlasWriter& atlas) {
     SetVerticalGradient(cr, 12, 92, Color::Hex(0xFFFFFF), Color::Hex(0xD9E2F2));
     cairo_fill(cr);
     Gloss(cr, knob, 12, 52, 0.6);
-    AddSprite(atlas, "Slider_Knob", c);
+    AddPanelSprite(atlas, "Slider_Knob", c);
   }
 }
 

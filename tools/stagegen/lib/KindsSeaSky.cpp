@@ -408,41 +408,44 @@ void Alien(Painter& p, const Item& it) {
   Smile(p, 0, -h * 0.04, w * 0.08, 2);
 }
 
-constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Removed);
+constexpr uint32_t kSeaLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Removed);
 
 }  // namespace
 
 const std::vector<KindInfo>& SeaSkyKinds() {
   static const std::vector<KindInfo> kinds = {
-      {"fish", Fish, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added),
-       0, 0, 3, 0.65},
+      {"fish", Fish,
+       kSeaLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern) | Bit(DiffKind::Added), 0, 0, 3,
+       0.65},
       {"seaweed", Seaweed, Bit(DiffKind::Count) | Bit(DiffKind::Size), 1, 4, 1, 2.2},
-      {"coral", Coral, kLook | Bit(DiffKind::Count), 2, 6, 1, 1.2},
+      {"coral", Coral, kSeaLook | Bit(DiffKind::Count), 2, 6, 1, 1.2},
       {"bubbles", Bubbles, Bit(DiffKind::Count) | Bit(DiffKind::Removed) | Bit(DiffKind::Added), 1,
        5, 1, 2.75},
-      {"starfish", Starfish, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1},
-      {"shell", Shell, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 0.9},
-      {"jellyfish", Jellyfish, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1, 1.4},
+      {"starfish", Starfish, kSeaLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1},
+      {"shell", Shell, kSeaLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 0.9},
+      {"jellyfish", Jellyfish, kSeaLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1,
+       1.4},
       {"chest", Chest, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0,
        2, 0.77},
-      {"turtle", Turtle, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.67},
-      {"crab", Crab, kLook | Bit(DiffKind::Added), 0, 0, 1, 0.75},
-      {"octopus", Octopus, kLook | Bit(DiffKind::Pattern), 0, 0, 2, 1},
-      {"anchor", Anchor, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 1.4},
+      {"turtle", Turtle, kSeaLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.67},
+      {"crab", Crab, kSeaLook | Bit(DiffKind::Added), 0, 0, 1, 0.75},
+      {"octopus", Octopus, kSeaLook | Bit(DiffKind::Pattern), 0, 0, 2, 1},
+      {"anchor", Anchor, kSeaLook | Bit(DiffKind::Rotate), 0, 0, 1, 1.4},
       {"planet", Planet,
        Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Count) | Bit(DiffKind::Size),
        0, 3, 3, 0.8},
-      {"rocket", Rocket, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Count), 1, 3, 1, 1.9},
-      {"ufo", Ufo, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1, 0.67},
-      {"satellite", Satellite, kLook | Bit(DiffKind::Rotate), 0, 0, 1, 0.6},
-      {"comet", Comet, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.38},
-      {"asteroid", Asteroid, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 3, 1, 0.83},
+      {"rocket", Rocket, kSeaLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Count), 1, 3, 1, 1.9},
+      {"ufo", Ufo, kSeaLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 2, 6, 1, 0.67},
+      {"satellite", Satellite, kSeaLook | Bit(DiffKind::Rotate), 0, 0, 1, 0.6},
+      {"comet", Comet, kSeaLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.38},
+      {"asteroid", Asteroid, kSeaLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 3, 1, 0.83},
       {"star", StarItem,
        Bit(DiffKind::Colour) | Bit(DiffKind::Removed) | Bit(DiffKind::Added) |
            Bit(DiffKind::Pattern),
        0, 0, 2, 1},
-      {"astronaut", Astronaut, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1, 1.4},
-      {"alien", Alien, kLook | Bit(DiffKind::Count), 1, 3, 1, 1.25},
+      {"astronaut", Astronaut, kSeaLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Rotate), 0, 0, 1,
+       1.4},
+      {"alien", Alien, kSeaLook | Bit(DiffKind::Count), 1, 3, 1, 1.25},
   };
   return kinds;
 }

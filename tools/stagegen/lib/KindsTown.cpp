@@ -637,7 +637,7 @@ void Kite(Painter& p, const Item& it) {
   p.FillOutline(it.c2, 0.7);
 }
 
-constexpr uint32_t kLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Removed);
+constexpr uint32_t kTownLook = Bit(DiffKind::Colour) | Bit(DiffKind::Size) | Bit(DiffKind::Removed);
 
 }  // namespace
 
@@ -646,8 +646,8 @@ const std::vector<KindInfo>& TownKinds() {
       {"house", House, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 1, 4,
        2, 1.45},
       {"shop", Shop, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 4, 8, 1, 1.1},
-      {"lamppost", LampPost, kLook, 0, 0, 1, 4.5},
-      {"car", Car, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.5},
+      {"lamppost", LampPost, kTownLook, 0, 0, 1, 4.5},
+      {"car", Car, kTownLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Pattern), 0, 0, 2, 0.5},
       {"cat", Cat,
        Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror) |
            Bit(DiffKind::Pattern) | Bit(DiffKind::Added),
@@ -655,38 +655,40 @@ const std::vector<KindInfo>& TownKinds() {
       {"dog", Dog,
        Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Mirror) | Bit(DiffKind::Added),
        0, 0, 1, 1},
-      {"sign", Sign, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 3, 1.6},
-      {"balloons", Balloons, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 1, 5, 1, 1.9},
-      {"bench", Bench, kLook, 0, 0, 1, 0.54},
-      {"mailbox", Mailbox, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 1.6},
-      {"hydrant", Hydrant, kLook | Bit(DiffKind::Added), 0, 0, 1, 1.6},
+      {"sign", Sign, kTownLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 3, 1.6},
+      {"balloons", Balloons, kTownLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 1, 5, 1, 1.9},
+      {"bench", Bench, kTownLook, 0, 0, 1, 0.54},
+      {"mailbox", Mailbox, kTownLook | Bit(DiffKind::Mirror), 0, 0, 1, 1.6},
+      {"hydrant", Hydrant, kTownLook | Bit(DiffKind::Added), 0, 0, 1, 1.6},
       {"trafficlight", TrafficLight, Bit(DiffKind::Pattern) | Bit(DiffKind::Size), 0, 0, 3, 2.4},
       {"barn", Barn, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern), 0, 0, 2, 0.92},
       {"silo", Silo, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size), 2, 5, 1,
        2.75},
       {"windmill", Windmill, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Size),
        0, 0, 2, 1.67},
-      {"tractor", Tractor, kLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.76},
+      {"tractor", Tractor, kTownLook | Bit(DiffKind::Mirror), 0, 0, 1, 0.76},
       {"stall", Stall, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern), 4, 7,
        2, 0.9},
       {"crate", Crate,
        Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Pattern) |
            Bit(DiffKind::Removed),
        1, 4, 2, 0.77},
-      {"basket", Basket, kLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 4, 1, 0.75},
+      {"basket", Basket, kTownLook | Bit(DiffKind::Count) | Bit(DiffKind::Added), 0, 4, 1, 0.75},
       {"bunting", Bunting, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 5, 9, 1, 0.13},
       {"lighthouse", Lighthouse, Bit(DiffKind::Colour) | Bit(DiffKind::Count) | Bit(DiffKind::Size),
        2, 4, 1, 2.4},
       {"sandcastle", Sandcastle,
        Bit(DiffKind::Size) | Bit(DiffKind::Removed) | Bit(DiffKind::Count), 1, 4, 1, 0.73},
-      {"umbrella", Umbrella, kLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2, 0.94},
-      {"bucket", Bucket, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1.1},
-      {"sailboat", Sailboat, kLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1.1},
-      {"beachball", BeachBall, kLook | Bit(DiffKind::Added), 0, 0, 2, 1},
+      {"umbrella", Umbrella, kTownLook | Bit(DiffKind::Pattern) | Bit(DiffKind::Rotate), 0, 0, 2,
+       0.94},
+      {"bucket", Bucket, kTownLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1, 1.1},
+      {"sailboat", Sailboat, kTownLook | Bit(DiffKind::Mirror) | Bit(DiffKind::Added), 0, 0, 1,
+       1.1},
+      {"beachball", BeachBall, kTownLook | Bit(DiffKind::Added), 0, 0, 2, 1},
       {"towel", Towel, Bit(DiffKind::Colour) | Bit(DiffKind::Pattern) | Bit(DiffKind::Removed), 0,
        0, 3, 0.4},
       {"fence", Fence, Bit(DiffKind::Colour) | Bit(DiffKind::Count), 3, 8, 1, 0.3},
-      {"kite", Kite, kLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.9},
+      {"kite", Kite, kTownLook | Bit(DiffKind::Rotate) | Bit(DiffKind::Added), 0, 0, 1, 1.9},
   };
   return kinds;
 }

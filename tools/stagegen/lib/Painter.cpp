@@ -1,11 +1,11 @@
 #include "Painter.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace StageGen {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Rgb kInk = Hex(0x2a2238);
 }  // namespace
 
@@ -34,10 +34,10 @@ void Painter::RoundRect(double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
   cairo_new_path(cr_);
   cairo_new_sub_path(cr_);
-  cairo_arc(cr_, x + w - r, y + r, r, -kPi / 2, 0);
-  cairo_arc(cr_, x + w - r, y + h - r, r, 0, kPi / 2);
-  cairo_arc(cr_, x + r, y + h - r, r, kPi / 2, kPi);
-  cairo_arc(cr_, x + r, y + r, r, kPi, 3 * kPi / 2);
+  cairo_arc(cr_, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+  cairo_arc(cr_, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+  cairo_arc(cr_, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+  cairo_arc(cr_, x + r, y + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
   cairo_close_path(cr_);
 }
 
@@ -47,7 +47,7 @@ void Painter::Ellipse(double cx, double cy, double rx, double ry) {
   cairo_save(cr_);
   cairo_translate(cr_, cx, cy);
   cairo_scale(cr_, rx, ry);
-  cairo_arc(cr_, 0, 0, 1, 0, 2 * kPi);
+  cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
   cairo_restore(cr_);
   cairo_close_path(cr_);
 }
@@ -86,7 +86,7 @@ void Painter::Blob(const Pt* p, int n) {
 void Painter::Star(double cx, double cy, double ro, double ri, int points, double rotDeg) {
   std::vector<Pt> v;
   for (int i = 0; i < points * 2; ++i) {
-    const double a = (rotDeg + i * 180.0 / points) * kPi / 180;
+    const double a = (rotDeg + i * 180.0 / points) * std::numbers::pi / 180;
     const double r = (i % 2 == 0) ? ro : ri;
     v.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
@@ -166,7 +166,7 @@ void Painter::PatternInPath(int pattern, const Rgb& c, double x, double y, doubl
     for (double sy = y + cell * 0.5; sy < y + h + cell; sy += cell, ++row)
       for (double sx = x + (row % 2 ? cell * 0.5 : 0); sx < x + w + cell; sx += cell) {
         cairo_new_sub_path(cr_);
-        cairo_arc(cr_, sx, sy, cell * 0.22, 0, 2 * kPi);
+        cairo_arc(cr_, sx, sy, cell * 0.22, 0, 2 * std::numbers::pi);
       }
     cairo_fill(cr_);
   } else if (pattern == 3) {
