@@ -203,25 +203,44 @@ TEST_F(NoFillScenario, AHintWithNoneLeftAndNoAdShowsTheErrorAndNoHint) {
 // frame, so the stage after the first (started once the fetch is done) shows it.
 class RemoteIntervalScenario : public GameScreenScenario {
  protected:
-  RemoteIntervalScenario() : GameScreenScenario({"--remote-config", RemoteFile()}) {}
+  explicit RemoteIntervalScenario(const std::string& remote = R"({"hint_prompt_interval": 20})")
+      : GameScreenScenario({"--remote-config", RemoteFile(remote)}) {}
   ~RemoteIntervalScenario() override { std::filesystem::remove(RemoteFile()); }
-  static std::string RemoteFile() {
+  static std::string RemoteFile(const std::string& text = {}) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("dt-remote-interval-" + std::to_string(::getpid()) + ".json"))
                                  .string();
-    std::ofstream(path) << R"({"hint_prompt_interval": 20})";
+    if (!text.empty()) std::ofstream(path) << text;
     return path;
   }
   bool PromptShowing() { return Round()["prompt"]["showing"].get<bool>(); }
+  // The second stage, started once the fetch is done.
+  void OnTheNextStage() {
+    WinTheRound();
+    UntilTop("Win");
+    Click("ContinueButton");
+    CloseInterstitial();
+    UntilTop("GameFindDifference");
+    ASSERT_EQ(Round()["prompt"]["off"], false);
+  }
 };
 
+// A remote value that would bring the prompt back every frame.
+class TooShortRemoteIntervalScenario : public RemoteIntervalScenario {
+ protected:
+  TooShortRemoteIntervalScenario() : RemoteIntervalScenario(R"({"hint_prompt_interval": 0.2})") {}
+};
+
+TEST_F(TooShortRemoteIntervalScenario, IsRefusedAndThePromptWaitsTheDefault15Seconds) {
+  OnTheNextStage();
+  Step(14);
+  EXPECT_FALSE(PromptShowing()) << "0.2 s was used";
+  Step(1.5);
+  EXPECT_TRUE(PromptShowing());
+}
+
 TEST_F(RemoteIntervalScenario, ThePromptWaitsTheRemoteIntervalAndAFindRestartsIt) {
-  WinTheRound();
-  UntilTop("Win");
-  Click("ContinueButton");
-  CloseInterstitial();
-  UntilTop("GameFindDifference");
-  ASSERT_EQ(Round()["prompt"]["off"], false);
+  OnTheNextStage();
   Step(19);
   EXPECT_FALSE(PromptShowing());
   TapDifference(Round(), 0, 1);
