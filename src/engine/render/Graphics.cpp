@@ -91,17 +91,30 @@ std::vector<bool> OpaqueBlocks(SDL_Surface& surface) {
   if (!format->Amask) return std::vector<bool>(count, true);
   if (format->BytesPerPixel != 4) return {};
   if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return {};
-  std::vector<bool> blocks(count, true);
+  // A block's pixels are ANDed together a row at a time (a tight loop the compiler vectorises):
+  // the scan runs while the first screen is built.
+  const Uint32 amask = format->Amask;
+  std::vector<Uint32> alphaOfBlock(count, amask);
   for (int y = 0; y < surface.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(
         static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch);
-    const std::size_t base = static_cast<std::size_t>(y / kBlock) * cols;
-    for (int x = 0; x < surface.w; ++x)
-      if ((row[x] & format->Amask) != format->Amask) blocks[base + x / kBlock] = false;
+    Uint32* blockRow = alphaOfBlock.data() + static_cast<std::size_t>(y / kBlock) * cols;
+    for (int bx = 0; bx < cols; ++bx) {
+      const int from = bx * kBlock, to = std::min(surface.w, from + kBlock);
+      Uint32 all = amask;
+      for (int x = from; x < to; ++x) all &= row[x];
+      blockRow[bx] &= all;
+    }
   }
   if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
-  return std::find(blocks.begin(), blocks.end(), true) != blocks.end() ? blocks
-                                                                       : std::vector<bool>{};
+  std::vector<bool> blocks(count);
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool opaque = (alphaOfBlock[i] & amask) == amask;
+    blocks[i] = opaque;
+    any = any || opaque;
+  }
+  return any ? blocks : std::vector<bool>{};
 }
 
 }  // namespace

@@ -92,7 +92,11 @@ std::unique_ptr<FontLibrary::Face> FontLibrary::Read(const std::string& path) {
 
 TTF_Font* FontLibrary::Open(const Face& face, int pixelSize) {
   SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
-  return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+  // Drawn unhinted, as phones draw text: the font's hinting programs ran for every size opened
+  // and took a tenth of the first frame, for no difference a player sees at these sizes.
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+  return font;
 }
 
 bool FontLibrary::FallBackFromRegular() {

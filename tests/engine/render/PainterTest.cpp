@@ -151,6 +151,35 @@ TEST_F(PainterTest, TexturesAreBlendedByTheirAlphaAndTint) {
   EXPECT_EQ(At(25, 5), kBlue);
 }
 
+// Opaque parts are drawn without blending, so a see-through pixel must mark its whole block.
+TEST_F(PainterTest, ATextureKnowsWhichOfItsBlocksAreOpaque) {
+  // 40 x 20 in blocks of 16: a 3 x 2 grid whose last column and row are partial.
+  auto surface = Testing::SolidSurface(40, 20, {10, 20, 30, 255});
+  Testing::FillSurface(surface.get(), {17, 3, 1, 1}, {10, 20, 30, 254});
+  Testing::FillSurface(surface.get(), {39, 19, 1, 1}, {0, 0, 0, 0});
+  TexturePtr texture = graphics.CreateTexture(surface.get());
+  ASSERT_NE(texture, nullptr);
+  EXPECT_FALSE(texture->Opaque());
+  struct Region {
+    RectI rect;
+    bool opaque;
+  };
+  const Region regions[] = {
+      {{0, 0, 16, 16}, true},  {{16, 0, 16, 16}, false}, {{20, 8, 4, 4}, false},
+      {{32, 0, 8, 16}, true},  {{0, 16, 32, 4}, true},   {{32, 16, 8, 4}, false},
+      {{0, 0, 40, 20}, false}, {{0, 0, 16, 20}, true},   {{30, 0, 10, 20}, false},
+      {{0, 0, 41, 20}, false},  // outside the texture
+  };
+  for (const Region& r : regions)
+    EXPECT_EQ(texture->OpaqueIn(r.rect), r.opaque)
+        << r.rect.x << "," << r.rect.y << " " << r.rect.w << "x" << r.rect.h;
+
+  auto solid = Testing::SolidSurface(40, 20, {10, 20, 30, 255});
+  EXPECT_TRUE(graphics.CreateTexture(solid.get())->Opaque());
+  auto faint = Testing::SolidSurface(40, 20, {10, 20, 30, 200});
+  EXPECT_FALSE(graphics.CreateTexture(faint.get())->OpaqueIn({0, 0, 16, 16}));
+}
+
 // An overlay that runs a drawing function.
 class TestOverlay final : public OverlayRenderable {
  public:
