@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/SoftwareTextureUpload.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SurfacePtr.h"
 
@@ -271,7 +272,8 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     Log::Error("Cannot create a texture before the graphics are open");
     return nullptr;
   }
-  SDL_Texture* native = SDL_CreateTextureFromSurface(impl_->renderer, surface);
+  SDL_Texture* native = UploadToSoftwareTexture(impl_->renderer, surface);
+  if (!native) native = SDL_CreateTextureFromSurface(impl_->renderer, surface);
   if (!native) {
     Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
     return nullptr;

@@ -151,6 +151,52 @@ TEST_F(PainterTest, TexturesAreBlendedByTheirAlphaAndTint) {
   EXPECT_EQ(At(25, 5), kBlue);
 }
 
+// Pictures come as palette pages, art in other layouts; the software renderer's textures are
+// made from them directly.
+TEST_F(PainterTest, ASurfaceOfAnotherFormatBecomesTheTextureSdlWouldMake) {
+  struct Case {
+    const char* name;
+    Uint32 format;
+    Uint8 alpha;
+  };
+  const Case cases[] = {{"opaque palette", SDL_PIXELFORMAT_INDEX8, 255},
+                        {"palette with alpha", SDL_PIXELFORMAT_INDEX8, 128},
+                        {"32-bit, other order", SDL_PIXELFORMAT_ABGR8888, 128}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, c.format));
+    const SDL_Color colours[3] = {{250, 10, 10, 255}, {10, 250, 10, c.alpha}, {10, 10, 250, 255}};
+    if (surface->format->palette) SDL_SetPaletteColors(surface->format->palette, colours, 0, 3);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x) {
+        const SDL_Color& colour = colours[(x + y) % 3];
+        SDL_Rect pixel{x, y, 1, 1};
+        SDL_FillRect(surface.get(), &pixel,
+                     surface->format->palette
+                         ? Uint32((x + y) % 3)
+                         : SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+      }
+    TexturePtr made = graphics.CreateTexture(surface.get());
+    SDL_Texture* sdl = SDL_CreateTextureFromSurface(graphics.NativeRenderer(), surface.get());
+    ASSERT_TRUE(made && sdl);
+    Uint32 madeFormat = 0, sdlFormat = 0;
+    SDL_QueryTexture(made->Native(), &madeFormat, nullptr, nullptr, nullptr);
+    SDL_QueryTexture(sdl, &sdlFormat, nullptr, nullptr, nullptr);
+    EXPECT_STREQ(SDL_GetPixelFormatName(madeFormat), SDL_GetPixelFormatName(sdlFormat));
+    EXPECT_EQ(made->Opaque(), c.alpha == 255);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    painter.FillRect(kWhole, {0, 0, 0, 1});
+    painter.DrawTexture(*made, {0, 0, 20, 10}, {0, 0, 20, 10}, {1, 1, 1, 1});
+    SDL_Rect right{100, 0, 20, 10};
+    SDL_RenderCopy(graphics.NativeRenderer(), sdl, nullptr, &right);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x) ASSERT_EQ(At(x, y), At(100 + x, y)) << x << "," << y;
+    EXPECT_EQ(At(0, 0), (Rgba{250, 10, 10, 255}));
+    EXPECT_NEAR(At(1, 0).g, 250 * c.alpha / 255, 2);
+    SDL_DestroyTexture(sdl);
+  }
+}
+
 // Opaque parts are drawn without blending, so a see-through pixel must mark its whole block.
 TEST_F(PainterTest, ATextureKnowsWhichOfItsBlocksAreOpaque) {
   // 40 x 20 in blocks of 16: a 3 x 2 grid whose last column and row are partial.

@@ -1,0 +1,57 @@
+#include "engine/render/SoftwareTextureUpload.h"
+
+namespace Engine {
+
+namespace {
+
+bool PaletteHasAlpha(const SDL_Palette* palette) {
+  if (!palette) return false;
+  for (int i = 0; i < palette->ncolors; ++i)
+    if (palette->colors[i].a != SDL_ALPHA_OPAQUE) return true;
+  return false;
+}
+
+// The surface's own format where the renderer has it, else the first of the renderer's formats
+// with alpha exactly when the surface has some, as SDL chooses; zero when none fits.
+Uint32 TextureFormatFor(const SDL_RendererInfo& info, const SDL_Surface& surface) {
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == surface.format->format) return surface.format->format;
+  const bool needAlpha = surface.format->Amask != 0 || PaletteHasAlpha(surface.format->palette);
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 format = info.texture_formats[i];
+    if (!SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format) == needAlpha)
+      return format;
+  }
+  return 0;
+}
+
+}  // namespace
+
+SDL_Texture* UploadToSoftwareTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_RendererInfo info{};
+  if (!renderer || !surface || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_SOFTWARE) || SDL_HasColorKey(surface) ||
+      !SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+    return nullptr;
+  const Uint32 format = TextureFormatFor(info, *surface);
+  if (format == 0 || format == surface->format->format) return nullptr;
+  // A software renderer's streaming texture is its surface: locking hands out its own pixels.
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (!texture) return nullptr;
+  SDL_Surface* pixels = nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(surface, &blend);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);  // a copy, not a blend over zeros
+  const bool copied = SDL_LockTextureToSurface(texture, nullptr, &pixels) == 0 &&
+                      SDL_BlitSurface(surface, nullptr, pixels, nullptr) == 0;
+  if (pixels) SDL_UnlockTexture(texture);
+  SDL_SetSurfaceBlendMode(surface, blend);
+  if (!copied) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+}  // namespace Engine
