@@ -1,12 +1,34 @@
-# Every library comes from the system (Debian packages installed by ./dev setup); none is vendored.
+# Every library comes from Debian: its packages (installed by ./dev setup) or, built with fewer
+# parts, its source packages; none is vendored.
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
   return()
 endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
-find_package(SDL2_ttf REQUIRED CONFIG)
-find_package(SDL2_mixer REQUIRED CONFIG)
+# Sound and text: static builds with only what the game uses, from DT_NATIVE_LIBS
+# (tools/native/build-libs.sh; ./dev makes them), where the presets name it.
+set(DT_NATIVE_LIBS "" CACHE PATH "Prefix of the SDL2_mixer and SDL2_ttf of tools/native/build-libs.sh")
+if(DT_NATIVE_LIBS)
+  if(NOT EXISTS "${DT_NATIVE_LIBS}/.built")
+    message(FATAL_ERROR "No sound and text libraries in '${DT_NATIVE_LIBS}'; ./dev build makes them")
+  endif()
+  foreach(lib SDL2_ttf SDL2_mixer)
+    # A build folder configured before may remember the system's copy.
+    string(FIND "${${lib}_DIR}" "${DT_NATIVE_LIBS}" under)
+    if(NOT under EQUAL 0)
+      unset(${lib}_DIR CACHE)
+    endif()
+    find_package(${lib} REQUIRED CONFIG PATHS ${DT_NATIVE_LIBS}/lib/cmake/${lib} NO_DEFAULT_PATH)
+    if(NOT TARGET ${lib}::${lib})
+      add_library(${lib}::${lib} INTERFACE IMPORTED)
+      set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
+    endif()
+  endforeach()
+else()
+  find_package(SDL2_ttf REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
+endif()
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(fmt REQUIRED CONFIG)

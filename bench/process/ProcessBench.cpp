@@ -126,26 +126,42 @@ void FrameCost(const std::string& size, int frames) {
       pics.rects[0].c_str(), pics.rects[1].c_str());
 }
 
-void StartUp(const std::string& size) {
+// One start of the game: process start to its first frame, and to the first frame that plays
+// the stage; the pictures' rectangles for the floor.
+struct Start {
+  double firstFrame = 0, stageShown = 0;
+  Pictures pics;
+};
+Start StartOnce(const std::string& size) {
+  Start s;
   const auto start = Clock::now();
   Testing::GameProcess game(GameArgs(size));
-  double firstFrame = 0, stageShown = 0;
-  for (int frame = 0; frame < 600 && stageShown == 0; ++frame) {
+  for (int frame = 0; frame < 600 && s.stageShown == 0; ++frame) {
     game.Send({{"cmd", "step"}, {"frames", 1}});
     const json state = game.Send({{"cmd", "state"}});
     const json& round = state["round"];
-    if (frame == 0) firstFrame = Ms(start);
-    if (round.is_object() && round.value("state", "") == "Playing") stageShown = Ms(start);
+    if (frame == 0) s.firstFrame = Ms(start);
+    if (round.is_object() && round.value("state", "") == "Playing") s.stageShown = Ms(start);
   }
-  Pictures pics;
-  PictureRects(game, pics);
+  PictureRects(game, s.pics);
   game.Quit();
-  double floorMs = 0;
-  RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "1"}, &floorMs);
+  return s;
+}
+
+void StartUp(const std::string& size) {
+  double firstFrame = 1e9, stageShown = 1e9, floorMs = 1e9;
+  for (int r = 0; r < kRepeats; ++r) {
+    const Start s = StartOnce(size);
+    firstFrame = std::min(firstFrame, s.firstFrame);
+    stageShown = std::min(stageShown, s.stageShown > 0 ? s.stageShown : 1e9);
+    double floor = 0;
+    RunFloor({size, kPageA, kPageB, s.pics.rects[0], s.pics.rects[1], "1"}, &floor);
+    if (floor > 0) floorMs = std::min(floorMs, floor);
+  }
   std::printf(
       "start %-10s first frame %7.1f ms  stage shown %7.1f ms  bare SDL drawn %7.1f ms  "
       "ratio %.2f\n",
-      size.c_str(), firstFrame, stageShown, floorMs, floorMs > 0 ? stageShown / floorMs : 0);
+      size.c_str(), firstFrame, stageShown, floorMs, stageShown / floorMs);
 }
 
 // Peak resident memory of a live process, from the kernel's own high-water mark (a child's

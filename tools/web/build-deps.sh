@@ -16,7 +16,7 @@ SOURCES=(zlib libpng1.6 libogg libvorbis freetype sqlite3 libsdl2 libsdl2-image 
          libsdl2-mixer fmtlib spdlog nlohmann-json3 cli11)
 
 stamp_text() {
-  sha256sum "$here/build-deps.sh" | cut -d' ' -f1
+  cat "$here/build-deps.sh" "$here/../deps/debian-sources.sh" | sha256sum | cut -d' ' -f1
   emcc --version | head -1
 }
 
@@ -35,21 +35,7 @@ export NODE_OPTIONS="--no-experimental-fetch"
 rm -rf "$prefix" "$work"
 mkdir -p "$prefix" "$work/src"
 
-# apt-get source takes the newest version the index lists; a mirror may lack that one (a
-# security update), so older listed versions are tried in turn.
-fetch() {
-  local pkg=$1 version
-  (cd "$work/src" && apt-get source -qq "$pkg" >/dev/null 2>&1) && return 0
-  for version in $(apt-cache showsrc "$pkg" | sed -n 's/^Version: //p' | sort -ruV); do
-    (cd "$work/src" && apt-get source -qq "$pkg=$version" >/dev/null 2>&1) && return 0
-  done
-  echo "Cannot fetch the Debian source package $pkg" >&2
-  return 1
-}
-
-srcdir() {
-  find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1
-}
+source "$here/../deps/debian-sources.sh"
 
 # cmake_lib PACKAGE [CMAKE ARGS...]: configure, build and install one CMake project.
 cmake_lib() {
