@@ -6,6 +6,7 @@
 #include "AudioFixture.h"
 #include "engine/log/LogCapture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -69,6 +70,32 @@ TEST_F(DeviceAudioTest, LoopingSoundsPlayUntilStopped) {
   audio.Close();
   EXPECT_TRUE(audio.IsSilent());
   EXPECT_FALSE(sfx.IsPlaying());
+}
+
+// The game's sounds are Ogg Vorbis: the mixer it links must decode every one of them.
+TEST_F(DeviceAudioTest, EveryPackagedSoundDecodes) {
+  namespace fs = std::filesystem;
+  const fs::path sounds = fs::path(DT_BUILD_BIN_DIR) / "Resources/Sounds";
+  if (!fs::exists(sounds / "Bgm")) GTEST_SKIP() << "the generated sounds are not built";
+  int effects = 0, music = 0;
+  for (const auto& kind : {"Sfx", "Bgm"})
+    for (const fs::directory_entry& file : fs::directory_iterator(sounds / kind)) {
+      const std::string name = std::string("Sounds/") + kind + "/" + file.path().stem().string();
+      SCOPED_TRACE(name);
+      WriteResource(name + ".ogg", ReadAll(file.path().string()));
+      if (std::string(kind) == "Sfx") {
+        const AudioClipPtr clip = audio.LoadClip(name);
+        ASSERT_TRUE(clip);
+        EXPECT_NE(clip->Chunk(), nullptr);
+        ++effects;
+      } else {
+        EXPECT_TRUE(audio.PlayMusic(name));
+        EXPECT_TRUE(audio.Music().playing);
+        ++music;
+      }
+    }
+  EXPECT_GT(effects, 0);
+  EXPECT_GT(music, 0);
 }
 
 TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlays) {
