@@ -28,20 +28,8 @@ rm -rf "$prefix" "$work"
 mkdir -p "$prefix" "$work/src"
 source "$here/../deps/debian-sources.sh"
 
-# cmake_lib PACKAGE [CMAKE ARGS...]: configure, build and install one CMake project.
-cmake_lib() {
-  local pkg=$1
-  shift
-  local src
-  src=$(srcdir "$pkg")
-  cmake -S "$src" -B "$work/build/$pkg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >"$work/$pkg.log" 2>&1 ||
-    { tail -30 "$work/$pkg.log"; return 1; }
-  cmake --build "$work/build/$pkg" -j "$jobs" >>"$work/$pkg.log" 2>&1 ||
-    { tail -30 "$work/$pkg.log"; return 1; }
-  cmake --install "$work/build/$pkg" >>"$work/$pkg.log" 2>&1
-}
+cmake_wrapper=
+cmake_args=(-DCMAKE_POSITION_INDEPENDENT_CODE=ON)
 
 time_start=$SECONDS
 echo "Building the sound and text libraries from Debian sources into $prefix"

@@ -37,21 +37,9 @@ mkdir -p "$prefix" "$work/src"
 
 source "$here/../deps/debian-sources.sh"
 
-# cmake_lib PACKAGE [CMAKE ARGS...]: configure, build and install one CMake project.
-cmake_lib() {
-  local pkg=$1
-  shift
-  local src
-  src=$(srcdir "$pkg")
-  emcmake cmake -S "$src" -B "$work/build/$pkg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
-    -DCMAKE_POSITION_INDEPENDENT_CODE=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" "$@" >"$work/$pkg.log" 2>&1 ||
-    { tail -30 "$work/$pkg.log"; return 1; }
-  cmake --build "$work/build/$pkg" -j "$jobs" >>"$work/$pkg.log" 2>&1 ||
-    { tail -30 "$work/$pkg.log"; return 1; }
-  cmake --install "$work/build/$pkg" >>"$work/$pkg.log" 2>&1
-}
+cmake_wrapper=emcmake
+cmake_args=(-DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
+            -DCMAKE_POSITION_INDEPENDENT_CODE=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)")
 
 # auto_lib PACKAGE [CONFIGURE ARGS...]: an autotools project, configured for a static library.
 auto_lib() {
