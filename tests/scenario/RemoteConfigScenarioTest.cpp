@@ -97,4 +97,28 @@ TEST_F(RemoteConfigScenarioTest, AMissingServerFileIsRefusedAtTheCommandLine) {
   EXPECT_EQ(game->Send({{"cmd", "state"}})["ok"], false) << "the game did not start";
 }
 
+// The designer's read-out in a development build: its tab opens a panel reporting the house-ad
+// network, the placement table and every remote value with where it came from; the tab closes it.
+TEST_F(RemoteConfigScenarioTest, TheAdsReadOutReportsTheNetworkAndTheRemoteValues) {
+  auto game = Run("");  // the packaged values, placement table and all
+  game->Send({{"cmd", "step"}, {"seconds", 4}});
+  auto report = [&]() -> std::string {
+    game->Send({{"cmd", "step"}, {"seconds", 1}});
+    const json ui = game->Send({{"cmd", "ui"}});
+    for (const json& e : ui["elements"])
+      if (e.value("name", "") == "AdsDebugReport") return e.value("text", "");
+    return {};
+  };
+  EXPECT_EQ(report(), "") << "closed until asked for";
+  ASSERT_TRUE(game->Send({{"cmd", "click"}, {"name", "AdsDebugTab"}}).value("ok", false));
+  const std::string open = report();
+  EXPECT_NE(open.find("Network: online"), std::string::npos) << open;
+  EXPECT_NE(open.find("Placements (ads_placement_config_2): remote table"), std::string::npos)
+      << open;
+  EXPECT_NE(open.find("REMOTE CONFIG  fetched yes"), std::string::npos) << open;
+  EXPECT_NE(open.find("hint_prompt_interval = 15 (remote)"), std::string::npos) << open;
+  game->Send({{"cmd", "click"}, {"name", "AdsDebugTab"}});
+  EXPECT_EQ(report(), "") << "the tab closes it again";
+}
+
 }  // namespace
