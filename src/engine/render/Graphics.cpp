@@ -27,7 +27,8 @@ struct Graphics::Impl {
   SurfacePtr frame;  // headless target
   bool ownsVideo = false;
   bool headless = false;
-  bool cpuScaling = false;               // a software renderer: scaled pictures are cached
+  // A software renderer's scaled copies (null for one that scales on the GPU).
+  std::shared_ptr<ScaledCopyBudget> scaledCopies;
   std::optional<PaintRecord> lastFrame;  // headless: what the frame surface shows
   SizeI size{540, 960};
   float density = 1;
@@ -64,6 +65,18 @@ struct Graphics::Impl {
 };
 
 namespace {
+
+// What scaled copies may hold. Pieces: a quarter of the screen keeps what an animation
+// redraws frame after frame (the HUD under a flying star, a pulsing button); the rest of the
+// UI is drawn once into the retained frame and needs none. Pictures: both copies zoomed in
+// far enough to be dragged about smoothly.
+long PieceCopyPixels(SizeI screen) {
+  return static_cast<long>(screen.w) * screen.h / 4;
+}
+constexpr long kPictureCopyPixels = 12'000'000;
+std::shared_ptr<ScaledCopyBudget> ScaledCopies(SizeI screen) {
+  return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen), kPictureCopyPixels);
+}
 
 template <typename T, typename Key>
 std::vector<T*> StableSorted(const std::vector<T*>& list, Key key) {
@@ -144,6 +157,7 @@ void Graphics::Close() {
       texture->ReleaseNative();
     }
   impl_->textures.clear();
+  impl_->scaledCopies.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   impl_->renderer = nullptr;
@@ -180,7 +194,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
       Close();
       return false;
     }
-    impl_->cpuScaling = true;
+    impl_->scaledCopies = ScaledCopies(options.size);
     Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
     return true;
   }
@@ -212,7 +226,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
   OnResized();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl_->renderer, &info);
-  impl_->cpuScaling = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (info.flags & SDL_RENDERER_SOFTWARE) impl_->scaledCopies = ScaledCopies(impl_->size);
   Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
             impl_->size.w, impl_->size.h, info.name ? info.name : "?");
   return true;
@@ -406,7 +420,9 @@ void Graphics::Render() {
   for (auto& [path, atlas] : impl_->atlases) atlas->DropUntakenDecodes();
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
-  Painter painter(impl_->renderer, impl_->size, impl_->cpuScaling, world_.GetTime().FrameCount());
+  if (impl_->scaledCopies)
+    impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size), kPictureCopyPixels);
+  Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
   // Headless frames are recorded, so the next can be drawn only where it differs; with
   // retainFrame off this one is drawn whole (and recorded all the same).
   const bool record = impl_->headless;

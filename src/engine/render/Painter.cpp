@@ -39,8 +39,9 @@ RectI Covering(RectF r) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling, std::int64_t frame)
-    : renderer_(renderer), screen_(screen), cpuScaling_(cpuScaling), frame_(frame) {}
+Painter::Painter(SDL_Renderer* renderer, SizeI screen,
+                 std::shared_ptr<ScaledCopyBudget> scaledCopies, std::int64_t frame)
+    : renderer_(renderer), screen_(screen), scaledCopies_(std::move(scaledCopies)), frame_(frame) {}
 
 // ---- what callers ask for, as commands ----
 
@@ -324,7 +325,7 @@ void Painter::RunTexture(const PaintCommand& c) {
     // the software renderer's rotating path is far slower, even for a zero angle).
     const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
     const bool scaled = snapped.w != src.w || snapped.h != src.h;
-    if (!cpuScaling_ || !scaled) {
+    if (!scaledCopies_ || !scaled) {
       SDL_RenderCopy(renderer_, native, &from, &snapped);
       return;
     }
@@ -334,9 +335,10 @@ void Painter::RunTexture(const PaintCommand& c) {
     const SDL_Rect at = snapped;
     constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
     bool made = false;
-    SDL_Texture* copy = static_cast<long>(at.w) * at.h >= kMinPixels
-                            ? texture.ScaledCopy(renderer_, src, at.w, at.h, frame_, made)
-                            : nullptr;
+    SDL_Texture* copy =
+        static_cast<long>(at.w) * at.h >= kMinPixels
+            ? texture.ScaledCopy(renderer_, scaledCopies_, src, at.w, at.h, frame_, made)
+            : nullptr;
     if (!copy) {
       SDL_RenderCopy(renderer_, native, &from, &at);
       return;

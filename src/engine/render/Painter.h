@@ -4,6 +4,7 @@
 // A painter can also record a frame and draw it afterwards only where it differs from the
 // frame before (a software renderer's frame stays on its surface from one frame to the next).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/PaintRecord.h"
+#include "engine/render/ScaledCopyBudget.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -19,10 +21,11 @@ namespace Engine {
 
 class Painter {
  public:
-  // `cpuScaling`: the renderer scales on the CPU, so big pictures drawn at one size are worth
-  // scaling once and reusing.
+  // `scaledCopies`, for a renderer that scales on the CPU: pictures and pieces drawn at one
+  // size frame after frame are worth scaling once and reusing, within this budget.
   // `frame` numbers the frame being drawn (a frame drawn twice keeps its number).
-  explicit Painter(SDL_Renderer* renderer, SizeI screen, bool cpuScaling = false,
+  explicit Painter(SDL_Renderer* renderer, SizeI screen,
+                   std::shared_ptr<ScaledCopyBudget> scaledCopies = nullptr,
                    std::int64_t frame = 0);
 
   SDL_Renderer* Native() const { return renderer_; }
@@ -69,7 +72,7 @@ class Painter {
   SizeI screen_;
   std::vector<RectF> clips_;
   std::optional<RectI> viewport_;
-  bool cpuScaling_ = false;
+  std::shared_ptr<ScaledCopyBudget> scaledCopies_;
   std::int64_t frame_ = 0;
   bool recording_ = false;
   PaintRecord record_;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/ScaledCopyBudget.h"
+
 namespace Engine {
 
 namespace {
@@ -18,9 +20,8 @@ std::uint64_t NextId() {
   return next++;
 }
 
-// Bounds of the cache: a UI atlas is drawn in dozens of pieces, a picture in one.
-constexpr std::size_t kMaxCopies = 96;
-constexpr long kMaxCopyPixels = 6'000'000;
+// Sizes remembered as asked for once: a UI atlas is drawn in dozens of pieces.
+constexpr std::size_t kMaxAsked = 96;
 
 }  // namespace
 
@@ -52,33 +53,51 @@ Texture::~Texture() {
 
 void Texture::ReleaseNative() {
   // The scaled copies belonged to the same renderer and went with it.
+  if (auto budget = budget_.lock())
+    for (const ScaledEntry& e : scaled_) budget->Forget(e.serial);
   scaled_.clear();
   asked_.clear();
   native_ = nullptr;
 }
 
 void Texture::DropScaled() const {
-  for (const ScaledEntry& e : scaled_) SDL_DestroyTexture(e.copy);
+  auto budget = budget_.lock();
+  for (const ScaledEntry& e : scaled_) {
+    if (budget) budget->Forget(e.serial);
+    SDL_DestroyTexture(e.copy);
+  }
   scaled_.clear();
 }
 
-SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h,
-                                 std::int64_t frame, bool& made) const {
+void Texture::DropScaledCopy(std::uint64_t serial) const {
+  auto it = std::find_if(scaled_.begin(), scaled_.end(),
+                         [&](const ScaledEntry& e) { return e.serial == serial; });
+  if (it == scaled_.end()) return;
+  SDL_DestroyTexture(it->copy);
+  scaled_.erase(it);
+}
+
+SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
+                                 const std::shared_ptr<ScaledCopyBudget>& budget, RectI src, int w,
+                                 int h, std::int64_t frame, bool& made) const {
   made = false;
-  if (!native_ || w <= 0 || h <= 0) return nullptr;
-  ++uses_;
+  if (!native_ || !budget || w <= 0 || h <= 0) return nullptr;
+  if (budget_.lock() != budget) {
+    DropScaled();
+    budget_ = budget;
+  }
   auto matches = [&](const ScaledEntry& e) {
     return Same(e.src, src) && e.size.w == w && e.size.h == h;
   };
   for (ScaledEntry& e : scaled_)
     if (matches(e)) {
-      e.lastUse = uses_;
+      budget->Touch(e.serial, frame);
       return e.copy;
     }
   auto asked = std::find_if(asked_.begin(), asked_.end(), matches);
   if (asked == asked_.end()) {
-    if (asked_.size() >= kMaxCopies) asked_.erase(asked_.begin());
-    asked_.push_back({src, {w, h}, nullptr, static_cast<std::uint64_t>(frame)});
+    if (asked_.size() >= kMaxAsked) asked_.erase(asked_.begin());
+    asked_.push_back({src, {w, h}, nullptr, static_cast<std::uint64_t>(frame), 0});
     return nullptr;
   }
   // Asked again in the frame that first asked: the frame is being drawn twice; decide alike.
@@ -88,27 +107,19 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h
   // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
   // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
   const long source = static_cast<long>(src.w) * src.h;
-  if (pixels > kMaxCopyPixels || (source < 128L * 128 && pixels > 4 * source)) return nullptr;
-  // Room for the new copy: the least recently used ones go.
-  long total = pixels;
-  for (const ScaledEntry& e : scaled_) total += static_cast<long>(e.size.w) * e.size.h;
-  while (!scaled_.empty() && (scaled_.size() >= kMaxCopies || total > kMaxCopyPixels)) {
-    auto oldest = std::min_element(
-        scaled_.begin(), scaled_.end(),
-        [](const ScaledEntry& a, const ScaledEntry& b) { return a.lastUse < b.lastUse; });
-    total -= static_cast<long>(oldest->size.w) * oldest->size.h;
-    SDL_DestroyTexture(oldest->copy);
-    scaled_.erase(oldest);
-  }
+  if (source < 128L * 128 && pixels > 4 * source) return nullptr;
+  // Room is made before the copy, so what it costs is never held on top of the budget.
+  const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
+  if (serial == 0) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!copy) return nullptr;
-  // Scaled once exactly as a direct draw would scale it, alpha and all, then kept.
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-  if (SDL_SetRenderTarget(renderer, copy) != 0) {
-    SDL_DestroyTexture(copy);
+  SDL_Texture* previous = copy ? SDL_GetRenderTarget(renderer) : nullptr;
+  if (!copy || SDL_SetRenderTarget(renderer, copy) != 0) {
+    if (copy) SDL_DestroyTexture(copy);
+    budget->Forget(serial);
     return nullptr;
   }
+  // Scaled once exactly as a direct draw would scale it, alpha and all, then kept.
   made = true;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
@@ -119,7 +130,7 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h
   SDL_RenderCopy(renderer, native_, &from, nullptr);
   SDL_SetRenderTarget(renderer, previous);
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({src, {w, h}, copy, uses_});
+  scaled_.push_back({src, {w, h}, copy, 0, serial});
   return copy;
 }
 

@@ -12,6 +12,8 @@ struct SDL_Renderer;
 
 namespace Engine {
 
+class ScaledCopyBudget;
+
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `opaqueBlocks`: one flag per 16 x 16 block, row by row, set where every pixel is opaque
@@ -39,18 +41,22 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // a piece of UI art drawn at one size frame after frame is scaled once and then copied, which
   // is several times cheaper. Null until a size is asked for in two frames (`frame` counts them;
   // a pinch in progress keeps scaling directly, and a frame drawn twice decides the same both
-  // times), when the copies would take too much memory, or when the renderer cannot make one.
+  // times), when the copy would not fit in `budget` (shared by the renderer's textures), or
+  // when the renderer cannot make one.
   // `made` is set when a copy was made now (the render target was switched and back).
-  SDL_Texture* ScaledCopy(SDL_Renderer* renderer, RectI src, int w, int h, std::int64_t frame,
-                          bool& made) const;
+  SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
+                          RectI src, int w, int h, std::int64_t frame, bool& made) const;
   int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
+  // The budget takes a copy back to make room for another.
+  void DropScaledCopy(std::uint64_t serial) const;
 
  private:
   struct ScaledEntry {
     RectI src;
     SizeI size;
     SDL_Texture* copy;
-    std::uint64_t lastUse;
+    std::uint64_t lastUse;  // the frame that asked, for a size asked for once
+    std::uint64_t serial;   // in the budget
   };
   void DropScaled() const;
   SDL_Texture* native_;
@@ -61,7 +67,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // A cache, not part of what the texture shows.
   mutable std::vector<ScaledEntry> scaled_;
   mutable std::vector<ScaledEntry> asked_;  // sizes asked for once (copy is null)
-  mutable std::uint64_t uses_ = 0;
+  mutable std::weak_ptr<ScaledCopyBudget> budget_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
