@@ -275,10 +275,12 @@ TEST_F(ManagerTest, AnAddDuringALoadsFadeOutKeepsItsOwnData) {
   StartOn("A");
   Manager::Load("B", 5);
   Steps(2);
-  Manager::Add("P", 3);
+  Manager::Add("P", 3, [&] { journal->push_back("P shown cb"); });
   StepUntil("B:OnShown");
+  StepUntil("P shown cb");
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "P:OnActive:3"), 1) << "P got its data";
   EXPECT_EQ(std::count(journal->begin(), journal->end(), "B:OnActive:5"), 1) << "B got its data";
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "P shown cb"), 1) << "P kept its onShown";
 }
 
 TEST_F(ManagerTest, ALoadBetweenTheFadeOutAndTheSceneLoadIsCarriedOutAfterwards) {

@@ -101,7 +101,8 @@ TEST_F(DeviceAudioTest, EveryPackagedSoundDecodes) {
 TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlays) {
   const std::string real =
       ReadAll(std::string(DT_BUILD_BIN_DIR).append("/Resources/Sounds/Sfx/OBJ_FIND_2.ogg"));
-  if (real.size() < 2000) GTEST_SKIP() << "the generated sounds are not built";
+  ASSERT_GT(real.size(), 2000u) << "the packaged sound is missing or too short to cut";
+  // Cut inside the stream, and inside the headers that every decoder needs first.
   for (std::size_t keep : {real.size() / 2, std::size_t{200}, std::size_t{60}}) {
     SCOPED_TRACE(keep);
     const std::string path = "Sounds/Sfx/cut_" + std::to_string(keep);
@@ -117,6 +118,7 @@ TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlay
     // Either the part that survived plays, or the clip is reported, once.
     const AudioClipPtr clip = audio.LoadClip(path);
     EXPECT_EQ(decodeWarnings, clip ? 0 : 1);
+    if (keep <= 200) EXPECT_FALSE(clip) << "no sound survives without its headers";
   }
 }
 
