@@ -29,6 +29,8 @@ struct Graphics::Impl {
   bool headless = false;
   // A software renderer's scaled copies (null for one that scales on the GPU).
   std::shared_ptr<ScaledCopyBudget> scaledCopies;
+  // What the renderer draws into, so textures can be made in it.
+  Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   std::optional<PaintRecord> lastFrame;  // headless: what the frame surface shows
   SizeI size{540, 960};
   float density = 1;
@@ -188,6 +190,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
   if (options.headless) {
     impl_->frame.reset(SDL_CreateRGBSurfaceWithFormat(0, options.size.w, options.size.h, 32,
                                                       SDL_PIXELFORMAT_ARGB8888));
+    impl_->frameFormat = SDL_PIXELFORMAT_ARGB8888;
     if (impl_->frame) impl_->renderer = SDL_CreateSoftwareRenderer(impl_->frame.get());
     if (!impl_->renderer) {
       Log::Error("Cannot create the offscreen renderer: {}", SDL_GetError());
@@ -286,7 +289,7 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     Log::Error("Cannot create a texture before the graphics are open");
     return nullptr;
   }
-  SDL_Texture* native = UploadToSoftwareTexture(impl_->renderer, surface);
+  SDL_Texture* native = UploadToSoftwareTexture(impl_->renderer, surface, impl_->frameFormat);
   if (!native) native = SDL_CreateTextureFromSurface(impl_->renderer, surface);
   if (!native) {
     Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());

@@ -11,12 +11,23 @@ bool PaletteHasAlpha(const SDL_Palette* palette) {
   return false;
 }
 
-// The surface's own format where the renderer has it, else the first of the renderer's formats
-// with alpha exactly when the surface has some, as SDL chooses; zero when none fits.
-Uint32 TextureFormatFor(const SDL_RendererInfo& info, const SDL_Surface& surface) {
+bool Supports(const SDL_RendererInfo& info, Uint32 format) {
   for (Uint32 i = 0; i < info.num_texture_formats; ++i)
-    if (info.texture_formats[i] == surface.format->format) return surface.format->format;
+    if (info.texture_formats[i] == format) return true;
+  return false;
+}
+
+// The frame's format where it holds what the surface needs; else the surface's own format where
+// the renderer has it, else the first of the renderer's formats with alpha exactly when the
+// surface has some, as SDL chooses; zero when none fits.
+Uint32 TextureFormatFor(const SDL_RendererInfo& info, const SDL_Surface& surface,
+                        Uint32 frameFormat) {
   const bool needAlpha = surface.format->Amask != 0 || PaletteHasAlpha(surface.format->palette);
+  if (Supports(info, frameFormat) && (SDL_ISPIXELFORMAT_ALPHA(frameFormat) || !needAlpha))
+    return frameFormat;
+  if (frameFormat == SDL_PIXELFORMAT_RGB888 && Supports(info, SDL_PIXELFORMAT_ARGB8888))
+    return SDL_PIXELFORMAT_ARGB8888;
+  if (Supports(info, surface.format->format)) return surface.format->format;
   for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
     const Uint32 format = info.texture_formats[i];
     if (!SDL_ISPIXELFORMAT_FOURCC(format) && SDL_ISPIXELFORMAT_ALPHA(format) == needAlpha)
@@ -27,13 +38,13 @@ Uint32 TextureFormatFor(const SDL_RendererInfo& info, const SDL_Surface& surface
 
 }  // namespace
 
-SDL_Texture* UploadToSoftwareTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+SDL_Texture* UploadToSoftwareTexture(SDL_Renderer* renderer, SDL_Surface* surface,
+                                     Uint32 frameFormat) {
   SDL_RendererInfo info{};
   if (!renderer || !surface || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      !(info.flags & SDL_RENDERER_SOFTWARE) || SDL_HasColorKey(surface) ||
-      !SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+      !(info.flags & SDL_RENDERER_SOFTWARE) || SDL_HasColorKey(surface))
     return nullptr;
-  const Uint32 format = TextureFormatFor(info, *surface);
+  const Uint32 format = TextureFormatFor(info, *surface, frameFormat);
   if (format == 0 || format == surface->format->format) return nullptr;
   // A software renderer's streaming texture is its surface: locking hands out its own pixels.
   SDL_Texture* texture =

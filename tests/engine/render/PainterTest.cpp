@@ -153,7 +153,9 @@ TEST_F(PainterTest, TexturesAreBlendedByTheirAlphaAndTint) {
 
 // Pictures come as palette pages, art in other layouts; the software renderer's textures are
 // made from them directly.
-TEST_F(PainterTest, ASurfaceOfAnotherFormatBecomesTheTextureSdlWouldMake) {
+// A software renderer's textures are made in the frame's own format, so no draw converts
+// pixels and a scaled draw scales straight into the frame; they show what SDL's own would.
+TEST_F(PainterTest, ASurfaceOfAnotherFormatBecomesATextureOfTheFramesFormat) {
   struct Case {
     const char* name;
     Uint32 format;
@@ -161,7 +163,9 @@ TEST_F(PainterTest, ASurfaceOfAnotherFormatBecomesTheTextureSdlWouldMake) {
   };
   const Case cases[] = {{"opaque palette", SDL_PIXELFORMAT_INDEX8, 255},
                         {"palette with alpha", SDL_PIXELFORMAT_INDEX8, 128},
-                        {"32-bit, other order", SDL_PIXELFORMAT_ABGR8888, 128}};
+                        {"32-bit, other order", SDL_PIXELFORMAT_ABGR8888, 128},
+                        {"32-bit, opaque, other order", SDL_PIXELFORMAT_ABGR8888, 255},
+                        {"24-bit", SDL_PIXELFORMAT_RGB24, 255}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 20, 10, 32, c.format));
@@ -179,20 +183,35 @@ TEST_F(PainterTest, ASurfaceOfAnotherFormatBecomesTheTextureSdlWouldMake) {
     TexturePtr made = graphics.CreateTexture(surface.get());
     SDL_Texture* sdl = SDL_CreateTextureFromSurface(graphics.NativeRenderer(), surface.get());
     ASSERT_TRUE(made && sdl);
-    Uint32 madeFormat = 0, sdlFormat = 0;
+    Uint32 madeFormat = 0;
     SDL_QueryTexture(made->Native(), &madeFormat, nullptr, nullptr, nullptr);
-    SDL_QueryTexture(sdl, &sdlFormat, nullptr, nullptr, nullptr);
-    EXPECT_STREQ(SDL_GetPixelFormatName(madeFormat), SDL_GetPixelFormatName(sdlFormat));
+    EXPECT_STREQ(SDL_GetPixelFormatName(madeFormat),
+                 SDL_GetPixelFormatName(graphics.FrameSurface()->format->format));
     EXPECT_EQ(made->Opaque(), c.alpha == 255);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    painter.FillRect(kWhole, {0, 0, 0, 1});
-    painter.DrawTexture(*made, {0, 0, 20, 10}, {0, 0, 20, 10}, {1, 1, 1, 1});
-    SDL_Rect right{100, 0, 20, 10};
-    SDL_RenderCopy(graphics.NativeRenderer(), sdl, nullptr, &right);
-    for (int y = 0; y < 10; ++y)
-      for (int x = 0; x < 20; ++x) ASSERT_EQ(At(x, y), At(100 + x, y)) << x << "," << y;
-    EXPECT_EQ(At(0, 0), (Rgba{250, 10, 10, 255}));
-    EXPECT_NEAR(At(1, 0).g, 250 * c.alpha / 255, 2);
+    // The colour a screen shows: SDL's blitters for two formats may leave the frame's own alpha
+    // a step apart.
+    auto Shown = [&](int x, int y) {
+      Rgba shown = At(x, y);
+      shown.a = 255;
+      return shown;
+    };
+    // At its own size and scaled up, over black.
+    for (const SDL_Rect to : {SDL_Rect{0, 0, 20, 10}, SDL_Rect{0, 20, 60, 30}}) {
+      painter.FillRect(kWhole, {0, 0, 0, 1});
+      painter.DrawTexture(*made, {0, 0, 20, 10},
+                          {float(to.x), float(to.y), float(to.w), float(to.h)}, {1, 1, 1, 1});
+      SDL_Rect right{100 + to.x, to.y, to.w, to.h};
+      SDL_RenderCopy(graphics.NativeRenderer(), sdl, nullptr, &right);
+      for (int y = to.y; y < to.y + to.h; ++y)
+        for (int x = 0; x < to.w; ++x)
+          ASSERT_EQ(Shown(x, y), Shown(100 + x, y))
+              << x << "," << y << " of " << to.w << "x" << to.h;
+      if (to.w == 20) {
+        EXPECT_EQ(At(0, 0), (Rgba{250, 10, 10, 255}));
+        EXPECT_NEAR(At(1, 0).g, 250 * c.alpha / 255, 2);
+      }
+    }
     SDL_DestroyTexture(sdl);
   }
 }
