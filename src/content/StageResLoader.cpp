@@ -64,6 +64,13 @@ PictureDataPtr StageResLoader::LoadStagePictureData(const StageData& stageData) 
       source = resPath;
     }
   }
+  if (text.empty() && !source.empty()) {
+    // An empty file is damage, not a stage still to be made: it would play with nothing to find.
+    Engine::Log::Error(
+        "Picture data '{}' is damaged (the file is empty); stage {}_{} is unavailable", source,
+        stageData.story_id, stageData.order_in_story);
+    return nullptr;
+  }
   if (!text.empty()) {
     std::string error;
     PictureDataPtr data = PictureDataFromJson(text, error);

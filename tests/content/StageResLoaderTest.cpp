@@ -55,11 +55,19 @@ TEST_F(StageResLoaderTest, ThePackagedTextWinsOverALooseFile) {
 
 TEST_F(StageResLoaderTest, DamagedPictureDataMakesTheStageUnavailableWithAReport) {
   WriteStoryAtlas();
-  WriteFile(Res("StageData/lake_Data.json"), R"({"hiddenObjects":[{"x":)");
-  EXPECT_EQ(StageResLoader::LoadStagePictureData(Stage("lake")), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "Picture data 'StageData/lake_Data' is damaged (not valid JSON); stage "
-                           "3_2 is unavailable"));
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {{R"({"hiddenObjects":[{"x":)", "not valid JSON"}, {"", "the file is empty"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    log.Clear();
+    WriteFile(Res("StageData/lake_Data.json"), c.text);
+    EXPECT_EQ(StageResLoader::LoadStagePictureData(Stage("lake")), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Picture data 'StageData/lake_Data' is "
+                                                          "damaged (") +
+                                                  c.reason + "); stage 3_2 is unavailable"));
+  }
 }
 
 TEST_F(StageResLoaderTest, APictureNameThatIsNotPlainNeverReachesAPath) {
