@@ -137,9 +137,9 @@ bool GameApp::Start() {
   graphics.headless = options_.headless;
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
-  // Every screen draws with the UI art: its page decodes while the rest of the game starts.
+  // Every screen draws with the UI art: its pages decode while the rest of the game starts.
   if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(MenuKit::kUiAtlas))
-    ui->DecodePagesInBackground();
+    ui->KeepResident();
   // Layout sizes targets from the density; a headless run can stand for a given device.
   if (options_.dpi > 0)
     Ovix::Utils::DeviceMetrics::SetProvider(

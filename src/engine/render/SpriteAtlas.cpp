@@ -41,6 +41,7 @@ struct Page {
   std::string file;      // as written in the index
   std::string resource;  // resource path without extension
   std::weak_ptr<Texture> texture;
+  TexturePtr held;  // a resident atlas keeps its pages' textures for the session
   // Pixels decoded for one sprite and kept for another that will need them soon (a picture
   // and its patched copy share a page): each page is then decoded once per visit.
   SurfacePtr kept;
@@ -146,6 +147,7 @@ struct SpriteAtlas::Impl {
   std::map<std::string, SpriteEntry> sprites;
   int decodes = 0;
   int startedDecodes = 0;  // pages whose early decode may not have been taken yet
+  bool resident = false;   // every screen draws with it (see KeepResident)
 
   // Whether making `sprite` would read the pixels of page `index`.
   bool ReadsPixels(const SpriteEntry& sprite, int index) const {
@@ -242,14 +244,16 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
-void SpriteAtlas::DecodePagesInBackground() {
+void SpriteAtlas::KeepResident() {
+  impl_->resident = true;
   for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index)
     if (impl_->pages[static_cast<std::size_t>(index)].texture.expired())
       impl_->StartDecode(graphics_.GetResources(), index);
 }
 
 void SpriteAtlas::DropUntakenDecodes() {
-  if (impl_->startedDecodes == 0) return;
+  // A resident atlas's pages are all wanted, by this screen or the next.
+  if (impl_->resident || impl_->startedDecodes == 0) return;
   impl_->startedDecodes = 0;
   for (Page& page : impl_->pages) {
     if (page.pending.Finished())
@@ -337,6 +341,7 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
         return fail("page '" + base.file + "' could not become a texture");
       }
       base.texture = texture;
+      if (impl_->resident) base.held = texture;
       keepIfWanted(entry.page, std::move(surface));
     }
     if (rect.x + rect.w > texture->Width() || rect.y + rect.h > texture->Height())

@@ -22,9 +22,11 @@ class SpriteAtlas {
   // Null (with a warning) when the atlas has no sprite of that name or its page is damaged.
   SpritePtr GetSprite(const std::string& name);
   bool HasSprite(const std::string& name) const;
-  // Starts decoding every page beside the main thread, for an atlas the next screens will need
-  // (where the platform allows; else each page decodes when first used, as without this).
-  void DecodePagesInBackground();
+  // For an atlas every screen draws with (the UI art): its pages start decoding beside the main
+  // thread now (where the platform allows; else each decodes when first used) and wait until
+  // first used, and the textures made from them stay for the session, so no screen change
+  // decodes a page again.
+  void KeepResident();
   // Starts decoding the pages sprite `name` is made from, for a sprite that will be asked for
   // soon (nothing for an unknown name or a sprite already made).
   void DecodeInBackground(const std::string& name);

@@ -242,7 +242,7 @@ TEST_F(SpriteAtlasTest, DamagedOrMissingPagesGiveNullSpritesOnce) {
     SpriteAtlas* atlas = graphics.LoadAtlas(path);
     ASSERT_NE(atlas, nullptr);
     LogCapture log;
-    if (early) atlas->DecodePagesInBackground();
+    if (early) atlas->KeepResident();
     EXPECT_EQ(atlas->GetSprite("patched"), nullptr);  // its patch page is damaged
     EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);   // its page is missing
     EXPECT_NE(atlas->GetSprite("red"), nullptr);      // the good page still serves
@@ -284,7 +284,7 @@ TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) 
     SpriteAtlas* atlas = graphics.LoadAtlas(path);
     ASSERT_NE(atlas, nullptr);
     if (all)
-      atlas->DecodePagesInBackground();
+      atlas->KeepResident();
     else
       atlas->DecodeInBackground("patched");
     atlas->DecodeInBackground("no such sprite");  // nothing to start
@@ -302,6 +302,30 @@ TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) 
     EXPECT_EQ(Pixel(5, 5), kRed);
     ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
     EXPECT_EQ(atlas->DecodeCount(), 3);
+  }
+}
+
+// The UI art is drawn by every screen: a page it has made stays, so a screen that follows one
+// which let all its sprites go does not decode the page again. Other atlases give the memory
+// back and decode again.
+TEST_F(SpriteAtlasTest, AResidentAtlasKeepsItsPagesAcrossScreens) {
+  constexpr const char* kOnePage = R"({"format":"doubletake-atlas","version":1,
+      "pages":["Pictures_2.png"],"sprites":{"yellow":{"page":0,"rect":[0,0,16,16]}}})";
+  Put("atlases/Resident.atlas", kOnePage);
+  Put("atlases/Plain.atlas", kOnePage);
+  for (const auto& [path, resident] :
+       {std::pair{"atlases/Resident", true}, std::pair{"atlases/Plain", false}}) {
+    SCOPED_TRACE(path);
+    SpriteAtlas* atlas = graphics.LoadAtlas(path);
+    ASSERT_NE(atlas, nullptr);
+    if (resident) atlas->KeepResident();
+    ASSERT_NE(atlas->GetSprite("yellow"), nullptr);  // shown by one screen, then let go
+    Steps(3);
+    SpritePtr yellow = atlas->GetSprite("yellow");  // the next screen
+    ASSERT_NE(yellow, nullptr);
+    Show(*yellow);
+    EXPECT_EQ(Pixel(5, 5), kYellow);
+    EXPECT_EQ(atlas->DecodeCount(), resident ? 1 : 2);
   }
 }
 
