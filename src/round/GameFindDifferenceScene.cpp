@@ -77,9 +77,11 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
       &controller);
   RectTransform& level = Child(barObject, "LevelName", {0, 0}, {0.36f, 1}, {164, 10}, {0, -10});
   Text& levelText = AddText(level, "Level", 52, kInk, TextAnchor::MiddleLeft);
+  // One line on every screen: a narrow bar shrinks it rather than breaking "Level 12" in two.
+  levelText.wrap = false;
   levelText.bestFit = true;
   levelText.maxSize = 52;
-  levelText.minSize = 30;
+  levelText.minSize = 24;
   controller.stageNameText = &levelText;
 
   RectTransform& timerBox = Box(barObject, "TimerBox", {250, 104});

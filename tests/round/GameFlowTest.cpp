@@ -11,6 +11,7 @@
 #include "menus/VibrateSettingToggle.h"
 #include "menus/home/HomeController.h"
 #include "round/DragGuide.h"
+#include "screenstack/DeviceMetrics.h"
 #include "screenstack/SceneDefaultAnimation.h"
 
 using QuarvFindDifference::Gameplay::GameState;
@@ -321,6 +322,27 @@ TEST(WinTimeText, ShowsMinutesAndSecondsWithoutLeadingZeros) {
     EXPECT_EQ(WinController::FormatTimeLeft(c.timeLeft), c.shown) << c.timeLeft;
   }
   EXPECT_EQ(WinController::FormatScore(5, 7), "5/7");
+}
+
+// The stage's name never breaks in two, even in the narrow bar of a small, dense phone.
+TEST_F(GameScreenTest, TheLevelNameStaysOnOneLineOnEveryShape) {
+  struct Case {
+    int w, h;
+    float dpi;
+  };
+  for (const Case c : {Case{720, 1280, 320}, Case{1080, 1920, 420}, Case{1920, 1080, 160}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.dpi << " dpi");
+    Fresh();
+    Play(5, 90, {}, c.w, c.h);
+    if (HasFatalFailure()) return;
+    Ovix::Utils::DeviceMetrics::SetProvider(
+        std::make_unique<Ovix::Utils::DesktopDeviceMetrics>(t->world, c.dpi / 160));
+    controller->stageNameText->SetText("Level 58");
+    t->Frames(2);
+    const Engine::TextLayoutResult& laid = controller->stageNameText->Layout();
+    EXPECT_EQ(laid.lines.size(), 1u);
+    EXPECT_TRUE(laid.fits);
+  }
 }
 
 class ContinueRuleTest : public GameScreenTest {};
