@@ -76,13 +76,13 @@ void BuildWinScene(Scene& scene) {
 
   Ref<WinController> self = &controller;
   AddButton(
-      card, "HomeButton", "ButtonRound_Blue", {180, 180}, {-330, -440}, "", "Home",
+      card, "HomeButton", "ButtonRound_Blue", {190, 190}, {-330, -440}, "", "Home",
       [self] {
         if (self) self->OnHomeBtn();
       },
       &controller);
   AddButton(
-      card, "ContinueButton", "Button_Green", {560, 180}, {110, -440}, "Continue", "Play",
+      card, "ContinueButton", "Button_Green", {560, 190}, {110, -440}, "Continue", "Play",
       [self] {
         if (self) self->OnContinueButton();
       },
@@ -111,7 +111,7 @@ void BuildLoseScene(Scene& scene) {
       },
       &controller);
   AddButton(
-      card, "RetryButton", "Button_Blue", {700, 150}, {0, -380}, "Retry", "Retry",
+      card, "RetryButton", "Button_Blue", {700, 170}, {0, -385}, "Retry", "Retry",
       [self] {
         if (self) self->OnRetryButton();
       },
