@@ -68,16 +68,16 @@ struct Graphics::Impl {
 
 namespace {
 
-// What scaled copies may hold. Pieces: a quarter of the screen keeps what an animation
-// redraws frame after frame (the HUD under a flying star, a pulsing button); the rest of the
-// UI is drawn once into the retained frame and needs none. Pictures: both copies zoomed in
-// far enough to be dragged about smoothly.
-long PieceCopyPixels(SizeI screen) {
-  return static_cast<long>(screen.w) * screen.h / 4;
+// What scaled copies may hold. Pieces: a frame drawn whole scales every piece of UI art again
+// each frame, so a quarter of the screen of copies halves its cost; a retained frame redraws
+// only what changed (a flying star, the timer), for which a thirty-second is plenty, and the
+// memory is worth more. Pictures: both copies zoomed in far enough to be dragged smoothly.
+long PieceCopyPixels(SizeI screen, bool retainedFrame) {
+  return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
 constexpr long kPictureCopyPixels = 12'000'000;
 std::shared_ptr<ScaledCopyBudget> ScaledCopies(SizeI screen) {
-  return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen), kPictureCopyPixels);
+  return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen, false), kPictureCopyPixels);
 }
 
 template <typename T, typename Key>
@@ -424,7 +424,8 @@ void Graphics::Render() {
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
   if (impl_->scaledCopies)
-    impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size), kPictureCopyPixels);
+    impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size, impl_->headless && retainFrame),
+                                   kPictureCopyPixels);
   Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
   // Headless frames are recorded, so the next can be drawn only where it differs; with
   // retainFrame off this one is drawn whole (and recorded all the same).
