@@ -128,7 +128,12 @@ std::string StageResLoader::GetStageResFolder(std::int32_t storyId, std::int32_t
 }
 
 Engine::SpritePtr StageResLoader::LoadStageThumbnail(const std::string& pictureName) {
-  return SpriteFromAtlas("StageThumbnailAtlas", "Thumbnail_" + pictureName);
+  Engine::Graphics* graphics = LiveGraphics();
+  Engine::SpriteAtlas* atlas = graphics ? graphics->LoadAtlas("StageThumbnailAtlas") : nullptr;
+  if (!atlas) return nullptr;
+  // The map shows a few tiles of each page (a page holds sixteen stages of many themes).
+  atlas->CutSpritesOut();
+  return atlas->GetSprite("Thumbnail_" + pictureName);
 }
 
 Engine::SpritePtr StageResLoader::LoadStoryThumbnail(std::int32_t storyID) {

@@ -140,6 +140,25 @@ bool Inside(RectI r, const SDL_Surface& s) {
   return r.x >= 0 && r.y >= 0 && r.x + r.w <= s.w && r.y + r.h <= s.h;
 }
 
+// A texture of `rect` of `page` alone: the page's own pixels seen through a surface of that size
+// (palette, colour key and blending as the page's), uploaded as any surface is.
+TexturePtr CutOutOf(Graphics& graphics, SDL_Surface& page, RectI rect) {
+  const int bpp = page.format->BytesPerPixel;
+  auto* start = static_cast<Uint8*>(page.pixels) +
+                static_cast<std::ptrdiff_t>(rect.y) * page.pitch +
+                static_cast<std::ptrdiff_t>(rect.x) * bpp;
+  SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(
+      start, rect.w, rect.h, page.format->BitsPerPixel, page.pitch, page.format->format));
+  if (!view) return nullptr;
+  if (page.format->palette) SDL_SetSurfacePalette(view.get(), page.format->palette);
+  Uint32 key = 0;
+  if (SDL_GetColorKey(&page, &key) == 0) SDL_SetColorKey(view.get(), SDL_TRUE, key);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(&page, &blend);
+  SDL_SetSurfaceBlendMode(view.get(), blend);
+  return graphics.CreateTexture(view.get());
+}
+
 }  // namespace
 
 struct SpriteAtlas::Impl {
@@ -148,6 +167,7 @@ struct SpriteAtlas::Impl {
   int decodes = 0;
   int startedDecodes = 0;  // pages whose early decode may not have been taken yet
   bool resident = false;   // every screen draws with it (see KeepResident)
+  bool cutOut = false;     // each sprite its own texture (see CutSpritesOut)
 
   // Whether making `sprite` would read the pixels of page `index`.
   bool ReadsPixels(const SpriteEntry& sprite, int index) const {
@@ -251,7 +271,14 @@ void SpriteAtlas::KeepResident() {
       impl_->StartDecode(graphics_.GetResources(), index);
 }
 
+void SpriteAtlas::CutSpritesOut() {
+  impl_->cutOut = true;
+}
+
 void SpriteAtlas::DropUntakenDecodes() {
+  // The sprites a screen shows are all asked for while it is built, in one frame.
+  if (impl_->cutOut)
+    for (Page& page : impl_->pages) page.kept.reset();
   // A resident atlas's pages are all wanted, by this screen or the next.
   if (impl_->resident || impl_->startedDecodes == 0) return;
   impl_->startedDecodes = 0;
@@ -330,7 +357,15 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
   Page& base = impl_->pages[static_cast<std::size_t>(entry.page)];
   TexturePtr texture;
   RectI rect = entry.rect;
-  if (entry.patches.empty()) {
+  if (entry.patches.empty() && impl_->cutOut) {
+    SurfacePtr page = decode(entry.page);
+    if (!page) return fail("page '" + base.file + "' could not be loaded");
+    if (!Inside(rect, *page)) return fail("its rect lies outside page '" + base.file + "'");
+    texture = CutOutOf(graphics_, *page, rect);
+    if (!texture) return fail("its piece of page '" + base.file + "' could not become a texture");
+    base.kept = std::move(page);  // for the other sprites this frame asks for
+    rect = {0, 0, entry.rect.w, entry.rect.h};
+  } else if (entry.patches.empty()) {
     texture = base.texture.lock();
     if (!texture) {
       SurfacePtr surface = decode(entry.page);

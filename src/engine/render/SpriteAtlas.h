@@ -27,11 +27,16 @@ class SpriteAtlas {
   // first used, and the textures made from them stay for the session, so no screen change
   // decodes a page again.
   void KeepResident();
+  // For an atlas whose screens show a few sprites of each page (stage thumbnails): each sprite
+  // becomes a texture of its own, cut from its page, and the page's pixels are let go when the
+  // frame is drawn, so a page is never held whole for the one sprite a screen shows.
+  void CutSpritesOut();
   // Starts decoding the pages sprite `name` is made from, for a sprite that will be asked for
   // soon (nothing for an unknown name or a sprite already made).
   void DecodeInBackground(const std::string& name);
-  // Lets go of early decodes that have finished without being taken (a page nothing on the
-  // screen used); a page asked for later decodes again.
+  // Once a frame: lets go of early decodes that have finished without being taken (a page
+  // nothing on the screen used), and of a cut-out atlas's pages; a page asked for later decodes
+  // again.
   void DropUntakenDecodes();
   std::vector<std::string> SpriteNames() const;
   const std::string& Path() const { return path_; }

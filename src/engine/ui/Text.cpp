@@ -226,6 +226,16 @@ void Text::Draw(const UiDrawContext& context) {
   const UiRect& r = context.node.frame.rect;
   const float scale = context.canvasScale;
   EnsureLayout(r.width * scale, r.height * scale, scale);
+  // Nothing of it can show (a tile scrolled far down its list): its lines are rasterised only
+  // once they may. Its own size around it allows for lines that overflow the rect.
+  const RectF bounds = ScreenBounds(context.node.frame);
+  const SizeI screen = context.painter.ScreenSize();
+  RectF visible{0, 0, static_cast<float>(screen.w), static_cast<float>(screen.h)};
+  if (const std::optional<RectF> clip = context.painter.CurrentClip())
+    visible = visible.Intersect(*clip);
+  const RectF reach{bounds.x - bounds.w, bounds.y - bounds.h, bounds.w * 3, bounds.h * 3};
+  const RectF shown = reach.Intersect(visible);
+  if (screen.w > 0 && screen.h > 0 && (shown.w <= 0 || shown.h <= 0)) return;
   EnsureTextures();
   const Affine2& toScreen = context.node.frame.toScreen;
   const float groupAlpha = context.node.alpha;
@@ -233,7 +243,6 @@ void Text::Draw(const UiDrawContext& context) {
   const float top = r.y + r.height;
   const float left = r.x - scrollX;
   if (clipToRect) {
-    const RectF bounds = ScreenBounds(context.node.frame);
     if (bounds.w <= 0 || bounds.h <= 0) return;
     context.painter.PushClip(bounds);
   }

@@ -15,9 +15,12 @@ using Mode = DailyStageSelectItem::LockMode;
 
 const char* LockModeName(Mode mode) {
   switch (mode) {
-    case Mode::Unlocked: return "unlocked";
-    case Mode::LockMissedDate: return "missed";
-    case Mode::LockFutureDate: break;
+    case Mode::Unlocked:
+      return "unlocked";
+    case Mode::LockMissedDate:
+      return "missed";
+    case Mode::LockFutureDate:
+      break;
   }
   return "future";
 }
@@ -44,13 +47,7 @@ void DailyStageSelectItem::Setup(StageDataPtr p_StageData) {
     if (Engine::GameObject* star = stars[i].Get())
       star->SetActive(static_cast<std::int32_t>(i) < save.starAcquired);
 
-  const Engine::SpritePtr picture =
-      QuarvFindDifference::Common::StageResLoader::LoadStageThumbnail(stageData->picture_name);
-  for (Engine::Image* image : {thumbnail.Get(), thumbnailLocked.Get()})
-    if (image) {
-      image->sprite = picture;
-      image->SetEnabled(picture != nullptr);
-    }
+  thumbnail_.Set(stageData->picture_name, {thumbnail.Get(), thumbnailLocked.Get()});
   isCompleted = save.isCompleted;
   if (Engine::Text* number = textStageNumber.Get()) number->SetText(fmt::format("Day {}", day));
   RefreshLook();

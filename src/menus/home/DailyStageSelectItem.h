@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/home/TileThumbnail.h"
 
 class DailyStageSelectItem : public Engine::Component {
  public:
@@ -50,9 +51,13 @@ class DailyStageSelectItem : public Engine::Component {
   std::int32_t StarsShown() const { return starsShown_; }
   bool IsToday() const { return isToday_; }
 
+ protected:
+  void LateUpdate() override { thumbnail_.Update(GetGameObject()); }
+
  private:
   void RefreshLook();
 
+  TileThumbnail thumbnail_;
   std::int32_t starsShown_ = 0;
   bool isToday_ = false;
 };

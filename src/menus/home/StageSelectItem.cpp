@@ -26,17 +26,9 @@ void StageSelectItem::Setup(StageDataPtr p_StageData, std::int32_t p_PlayerTotal
     if (Engine::GameObject* star = stars[i].Get())
       star->SetActive(static_cast<std::int32_t>(i) < save.starAcquired);
 
-  const Engine::SpritePtr picture =
-      QuarvFindDifference::Common::StageResLoader::LoadStageThumbnail(stageData->picture_name);
-  for (Engine::Image* image : {thumbnail.Get(), thumbnailLocked.Get()})
-    if (image) {
-      image->sprite = picture;
-      // No thumbnail: an empty frame rather than a white block.
-      image->SetEnabled(picture != nullptr);
-    }
+  thumbnail_.Set(stageData->picture_name, {thumbnail.Get(), thumbnailLocked.Get()});
   if (Engine::Image* open = thumbnail.Get()) open->GetGameObject().SetActive(isUnlocked);
-  if (Engine::Image* locked = thumbnailLocked.Get())
-    locked->GetGameObject().SetActive(!isUnlocked);
+  if (Engine::Image* locked = thumbnailLocked.Get()) locked->GetGameObject().SetActive(!isUnlocked);
 
   isCompleted = save.isCompleted;
   if (Engine::Text* number = textStageNumber.Get())
@@ -68,9 +60,9 @@ void StageSelectItem::OnClick() {
     onClick.Invoke(*this, stageData);
   } else {
     Ovix::View::Manager::Add(
-        "Popup", PopupData(PopupType::OK,
-                           fmt::format("You need {0} more star(s) to unlock this.",
-                                       stageData->star_require_to_unlock - playerTotalStar)));
+        "Popup",
+        PopupData(PopupType::OK, fmt::format("You need {0} more star(s) to unlock this.",
+                                             stageData->star_require_to_unlock - playerTotalStar)));
   }
   FirebaseManager::LogEvent("StageSelect_Stage_Click", "stage_id", std::to_string(stageID));
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/home/TileThumbnail.h"
 
 class StageSelectItem : public Engine::Component {
  public:
@@ -43,8 +44,12 @@ class StageSelectItem : public Engine::Component {
   // The stars lit at setup.
   std::int32_t StarsShown() const { return starsShown_; }
 
+ protected:
+  void LateUpdate() override { thumbnail_.Update(GetGameObject()); }
+
  private:
   void RefreshLook();
 
+  TileThumbnail thumbnail_;
   std::int32_t starsShown_ = 0;
 };
