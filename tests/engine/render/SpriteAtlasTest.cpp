@@ -329,6 +329,39 @@ TEST_F(SpriteAtlasTest, AResidentAtlasKeepsItsPagesAcrossScreens) {
   }
 }
 
+TEST_F(SpriteAtlasTest, ACutOutAtlasMakesEachSpriteItsOwnTextureAndLetsThePageGoAfterTheFrame) {
+  Put("atlases/Thumbs.atlas", kIndex);
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Thumbs");
+  ASSERT_NE(atlas, nullptr);
+  atlas->CutSpritesOut();
+  SpritePtr red = atlas->GetSprite("red");
+  SpritePtr green = atlas->GetSprite("green");  // the same frame: the page is decoded once
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(green, nullptr);
+  EXPECT_EQ(atlas->DecodeCount(), 1);
+  for (const auto& [sprite, colour] : {std::pair{green, kGreen}, std::pair{red, kRed}}) {
+    EXPECT_NE(sprite->texture, (sprite == red ? green : red)->texture);
+    EXPECT_EQ(sprite->rect, (RectI{0, 0, 32, 32}));
+    EXPECT_EQ(sprite->texture->Width(), 32);
+    EXPECT_EQ(sprite->texture->Height(), 32);
+    Show(*sprite);
+    EXPECT_EQ(Pixel(0, 0), colour);
+    EXPECT_EQ(Pixel(31, 31), colour);
+  }
+  EXPECT_EQ(red->pivot, (Vec2{0, 1}));  // the index's fields stay
+  EXPECT_EQ(red->border, (std::array<int, 4>{1, 2, 3, 4}));
+  // A patched picture of the same atlas is still composed whole.
+  SpritePtr patched = atlas->GetSprite("patched");
+  ASSERT_NE(patched, nullptr);
+  Show(*patched);
+  EXPECT_EQ(Pixel(4, 4), kBlue);
+  red.reset();
+  Steps(1);  // the frame is drawn: the page's pixels go
+  ASSERT_NE(atlas->GetSprite("red"), nullptr);
+  // Page 0 once for the three sprites of the first frame and again after it; page 1 once.
+  EXPECT_EQ(atlas->DecodeCount(), 3);
+}
+
 TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {
   SpritePtr sprite = graphics.LoadSprite("atlases/Pictures_1");
   ASSERT_NE(sprite, nullptr);

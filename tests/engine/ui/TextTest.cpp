@@ -92,6 +92,20 @@ TEST_F(TextTest, DrawsGlyphsInItsColourInsideItsBox) {
   EXPECT_TRUE(green);
 }
 
+TEST_F(TextTest, ATextOffTheDisplayIsRasterisedOnlyOnceItMayShow) {
+  Text& far = Label({100, 6000, 600, 100}, "Level 58");   // far down a list
+  Text& near = Label({100, -160, 600, 100}, "Level 57");  // its overflow may reach the display
+  far.fontSize = near.fontSize = 60;
+  Steps(3);
+  EXPECT_EQ(far.RasterisedCount(), 0);
+  EXPECT_EQ(near.RasterisedCount(), 1);
+  // Scrolled into view: drawn as any text.
+  far.GetGameObject().GetComponent<RectTransform>()->anchoredPosition = {100, -100};
+  Steps();
+  EXPECT_EQ(far.RasterisedCount(), 1);
+  EXPECT_TRUE(Inked({100, 100, 600, 100}));
+}
+
 TEST_F(TextTest, UnchangedTextIsNotRasterisedAgain) {
   Text& t = Label({0, 0, 600, 100}, "Hello <b>there</b>");
   Steps();
