@@ -1,6 +1,7 @@
 // Whole-process figures of the real game against bare SDL programs measured in the same run:
 // frame cost on the game screen at three screen sizes, process start to the first frame that
-// shows a stage, and peak resident memory over a session. Prints one ratio per figure.
+// shows a stage, and peak resident memory on one stage and over a first session (stage 1, the
+// home map, stage 2). Prints one ratio per figure.
 //   process_bench [--frames N] [--sizes 540x960,1080x1920,1440x2560]
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -199,6 +200,98 @@ void Memory(const std::string& size, int frames) {
       floorKb > 0 ? double(peak) / floorKb : 0.0, floorKb > 0 ? double(resident) / floorKb : 0.0);
 }
 
+// Steps until `screen` is on top with the shield down, closing any ad that lets itself close.
+bool Reach(Testing::GameProcess& game, const std::string& screen) {
+  for (int i = 0; i < 160; ++i) {
+    const json state = game.Send({{"cmd", "state"}});
+    const json screens = state.value("screens", json::array());
+    if (!screens.empty() && screens[0] == screen && state.value("shield", "") == "SHIELD_OFF")
+      return true;
+    const json ad = state.value("ads", json::object()).value("fullscreen", json());
+    if (ad.is_object() && ad.value("closable", false))
+      game.Send({{"cmd", "click"}, {"name", "AdCloseButton"}});
+    game.Send({{"cmd", "step"}, {"seconds", 0.25}});
+  }
+  return false;
+}
+void WinRound(Testing::GameProcess& game) {
+  const json round = game.Send({{"cmd", "state"}})["round"];
+  for (const json& d : round.value("differences", json::array())) {
+    const json at = game.Send(
+        {{"cmd", "world_to_screen"}, {"camera", "PictureCamera2"}, {"x", d["x"]}, {"y", d["y"]}});
+    game.Send({{"cmd", "tap"}, {"x", at["x"]}, {"y", at["y"]}});
+    game.Send({{"cmd", "step"}, {"frames", 30}});
+  }
+  game.Send({{"cmd", "step"}, {"seconds", 2}});
+}
+bool TapNamed(Testing::GameProcess& game, const std::string& within, const std::string& name) {
+  const json ui = game.Send({{"cmd", "ui"}});
+  const json elements = ui.value("elements", json::array());
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    const json& e = *it;
+    if (e.value("name", "") != name || !e.value("interactable", false) ||
+        e.value("path", "").find(within) == std::string::npos)
+      continue;
+    const json& r = e["rect"];
+    game.Send({{"cmd", "tap"},
+               {"x", r[0].get<double>() + r[2].get<double>() / 2},
+               {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+    return true;
+  }
+  return false;
+}
+bool OpenTile(Testing::GameProcess& game, int order) {
+  const json home = game.Send({{"cmd", "state"}}).value("home", json());
+  if (!home.is_object()) return false;
+  for (const json& tile : home.value("tiles", json::array()))
+    if (tile.value("order", 0) == order) {
+      const json& r = tile["rect"];
+      game.Send({{"cmd", "tap"},
+                 {"x", r[0].get<double>() + r[2].get<double>() / 2},
+                 {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+      return true;
+    }
+  return false;
+}
+
+// A player's first session, as the first start runs it: stage 1 with the policy over it, won;
+// home (the story map); stage 2 from its tile, won. Peak resident memory after each step.
+void SessionMemory(const std::string& size) {
+  Testing::GameProcess game({"--fixed-dt", "0.0166667", "--size", size});
+  std::string steps;
+  bool ok = Reach(game, "PolicyAgreement");
+  game.Send({{"cmd", "click"}, {"name", "AcceptButton"}});
+  ok = ok && Reach(game, "GameFindDifference");
+  steps += " stage 1 " + std::to_string(PeakKb(game.Pid()) / 1024);
+  WinRound(game);
+  ok = ok && Reach(game, "Win") && TapNamed(game, "Card", "HomeButton") && Reach(game, "Home");
+  steps += ", home " + std::to_string(PeakKb(game.Pid()) / 1024);
+  ok = ok && OpenTile(game, 2) && Reach(game, "GameFindDifference");
+  WinRound(game);
+  // The win pop-up, with the rating question over it after a second win.
+  game.Send({{"cmd", "step"}, {"seconds", 3}});
+  ok = ok && game.Send({{"cmd", "state"}})["round"].value("state", "") == "Win";
+  steps += ", stage 2 won " + std::to_string(PeakKb(game.Pid()) / 1024);
+  const long peak = PeakKb(game.Pid());
+  const long resident = StatusKb(game.Pid(), "VmRSS:");
+  game.Quit();
+  Pictures pics;  // the floor draws stage 1's pictures where the game did
+  {
+    Testing::GameProcess stage(GameArgs(size));
+    Settle(stage);
+    PictureRects(stage, pics);
+  }
+  const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
+  const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
+  if (!ok)
+    std::printf("session %s: did not get through (peaks so far:%s)\n", size.c_str(), steps.c_str());
+  std::printf(
+      "session %-9s game peak %6.1f MB (MB after%s; resident at the end %.1f)  bare SDL %6.1f "
+      "MB  ratio %.2f\n",
+      size.c_str(), peak / 1024.0, steps.c_str(), resident / 1024.0, floorKb / 1024.0,
+      floorKb > 0 ? double(peak) / floorKb : 0.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,5 +309,6 @@ int main(int argc, char** argv) {
   for (const std::string& size : sizes) FrameCost(size, frames);
   for (const std::string& size : sizes) StartUp(size);
   Memory("1080x1920", frames * 4);
+  SessionMemory("1080x1920");
   return 0;
 }
