@@ -224,6 +224,11 @@ void WinRound(Testing::GameProcess& game) {
   }
   game.Send({{"cmd", "step"}, {"seconds", 2}});
 }
+void TapCentre(Testing::GameProcess& game, const json& r) {
+  game.Send({{"cmd", "tap"},
+             {"x", r[0].get<double>() + r[2].get<double>() / 2},
+             {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+}
 bool TapNamed(Testing::GameProcess& game, const std::string& within, const std::string& name) {
   const json ui = game.Send({{"cmd", "ui"}});
   const json elements = ui.value("elements", json::array());
@@ -232,10 +237,7 @@ bool TapNamed(Testing::GameProcess& game, const std::string& within, const std::
     if (e.value("name", "") != name || !e.value("interactable", false) ||
         e.value("path", "").find(within) == std::string::npos)
       continue;
-    const json& r = e["rect"];
-    game.Send({{"cmd", "tap"},
-               {"x", r[0].get<double>() + r[2].get<double>() / 2},
-               {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+    TapCentre(game, e["rect"]);
     return true;
   }
   return false;
@@ -245,10 +247,7 @@ bool OpenTile(Testing::GameProcess& game, int order) {
   if (!home.is_object()) return false;
   for (const json& tile : home.value("tiles", json::array()))
     if (tile.value("order", 0) == order) {
-      const json& r = tile["rect"];
-      game.Send({{"cmd", "tap"},
-                 {"x", r[0].get<double>() + r[2].get<double>() / 2},
-                 {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+      TapCentre(game, tile["rect"]);
       return true;
     }
   return false;
