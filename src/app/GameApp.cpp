@@ -137,9 +137,12 @@ bool GameApp::Start() {
   graphics.headless = options_.headless;
   graphics.size = {options_.width, options_.height};
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
-  // Every screen draws with the UI art: its pages decode while the rest of the game starts.
-  if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(MenuKit::kUiAtlas))
-    ui->KeepResident();
+  // Every screen draws with the UI art: the pages the first screens draw from decode while the
+  // rest of the game starts.
+  if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(MenuKit::kUiAtlas)) {
+    ui->ShareBetweenScreens();
+    for (const std::string& set : UiArtSetsOfFirstScreens(options_.scene)) ui->DecodeEarly(set);
+  }
   // Layout sizes targets from the density; a headless run can stand for a given device.
   if (options_.dpi > 0)
     Ovix::Utils::DeviceMetrics::SetProvider(

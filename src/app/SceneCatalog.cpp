@@ -9,27 +9,34 @@
 #include "menus/LoadingController.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupScenes.h"
-#include "menus/SettingPopupController.h"
 #include "menus/RatePopupController.h"
 #include "menus/RatePopupScene.h"
+#include "menus/SettingPopupController.h"
 #include "menus/TutorialPopupController.h"
 #include "menus/TutorialPopupScene.h"
 #include "menus/boot/MainController.h"
 #include "menus/boot/MainScene.h"
 #include "menus/home/HomeController.h"
-#include "menus/home/StageSelectController.h"
 #include "menus/home/HomeScene.h"
+#include "menus/home/StageSelectController.h"
 #include "round/GameFindDifferenceController.h"
 #include "round/GameFindDifferenceScene.h"
-#include "round/StageMakerFindDifferenceController.h"
-#include "round/StageMakerScene.h"
 #include "round/LoseController.h"
 #include "round/ResultPopupScenes.h"
+#include "round/StageMakerFindDifferenceController.h"
+#include "round/StageMakerScene.h"
 #include "round/WinController.h"
 #include "screenstack/DemoScenes.h"
 #include "screenstack/Manager.h"
 
 namespace App {
+
+std::vector<std::string> UiArtSetsOfFirstScreens(const std::string& scene) {
+  // The boot screen leads to the game screen in a first run and to the home map after.
+  if (scene == MAIN_SCENE_NAME) return {"title", "round"};
+  if (scene == HOME_SCENE_NAME) return {"title", "round", "menus"};
+  return {"round"};
+}
 
 void RegisterScenes(Engine::World& world) {
   world.RegisterScene(MAIN_SCENE_NAME, BuildMainScene);
@@ -79,7 +86,8 @@ void StartFirstScene(Engine::World& world, const Options& options) {
     StageDataPtr row;
     if (DataService* service = GameDatabase::Service(); service && options.stage)
       row = service->GetStageData(*options.stage);
-    if (options.stage && !row) Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
+    if (options.stage && !row)
+      Engine::Log::Error("No stage with id {} in the catalogue", *options.stage);
     Ovix::View::Manager::Load(options.scene, row);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -80,6 +81,28 @@ TEST_F(UiArtTest, IndexNamesEveryPromisedSprite) {
   std::set<std::string> written;
   for (const auto& [name, sprite] : Atlas().sprites) written.insert(name);
   EXPECT_EQ(listed, written);
+}
+
+// A screen holds only the pages it draws from: the game screen none of the home map's.
+TEST_F(UiArtTest, EachPageHoldsTheSpritesOfOneSetOfScreens) {
+  ASSERT_TRUE(generated_);
+  ASSERT_TRUE(Atlas().index.contains("sets"));
+  std::map<int, std::string> setOfPage;
+  for (const auto& [set, pages] : Atlas().index["sets"].items())
+    for (const auto& page : pages)
+      EXPECT_TRUE(setOfPage.emplace(page.get<int>(), set).second) << "page " << page << " twice";
+  EXPECT_EQ(setOfPage.size(), Atlas().pages.size()) << "a page in no set";
+  const std::pair<const char*, const char*> expected[] = {
+      {"HintBulb", "round"},  {"FoundRing", "round"},
+      {"WrongMark", "round"}, {"Hand", "round"},
+      {"Gear", "round"},      {"Panel_Cream", "round"},
+      {"Play", "popups"},     {"Close", "popups"},
+      {"Title", "title"},     {"TileFrame_Locked", "menus"},
+      {"Padlock", "menus"},   {"Missed", "menus"}};
+  for (const auto& [name, set] : expected) {
+    ASSERT_TRUE(Atlas().sprites.count(name)) << name;
+    EXPECT_EQ(setOfPage[Atlas().sprites.at(name).page], set) << name;
+  }
 }
 
 TEST_F(UiArtTest, SpritesLieInsideTheirPagesAndDoNotOverlap) {

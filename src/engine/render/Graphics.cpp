@@ -419,8 +419,8 @@ Camera* Graphics::FindCamera(const std::string& objectName) const {
 
 void Graphics::Render() {
   if (!impl_->renderer) return;
-  // Pages decoded early that the frame just gone did not take are not held on to.
-  for (auto& [path, atlas] : impl_->atlases) atlas->DropUntakenDecodes();
+  // Pages the frame just gone did not need are not held on to.
+  for (auto& [path, atlas] : impl_->atlases) atlas->ReleaseUnused();
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
   if (impl_->scaledCopies)

@@ -41,13 +41,15 @@ struct Page {
   std::string file;      // as written in the index
   std::string resource;  // resource path without extension
   std::weak_ptr<Texture> texture;
-  TexturePtr held;  // a resident atlas keeps its pages' textures for the session
+  std::string set;  // the screens that draw from it ("" for none named)
+  TexturePtr held;  // a shared atlas keeps its pages' textures until a frame goes without them
   // Pixels decoded for one sprite and kept for another that will need them soon (a picture
   // and its patched copy share a page): each page is then decoded once per visit.
   SurfacePtr kept;
   // A decode started early, beside the main thread, for a sprite that will be asked for soon.
   ImageDecodeTask pending;
-  bool decoded = false;  // at least once
+  bool waitForUse = false;  // the early decode is for the first screen, however long it takes
+  bool decoded = false;     // at least once
   bool failed = false;
 };
 
@@ -166,7 +168,7 @@ struct SpriteAtlas::Impl {
   std::map<std::string, SpriteEntry> sprites;
   int decodes = 0;
   int startedDecodes = 0;  // pages whose early decode may not have been taken yet
-  bool resident = false;   // every screen draws with it (see KeepResident)
+  bool shared = false;     // every screen draws with it (see ShareBetweenScreens)
   bool cutOut = false;     // each sprite its own texture (see CutSpritesOut)
 
   // Whether making `sprite` would read the pixels of page `index`.
@@ -240,6 +242,17 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Graphics& graphics, const std::st
       p.resource = (folder / std::filesystem::path(p.file).replace_extension()).generic_string();
       impl->pages.push_back(std::move(p));
     }
+    if (index.contains("sets")) {
+      const json& sets = index["sets"];
+      if (!sets.is_object()) throw IndexError{"sets must be an object"};
+      for (const auto& [set, pages] : sets.items()) {
+        if (!pages.is_array()) throw IndexError{"set '" + set + "' must be an array of pages"};
+        for (const json& page : pages)
+          impl->pages[static_cast<std::size_t>(
+                          ReadPage(page, impl->pages.size(), "set '" + set + "' page"))]
+              .set = set;
+      }
+    }
     if (!index.contains("sprites") || !index["sprites"].is_object())
       throw IndexError{"sprites must be an object"};
     for (const auto& [name, value] : index["sprites"].items())
@@ -264,26 +277,39 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const {
   return names;
 }
 
-void SpriteAtlas::KeepResident() {
-  impl_->resident = true;
-  for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index)
-    if (impl_->pages[static_cast<std::size_t>(index)].texture.expired())
-      impl_->StartDecode(graphics_.GetResources(), index);
+void SpriteAtlas::ShareBetweenScreens() {
+  impl_->shared = true;
+}
+
+void SpriteAtlas::DecodeEarly(const std::string& set) {
+  bool any = false;
+  for (int index = 0; index < static_cast<int>(impl_->pages.size()); ++index) {
+    Page& page = impl_->pages[static_cast<std::size_t>(index)];
+    if (page.set != set) continue;
+    any = true;
+    if (!page.texture.expired()) continue;
+    impl_->StartDecode(graphics_.GetResources(), index);
+    page.waitForUse = page.pending.Started();
+  }
+  if (!any) Log::Warning("Atlas '{}' has no pages of set '{}'", path_, set);
 }
 
 void SpriteAtlas::CutSpritesOut() {
   impl_->cutOut = true;
 }
 
-void SpriteAtlas::DropUntakenDecodes() {
+void SpriteAtlas::ReleaseUnused() {
   // The sprites a screen shows are all asked for while it is built, in one frame.
   if (impl_->cutOut)
     for (Page& page : impl_->pages) page.kept.reset();
-  // A resident atlas's pages are all wanted, by this screen or the next.
-  if (impl_->resident || impl_->startedDecodes == 0) return;
+  // A screen is built in the frame the one before it closes, so what it draws from is held.
+  if (impl_->shared)
+    for (Page& page : impl_->pages)
+      if (page.held && page.held.use_count() == 1) page.held.reset();
+  if (impl_->startedDecodes == 0) return;
   impl_->startedDecodes = 0;
   for (Page& page : impl_->pages) {
-    if (page.pending.Finished())
+    if (page.pending.Finished() && !page.waitForUse)
       page.pending.Take();
     else if (page.pending.Started())
       ++impl_->startedDecodes;
@@ -329,6 +355,7 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     SurfacePtr surface;
     if (page.pending.Started()) {
       surface = page.pending.Take();
+      page.waitForUse = false;
     } else {
       impl_->StartCompanions(graphics_.GetResources(), entry, index);
       surface = DecodeImageAsIs(graphics_.GetResources(), page.resource);
@@ -376,7 +403,7 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
         return fail("page '" + base.file + "' could not become a texture");
       }
       base.texture = texture;
-      if (impl_->resident) base.held = texture;
+      if (impl_->shared) base.held = texture;
       keepIfWanted(entry.page, std::move(surface));
     }
     if (rect.x + rect.w > texture->Width() || rect.y + rect.h > texture->Height())

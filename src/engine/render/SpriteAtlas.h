@@ -22,11 +22,15 @@ class SpriteAtlas {
   // Null (with a warning) when the atlas has no sprite of that name or its page is damaged.
   SpritePtr GetSprite(const std::string& name);
   bool HasSprite(const std::string& name) const;
-  // For an atlas every screen draws with (the UI art): its pages start decoding beside the main
-  // thread now (where the platform allows; else each decodes when first used) and wait until
-  // first used, and the textures made from them stay for the session, so no screen change
-  // decodes a page again.
-  void KeepResident();
+  // For an atlas every screen draws with (the UI art), its pages packed by the screens that
+  // show them: a page stays up until a frame is drawn without a sprite made from it, so a
+  // screen built as the one before it closes finds it up, and a screen holds only the pages
+  // it draws from.
+  void ShareBetweenScreens();
+  // Starts decoding the pages of `set` ("" for the pages of no set: every page of an atlas
+  // without sets) beside the main thread now, where the platform allows (else each decodes when
+  // first used), for the first screen; they wait until first used.
+  void DecodeEarly(const std::string& set);
   // For an atlas whose screens show a few sprites of each page (stage thumbnails): each sprite
   // becomes a texture of its own, cut from its page, and the page's pixels are let go when the
   // frame is drawn, so a page is never held whole for the one sprite a screen shows.
@@ -35,9 +39,9 @@ class SpriteAtlas {
   // soon (nothing for an unknown name or a sprite already made).
   void DecodeInBackground(const std::string& name);
   // Once a frame: lets go of early decodes that have finished without being taken (a page
-  // nothing on the screen used), and of a cut-out atlas's pages; a page asked for later decodes
-  // again.
-  void DropUntakenDecodes();
+  // nothing on the screen used), of a cut-out atlas's pages, and of a shared atlas's pages no
+  // sprite uses; a page asked for later decodes again.
+  void ReleaseUnused();
   std::vector<std::string> SpriteNames() const;
   const std::string& Path() const { return path_; }
   // How many pages have been decoded so far.

@@ -210,6 +210,14 @@ TEST_F(SpriteAtlasTest, DamagedIndexesAreReportedAndGiveNoAtlas) {
        R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
            "sprites":{"s":{"page":0,"rect":[0,0,4,4],"patches":[{"page":0,"rect":[0,0,2,2]}]}}})",
        "needs a page, a rect and an at"},
+      {"set of a page that is not there",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],"sets":{"menus":[0,2]},
+           "sprites":{}})",
+       "set 'menus' page names page 2 of 1"},
+      {"set not a list",
+       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],"sets":{"menus":0},
+           "sprites":{}})",
+       "set 'menus' must be an array of pages"},
   };
   for (const Case& c : cases) {
     Put("atlases/Broken.atlas", c.text);
@@ -242,7 +250,10 @@ TEST_F(SpriteAtlasTest, DamagedOrMissingPagesGiveNullSpritesOnce) {
     SpriteAtlas* atlas = graphics.LoadAtlas(path);
     ASSERT_NE(atlas, nullptr);
     LogCapture log;
-    if (early) atlas->KeepResident();
+    if (early) {
+      atlas->ShareBetweenScreens();
+      atlas->DecodeEarly("");
+    }
     EXPECT_EQ(atlas->GetSprite("patched"), nullptr);  // its patch page is damaged
     EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);   // its page is missing
     EXPECT_NE(atlas->GetSprite("red"), nullptr);      // the good page still serves
@@ -283,9 +294,10 @@ TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) 
     SCOPED_TRACE(path);
     SpriteAtlas* atlas = graphics.LoadAtlas(path);
     ASSERT_NE(atlas, nullptr);
-    if (all)
-      atlas->KeepResident();
-    else
+    if (all) {
+      atlas->ShareBetweenScreens();
+      atlas->DecodeEarly("");
+    } else
       atlas->DecodeInBackground("patched");
     atlas->DecodeInBackground("no such sprite");  // nothing to start
     EXPECT_EQ(atlas->LoadedPageCount(), 0) << "nothing is counted until a sprite takes it";
@@ -305,28 +317,64 @@ TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) 
   }
 }
 
-// The UI art is drawn by every screen: a page it has made stays, so a screen that follows one
-// which let all its sprites go does not decode the page again. Other atlases give the memory
-// back and decode again.
-TEST_F(SpriteAtlasTest, AResidentAtlasKeepsItsPagesAcrossScreens) {
-  constexpr const char* kOnePage = R"({"format":"doubletake-atlas","version":1,
-      "pages":["Pictures_2.png"],"sprites":{"yellow":{"page":0,"rect":[0,0,16,16]}}})";
-  Put("atlases/Resident.atlas", kOnePage);
-  Put("atlases/Plain.atlas", kOnePage);
-  for (const auto& [path, resident] :
-       {std::pair{"atlases/Resident", true}, std::pair{"atlases/Plain", false}}) {
+// The UI art is drawn by every screen: a page stays for the screen built in the frame the one
+// before it closes, and goes with the first frame drawn without it. Other atlases give the
+// memory back at once and decode again.
+TEST_F(SpriteAtlasTest, ASharedAtlasKeepsAPageForTheNextScreenAndThenLetsItGo) {
+  constexpr const char* kTwoSets = R"({"format":"doubletake-atlas","version":1,
+      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
+      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})";
+  Put("atlases/Shared.atlas", kTwoSets);
+  Put("atlases/Plain.atlas", kTwoSets);
+  for (const auto& [path, shared] :
+       {std::pair{"atlases/Shared", true}, std::pair{"atlases/Plain", false}}) {
     SCOPED_TRACE(path);
     SpriteAtlas* atlas = graphics.LoadAtlas(path);
     ASSERT_NE(atlas, nullptr);
-    if (resident) atlas->KeepResident();
+    if (shared) atlas->ShareBetweenScreens();
     ASSERT_NE(atlas->GetSprite("yellow"), nullptr);  // shown by one screen, then let go
-    Steps(3);
-    SpritePtr yellow = atlas->GetSprite("yellow");  // the next screen
+    SpritePtr yellow = atlas->GetSprite("yellow");   // the next screen, built in that frame
     ASSERT_NE(yellow, nullptr);
+    EXPECT_EQ(atlas->DecodeCount(), shared ? 1 : 2);
+    Steps(3);  // in use all along: it stays
+    EXPECT_EQ(atlas->GetSprite("yellow"), yellow);
     Show(*yellow);
     EXPECT_EQ(Pixel(5, 5), kYellow);
-    EXPECT_EQ(atlas->DecodeCount(), resident ? 1 : 2);
+    yellow.reset();
+    Steps(1);  // a frame without it
+    ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
+    EXPECT_EQ(atlas->DecodeCount(), shared ? 2 : 3);
   }
+}
+
+// A set decoded early for the first screen serves it whenever that screen comes; a set the atlas
+// does not have is reported.
+TEST_F(SpriteAtlasTest, ASetDecodedEarlyServesTheFirstScreenAndAnUnknownSetIsReported) {
+  Put("atlases/Sets.atlas", R"({"format":"doubletake-atlas","version":1,
+      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
+      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})");
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Sets");
+  ASSERT_NE(atlas, nullptr);
+  atlas->ShareBetweenScreens();
+  atlas->DecodeEarly("round");
+  {
+    LogCapture log;
+    atlas->DecodeEarly("daily");
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Atlas 'atlases/Sets' has no pages of set 'daily'"));
+  }
+  Steps(3);
+  EXPECT_EQ(atlas->LoadedPageCount(), 0);
+  SpritePtr yellow = atlas->GetSprite("yellow");
+  ASSERT_NE(yellow, nullptr);
+  EXPECT_EQ(atlas->DecodeCount(), 1);
+  Show(*yellow);
+  EXPECT_EQ(Pixel(5, 5), kYellow);
+  SpritePtr blue = atlas->GetSprite("blue");
+  ASSERT_NE(blue, nullptr);
+  Show(*blue);
+  EXPECT_EQ(Pixel(5, 5), kBlue);
+  EXPECT_EQ(atlas->DecodeCount(), 2);
 }
 
 TEST_F(SpriteAtlasTest, ACutOutAtlasMakesEachSpriteItsOwnTextureAndLetsThePageGoAfterTheFrame) {

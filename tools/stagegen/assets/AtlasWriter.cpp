@@ -89,10 +89,19 @@ std::string AtlasWriter::AddUnique(std::string name, SurfacePtr image) {
   return name;
 }
 
+bool AtlasWriter::PutInSet(const std::string& name, const std::string& set) {
+  for (AtlasSprite& sprite : sprites_)
+    if (sprite.name == name) {
+      sprite.set = set;
+      return true;
+    }
+  return false;
+}
+
 std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
     std::vector<std::array<int, 2>>& pageSizes) const {
-  // Shelf packing, tallest first; ties broken by name so the layout never depends on order
-  // of insertion quirks.
+  // Shelf packing, a set at a time and tallest first; ties broken by name so the layout never
+  // depends on order of insertion quirks.
   std::vector<std::size_t> order(sprites_.size());
   std::iota(order.begin(), order.end(), 0);
   auto width = [&](std::size_t i) {
@@ -102,20 +111,24 @@ std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
     return cairo_image_surface_get_height(sprites_[i].image.get());
   };
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (sprites_[a].set != sprites_[b].set) return sprites_[a].set < sprites_[b].set;
     if (height(a) != height(b)) return height(a) > height(b);
     if (width(a) != width(b)) return width(a) > width(b);
     return sprites_[a].name < sprites_[b].name;
   });
   std::vector<Placement> placements(sprites_.size());
   int page = -1, x = 0, y = 0, shelf = 0;
+  const std::string* set = nullptr;
   for (std::size_t i : order) {
     const int w = width(i) + kPadding, h = height(i) + kPadding;
-    if (page >= 0 && x + w > maxPageSize_) {
+    const bool newSet = !set || *set != sprites_[i].set;
+    set = &sprites_[i].set;
+    if (!newSet && x + w > maxPageSize_) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    if (page < 0 || y + h > maxPageHeight_) {
+    if (newSet || y + h > maxPageHeight_) {
       ++page;
       pageSizes.push_back({0, 0});
       x = y = shelf = 0;
@@ -175,6 +188,18 @@ bool AtlasWriter::Write(const std::filesystem::path& atlasPath) {
     sprites[s.name] = std::move(entry);
   }
   index["sprites"] = std::move(sprites);
+  // Which pages hold each named set (sprites of no set are left out).
+  nlohmann::ordered_json sets = nlohmann::ordered_json::object();
+  for (std::size_t i : byName) {
+    const std::string& set = sprites_[i].set;
+    if (set.empty()) continue;
+    if (!sets.contains(set)) sets[set] = nlohmann::ordered_json::array();
+    nlohmann::ordered_json& pages = sets[set];
+    if (std::find(pages.begin(), pages.end(), placements[i].page) == pages.end())
+      pages.push_back(placements[i].page);
+  }
+  for (auto& [set, pages] : sets.items()) std::sort(pages.begin(), pages.end());
+  if (!sets.empty()) index["sets"] = std::move(sets);
   return WriteFileText(atlasPath.string() + ".atlas", index.dump(1) + "\n");
 }
 

@@ -16,6 +16,9 @@ struct AtlasSprite {
   SurfacePtr image;
   std::optional<std::array<int, 4>> border;  // nine-slice left, top, right, bottom
   double pivotX = 0.5, pivotY = 0.5;         // 0..1, origin bottom-left
+  // The screens that show it: sprites of different sets never share a page, so a screen holds
+  // only the pages of the sets it draws from.
+  std::string set;
 };
 
 class AtlasWriter {
@@ -30,6 +33,8 @@ class AtlasWriter {
   void Add(AtlasSprite sprite);
   // Adds the frame unless an identical image is already in; returns the name that holds it.
   std::string AddUnique(std::string name, SurfacePtr image);
+  // Puts an added sprite into `set` (see AtlasSprite::set); false for an unknown name.
+  bool PutInSet(const std::string& name, const std::string& set);
 
   // Writes `atlasPath`.atlas and `atlasPath`_<n>.png beside it. `atlasPath` has no extension.
   bool Write(const std::filesystem::path& atlasPath);
