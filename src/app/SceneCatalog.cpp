@@ -33,8 +33,8 @@ namespace App {
 
 std::vector<std::string> UiArtSetsOfFirstScreens(const std::string& scene) {
   // The boot screen leads to the game screen in a first run and to the home map after.
-  if (scene == MAIN_SCENE_NAME) return {"title", "round"};
-  if (scene == HOME_SCENE_NAME) return {"title", "round", "menus"};
+  if (scene == MAIN_SCENE_NAME) return {"title", "boot", "round"};
+  if (scene == HOME_SCENE_NAME) return {"title", "round", "menus", "shared"};
   return {"round"};
 }
 

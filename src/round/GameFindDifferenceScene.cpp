@@ -200,6 +200,10 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
 }  // namespace
 
 void BuildGameFindDifferenceScene(Scene& scene) {
+  // The screen before this one has gone: the UI art only it showed (the home map's) is let go
+  // before the pictures decode beside it.
+  if (SpriteAtlas* ui = Graphics::Of(scene.GetWorld()).LoadedAtlas(RoundTemplates::kUiAtlas))
+    ui->ReleaseUnusedOutside({"round"});
   // The stage's pictures decode while the screen is built (which waits for the UI art).
   if (const std::any* data = Ovix::View::Manager::RequestedData(scene.Name()))
     if (const auto* given = std::any_cast<GameFindDifferenceController::SceneData>(data);

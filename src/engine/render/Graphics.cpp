@@ -336,6 +336,11 @@ SpriteAtlas* Graphics::LoadAtlas(const std::string& path) {
   return impl_->atlases.emplace(path, std::move(atlas)).first->second.get();
 }
 
+SpriteAtlas* Graphics::LoadedAtlas(const std::string& path) const {
+  const auto it = impl_->atlases.find(path);
+  return it == impl_->atlases.end() ? nullptr : it->second.get();
+}
+
 void Graphics::UnloadAtlas(const std::string& path) {
   impl_->atlases.erase(path);
 }

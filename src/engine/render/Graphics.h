@@ -58,6 +58,8 @@ class Graphics final : public WorldService {
   TexturePtr LoadTexture(const std::string& path);
   SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
   SpriteAtlas* LoadAtlas(const std::string& path);
+  // The atlas if it has been loaded already, else null (nothing read, nothing reported).
+  SpriteAtlas* LoadedAtlas(const std::string& path) const;
   // Forgets a cached atlas, so the next LoadAtlas reads it again (a tool rewrote it). Sprites
   // already handed out keep their pages alive.
   void UnloadAtlas(const std::string& path);

@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -296,6 +297,14 @@ void SpriteAtlas::DecodeEarly(const std::string& set) {
 
 void SpriteAtlas::CutSpritesOut() {
   impl_->cutOut = true;
+}
+
+void SpriteAtlas::ReleaseUnusedOutside(const std::vector<std::string>& keep) {
+  if (!impl_->shared) return;
+  for (Page& page : impl_->pages)
+    if (page.held && page.held.use_count() == 1 &&
+        std::find(keep.begin(), keep.end(), page.set) == keep.end())
+      page.held.reset();
 }
 
 void SpriteAtlas::ReleaseUnused() {

@@ -31,6 +31,10 @@ class SpriteAtlas {
   // without sets) beside the main thread now, where the platform allows (else each decodes when
   // first used), for the first screen; they wait until first used.
   void DecodeEarly(const std::string& set);
+  // Lets go now, not at the end of the frame, of the shared pages no sprite uses but those of
+  // the sets in `keep`: for a screen that is about to decode large pictures and will draw from
+  // `keep`, so what only the screen before it showed is not held beside them.
+  void ReleaseUnusedOutside(const std::vector<std::string>& keep);
   // For an atlas whose screens show a few sprites of each page (stage thumbnails): each sprite
   // becomes a texture of its own, cut from its page, and the page's pixels are let go when the
   // frame is drawn, so a page is never held whole for the one sprite a screen shows.

@@ -347,6 +347,29 @@ TEST_F(SpriteAtlasTest, ASharedAtlasKeepsAPageForTheNextScreenAndThenLetsItGo) {
   }
 }
 
+// A screen about to decode large pictures lets go at once of what only the screen before it
+// showed, and keeps what it will draw from itself.
+TEST_F(SpriteAtlasTest, PagesOutsideTheSetsKeptGoAtOnceWhenNothingUsesThem) {
+  Put("atlases/Screens.atlas", R"({"format":"doubletake-atlas","version":1,
+      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
+      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})");
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Screens");
+  ASSERT_NE(atlas, nullptr);
+  atlas->ShareBetweenScreens();
+  SpritePtr blueInUse = atlas->GetSprite("blue");
+  ASSERT_NE(atlas->GetSprite("yellow"), nullptr);  // the screen before, gone
+  ASSERT_NE(blueInUse, nullptr);
+  atlas->ReleaseUnusedOutside({"round"});
+  ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
+  EXPECT_EQ(atlas->GetSprite("blue"), blueInUse) << "a page in use stays whatever its set";
+  EXPECT_EQ(atlas->DecodeCount(), 2);
+  blueInUse.reset();
+  atlas->ReleaseUnusedOutside({"round"});
+  ASSERT_NE(atlas->GetSprite("yellow"), nullptr);
+  ASSERT_NE(atlas->GetSprite("blue"), nullptr);
+  EXPECT_EQ(atlas->DecodeCount(), 3) << "only the unused menus page decoded again";
+}
+
 // A set decoded early for the first screen serves it whenever that screen comes; a set the atlas
 // does not have is reported.
 TEST_F(SpriteAtlasTest, ASetDecodedEarlyServesTheFirstScreenAndAnUnknownSetIsReported) {

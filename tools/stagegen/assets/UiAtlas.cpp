@@ -1,4 +1,4 @@
-#include <map>
+#include <vector>
 
 #include "AssetFiles.h"
 #include "AssetGenerators.h"
@@ -57,54 +57,59 @@ std::vector<std::string> UiSpriteNames() {
 
 namespace {
 
-// The screens that show each sprite, so that a screen holds only the pages it draws from:
-// "round" the game screen (and the policy over it), "popups" what only its pop-ups add,
-// "title" the title of the boot screen and the home map, "menus" the home map and the daily stages.
+// The screens that show each sprite, so that a screen holds only the pages it draws from.
+struct SpriteSet {
+  const char* set;
+  std::vector<const char*> sprites;
+};
+const SpriteSet kSpriteSets[] = {
+    // The game screen (and the policy over it).
+    {"round",
+     {"ButtonRound_Blue",
+      "ButtonRound_Purple",
+      "ButtonRound_Red",
+      "ButtonRound_Yellow",
+      "Button_Blue",
+      "Button_Green",
+      "Button_Grey",
+      "Checkbox_Off",
+      "Checkbox_On",
+      "Gear",
+      "Hand",
+      "HintBulb",
+      "Home",
+      "Panel_Blue",
+      "Panel_Cream",
+      "Panel_White",
+      "Panel_Dark",
+      "Panel_Inset",
+      "Star_On",
+      "AdIcon",
+      "FoundRing",
+      "WrongMark"}},
+    // The win and lose pop-ups.
+    {"results", {"Panel_Green", "Panel_Purple", "Play", "Retry"}},
+    // What only the other pop-ups add (settings, rating, tutorial, ads).
+    {"popups",
+     {"Music", "Sound", "Vibrate", "Close", "Button_Purple", "Button_Red", "Button_Yellow",
+      "ButtonRound_Green", "ButtonRound_Orange", "ButtonRound_Grey"}},
+    // Shown both by the home map and by the win and lose pop-ups.
+    {"shared", {"Star_Off", "Button_Orange"}},
+    // The title of the boot screen and of the home map.
+    {"title", {"Title"}},
+    // The rest of the boot screen (the settings have sliders too).
+    {"boot", {"Magnifier", "Slider_Track", "Slider_Fill", "Slider_Knob"}},
+    // The home map and the daily stages; also any sprite not named here.
+    {"menus",
+     {"TileFrame_Completed", "TileFrame_Unlocked", "TileFrame_Locked", "Padlock", "star",
+      "Arrow_Left", "Arrow_Right", "BadgeDot", "Missed"}},
+};
+
 std::string UiSpriteSet(const std::string& name) {
-  static const std::map<std::string, std::string> kSets = [] {
-    std::map<std::string, std::string> sets;
-    for (const char* sprite : {"ButtonRound_Blue",
-                               "ButtonRound_Purple",
-                               "ButtonRound_Red",
-                               "ButtonRound_Yellow",
-                               "Button_Blue",
-                               "Button_Green",
-                               "Button_Grey",
-                               "Checkbox_Off",
-                               "Checkbox_On",
-                               "Gear",
-                               "Hand",
-                               "HintBulb",
-                               "Home",
-                               "Panel_Blue",
-                               "Panel_Cream",
-                               "Panel_White",
-                               "Panel_Dark",
-                               "Panel_Inset",
-                               "Star_On",
-                               "AdIcon",
-                               "FoundRing",
-                               "WrongMark",
-                               "Slider_Track",
-                               "Slider_Fill",
-                               "Slider_Knob",
-                               "Magnifier",
-                               "Star_Off",
-                               "Button_Orange"})
-      sets[sprite] = "round";
-    for (const char* sprite : {"Music", "Sound", "Vibrate", "Close", "Panel_Green", "Panel_Purple",
-                               "Button_Purple", "Button_Red", "Button_Yellow", "Play", "Retry",
-                               "ButtonRound_Green", "ButtonRound_Orange", "ButtonRound_Grey"})
-      sets[sprite] = "popups";
-    sets["Title"] = "title";
-    for (const char* sprite :
-         {"TileFrame_Completed", "TileFrame_Unlocked", "TileFrame_Locked", "Padlock", "star",
-          "Arrow_Left", "Arrow_Right", "BadgeDot", "Missed"})
-      sets[sprite] = "menus";
-    return sets;
-  }();
-  const auto it = kSets.find(name);
-  return it == kSets.end() ? "menus" : it->second;
+  for (const SpriteSet& set : kSpriteSets)
+    for (const char* sprite : set.sprites)
+      if (name == sprite) return set.set;
+  return "menus";
 }
 
 }  // namespace
