@@ -96,7 +96,7 @@ TEST_F(UiArtTest, EachPageHoldsTheSpritesOfOneSetOfScreens) {
       {"HintBulb", "round"},  {"FoundRing", "round"},
       {"WrongMark", "round"}, {"Hand", "round"},
       {"Gear", "round"},      {"Panel_Cream", "round"},
-      {"Play", "results"},    {"Close", "popups"},
+      {"Play", "results"},    {"Close", "results"},
       {"Title", "title"},     {"TileFrame_Locked", "menus"},
       {"Padlock", "menus"},   {"Missed", "menus"}};
   for (const auto& [name, set] : expected) {

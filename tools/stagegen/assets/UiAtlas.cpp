@@ -87,11 +87,11 @@ const SpriteSet kSpriteSets[] = {
       "AdIcon",
       "FoundRing",
       "WrongMark"}},
-    // The win and lose pop-ups.
-    {"results", {"Panel_Green", "Panel_Purple", "Play", "Retry"}},
+    // The win and lose pop-ups, and the rating question that comes over them.
+    {"results", {"Panel_Green", "Panel_Purple", "Play", "Retry", "Close"}},
     // What only the other pop-ups add (settings, rating, tutorial, ads).
     {"popups",
-     {"Music", "Sound", "Vibrate", "Close", "Button_Purple", "Button_Red", "Button_Yellow",
+     {"Music", "Sound", "Vibrate", "Button_Purple", "Button_Red", "Button_Yellow",
       "ButtonRound_Green", "ButtonRound_Orange", "ButtonRound_Grey"}},
     // Shown both by the home map and by the win and lose pop-ups.
     {"shared", {"Star_Off", "Button_Orange"}},
