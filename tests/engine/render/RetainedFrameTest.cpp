@@ -119,6 +119,11 @@ void Script(Scene& s, int f) {
                                 {{x - 20, 185}, {0, 1, 0.5f, 0.7f}, {}}};
     p.DrawTriangles(nullptr, tri);
     p.PopClip();
+    // Same place, another colour now and then: only the vertices tell.
+    const Color shade = f % 20 < 10 ? Color{1, 0.8f, 0, 1} : Color{0.3f, 0, 1, 1};
+    const PaintVertex still[3] = {
+        {{20, 60}, shade, {}}, {{60, 60}, shade, {}}, {{40, 90}, shade, {}}};
+    p.DrawTriangles(nullptr, still);
   };
 }
 
