@@ -118,7 +118,9 @@ TEST_F(DeviceAudioTest, ATruncatedEffectIsReportedOnceAsNotDecodableAndNeverPlay
     // Either the part that survived plays, or the clip is reported, once.
     const AudioClipPtr clip = audio.LoadClip(path);
     EXPECT_EQ(decodeWarnings, clip ? 0 : 1);
-    if (keep <= 200) EXPECT_FALSE(clip) << "no sound survives without its headers";
+    if (keep <= 200) {
+      EXPECT_FALSE(clip) << "no sound survives without its headers";
+    }
   }
 }
 
