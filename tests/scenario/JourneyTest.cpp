@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,13 @@ class Player {
   }
 
   json Home() { return State()["home"]; }
+  // The sets of UI art pages the game holds now.
+  std::set<std::string> UiArtUp() {
+    const json state = State();
+    std::set<std::string> up;
+    for (const json& set : state["uiArt"]["setsUp"]) up.insert(set.get<std::string>());
+    return up;
+  }
   static const json* Tile(const json& home, int order) {
     for (const json& t : home["tiles"])
       if (t["order"] == order) return &t;
@@ -159,14 +167,17 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
   ASSERT_NE(mkdtemp(dataDir.data()), nullptr);
   std::string lastClock;
   {
-    Player player({"--size", kSize, "--fixed-dt", "0.0333333", "--now", kFirstDay, "--data-dir",
-                   dataDir});
+    Player player(
+        {"--size", kSize, "--fixed-dt", "0.0333333", "--now", kFirstDay, "--data-dir", dataDir});
 
     // The very first start goes straight into stage 1, with the privacy policy over it.
     ASSERT_TRUE(player.WaitFor("PolicyAgreement"));
     EXPECT_EQ(player.State()["round"]["total"].get<int>() > 0, true);
     player.Click("AcceptButton");
     ASSERT_TRUE(player.WaitFor("GameFindDifference"));
+    // The game screen holds the UI art it draws from and no more (the boot screen's is gone).
+    const std::set<std::string> roundOnly{"round"};
+    EXPECT_EQ(player.UiArtUp(), roundOnly);
 
     // Stage 1 is won, and Continue leads on to stage 2.
     player.FindEveryDifference();
@@ -174,6 +185,7 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
     const int stage1Stars = player.State()["round"]["stars"];
     player.TapIn("Card", "ContinueButton");
     ASSERT_TRUE(player.WaitFor("GameFindDifference"));
+    EXPECT_EQ(player.UiArtUp(), roundOnly) << "the win pop-up's art went with it";
 
     // Stage 2 is lost on wrong taps, retried and won; the win pop-up's home button goes home.
     player.TapWronglyUntilTimeIsUp();
@@ -185,6 +197,11 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
     const int stage2Stars = player.State()["round"]["stars"];
     player.TapIn("Card", "HomeButton");
     ASSERT_TRUE(player.WaitFor("Home"));
+
+    const std::set<std::string> homeArt = player.UiArtUp();
+    EXPECT_TRUE(homeArt.contains("menus") && homeArt.contains("title") &&
+                !homeArt.contains("results"))
+        << player.State()["uiArt"].dump();
 
     // The map shows both stages completed with their stars; the story counter adds them up.
     json home = player.Home();
@@ -265,6 +282,10 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
     EXPECT_TRUE(sawVideo);
     ASSERT_TRUE(player.WaitFor("GameFindDifference", 60));
     EXPECT_EQ(player.State()["round"]["state"], "Playing");
+    // Each screen change decodes a few small pages at most; a page dropped while a screen still
+    // drew from it would be decoded frame after frame, thousands of times over this run.
+    const int decodes = player.State()["uiArt"]["decodes"];
+    EXPECT_LE(decodes, 60) << "UI art pages decoded over the run";
     lastClock = player.clockNow;
     EXPECT_EQ(player.game.Quit(), 0);
   }

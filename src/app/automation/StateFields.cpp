@@ -10,13 +10,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/system/UrlOpener.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/system/Haptics.h"
+#include "engine/system/UrlOpener.h"
+#include "menus/MenuKit.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
-#include "round/StageMakerFindDifferenceController.h"
 #include "round/GameFindDifferenceController.h"
+#include "round/StageMakerFindDifferenceController.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
 #include "screenstack/ManagerState.h"
@@ -97,18 +100,12 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     if (!object) return nullptr;
     return std::string(Ovix::View::ManagerObject::StateName(object->GetState()));
   });
-  // Read without making the screen stack: worlds that never use it report an empty stack.
-  bridge.AddStateField("screens", [] {
-    nlohmann::json names = nlohmann::json::array();
-    if (Ovix::View::Manager::Find())
-      for (const std::string& name : Ovix::View::Manager::StackSceneNames()) names.push_back(name);
-    return names;
-  });
-  bridge.AddStateField("shield", []() -> nlohmann::json {
-    const Ovix::View::ManagerState* stack = Ovix::View::Manager::Find();
-    const Ovix::View::ManagerObject* object = stack ? stack->Object.Get() : nullptr;
-    if (!object) return nullptr;
-    return std::string(Ovix::View::ManagerObject::StateName(object->GetState()));
+  // The UI art's pages: decodes so far and the sets up now (what a screen holds).
+  bridge.AddStateField("uiArt", [&world]() -> nlohmann::json {
+    const Engine::Graphics* graphics = world.FindService<Engine::Graphics>();
+    const Engine::SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(MenuKit::kUiAtlas) : nullptr;
+    if (!ui) return nullptr;
+    return {{"decodes", ui->DecodeCount()}, {"setsUp", ui->SetsUp()}};
   });
   bridge.AddStateField("hints", [] { return nlohmann::json(User::Data().hintAcquired); });
   // Per story: whether it is open, its stars and the orders of its unlocked stages.
@@ -169,7 +166,8 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
   bridge.AddStateField("maker", [] {
     using QuarvFindDifference::Common::StageMakerFindDifferenceController;
     using QuarvFindDifference::Common::ToUnits;
-    const StageMakerFindDifferenceController* maker = StageMakerFindDifferenceController::Instance();
+    const StageMakerFindDifferenceController* maker =
+        StageMakerFindDifferenceController::Instance();
     if (!maker || !maker->stageData) return nlohmann::json();
     auto area = [](const std::string& name, const QuarvFindDifference::Common::UnitRect& u) {
       return nlohmann::json{{"name", name}, {"x", u.x}, {"y", u.y}, {"w", u.w}, {"h", u.h}};
@@ -177,13 +175,15 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     nlohmann::json differences = nlohmann::json::array();
     if (const auto* setup = maker->pictureSetup.Get())
       for (const auto* object : setup->LiveHiddenObjects())
-        differences.push_back(area(object->ObjData() ? object->ObjData()->sprite_name : "",
-                                   maker->UnitsOf(*object)));
+        differences.push_back(
+            area(object->ObjData() ? object->ObjData()->sprite_name : "", maker->UnitsOf(*object)));
     nlohmann::json proposals = nlohmann::json::array();
     for (const auto& p : maker->Proposals())
-      proposals.push_back(area(p.name, ToUnits(p.area, maker->PictureWidth(), maker->PictureHeight())));
+      proposals.push_back(
+          area(p.name, ToUnits(p.area, maker->PictureWidth(), maker->PictureHeight())));
     nlohmann::json problems = nlohmann::json::array();
-    for (const auto& p : maker->Problems()) problems.push_back({{"name", p.name}, {"kind", p.kind}});
+    for (const auto& p : maker->Problems())
+      problems.push_back({{"name", p.name}, {"kind", p.kind}});
     return nlohmann::json{{"story", maker->stageData->story_id},
                           {"order", maker->stageData->order_in_story},
                           {"picture", maker->stageData->picture_name},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
@@ -334,6 +335,13 @@ void SpriteAtlas::DecodeInBackground(const std::string& name) {
 
 int SpriteAtlas::DecodeCount() const {
   return impl_->decodes;
+}
+
+std::vector<std::string> SpriteAtlas::SetsUp() const {
+  std::set<std::string> up;
+  for (const Page& page : impl_->pages)
+    if (!page.texture.expired()) up.insert(page.set);
+  return {up.begin(), up.end()};
 }
 
 int SpriteAtlas::LoadedPageCount() const {

@@ -50,6 +50,8 @@ class SpriteAtlas {
   const std::string& Path() const { return path_; }
   // How many pages have been decoded so far.
   int LoadedPageCount() const;
+  // The sets with a page up now, by name ("" for pages of no set).
+  std::vector<std::string> SetsUp() const;
   // Page decodes so far, repeats included (a page shared by a picture and its patched copy is
   // decoded once for both).
   int DecodeCount() const;
