@@ -313,9 +313,7 @@ void SpriteAtlas::ReleaseUnused() {
   if (impl_->cutOut)
     for (Page& page : impl_->pages) page.kept.reset();
   // A screen is built in the frame the one before it closes, so what it draws from is held.
-  if (impl_->shared)
-    for (Page& page : impl_->pages)
-      if (page.held && page.held.use_count() == 1) page.held.reset();
+  ReleaseUnusedOutside({});
   if (impl_->startedDecodes == 0) return;
   impl_->startedDecodes = 0;
   for (Page& page : impl_->pages) {

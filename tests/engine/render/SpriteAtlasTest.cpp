@@ -35,6 +35,11 @@ constexpr const char* kIndex = R"({
   }
 })";
 
+// Two pages in two sets of screens: yellow for the game screen, blue for the menus.
+constexpr const char* kTwoSets = R"({"format":"doubletake-atlas","version":1,
+    "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
+    "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})";
+
 // The files exist before the graphics open, so the fixture can hand the resources over.
 class AtlasFiles {
  protected:
@@ -321,9 +326,6 @@ TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) 
 // before it closes, and goes with the first frame drawn without it. Other atlases give the
 // memory back at once and decode again.
 TEST_F(SpriteAtlasTest, ASharedAtlasKeepsAPageForTheNextScreenAndThenLetsItGo) {
-  constexpr const char* kTwoSets = R"({"format":"doubletake-atlas","version":1,
-      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
-      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})";
   Put("atlases/Shared.atlas", kTwoSets);
   Put("atlases/Plain.atlas", kTwoSets);
   for (const auto& [path, shared] :
@@ -350,9 +352,7 @@ TEST_F(SpriteAtlasTest, ASharedAtlasKeepsAPageForTheNextScreenAndThenLetsItGo) {
 // A screen about to decode large pictures lets go at once of what only the screen before it
 // showed, and keeps what it will draw from itself.
 TEST_F(SpriteAtlasTest, PagesOutsideTheSetsKeptGoAtOnceWhenNothingUsesThem) {
-  Put("atlases/Screens.atlas", R"({"format":"doubletake-atlas","version":1,
-      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
-      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})");
+  Put("atlases/Screens.atlas", kTwoSets);
   SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Screens");
   ASSERT_NE(atlas, nullptr);
   atlas->ShareBetweenScreens();
@@ -373,9 +373,7 @@ TEST_F(SpriteAtlasTest, PagesOutsideTheSetsKeptGoAtOnceWhenNothingUsesThem) {
 // A set decoded early for the first screen serves it whenever that screen comes; a set the atlas
 // does not have is reported.
 TEST_F(SpriteAtlasTest, ASetDecodedEarlyServesTheFirstScreenAndAnUnknownSetIsReported) {
-  Put("atlases/Sets.atlas", R"({"format":"doubletake-atlas","version":1,
-      "pages":["Pictures_2.png","Pictures_1.png"],"sets":{"round":[0],"menus":[1]},
-      "sprites":{"yellow":{"page":0,"rect":[0,0,16,16]},"blue":{"page":1,"rect":[0,0,16,16]}}})");
+  Put("atlases/Sets.atlas", kTwoSets);
   SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Sets");
   ASSERT_NE(atlas, nullptr);
   atlas->ShareBetweenScreens();
