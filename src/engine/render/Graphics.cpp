@@ -283,6 +283,10 @@ void Graphics::OnResized() {
 
 // ---- textures, sprites, atlases ----
 
+bool Graphics::ScalesOnCpu() const {
+  return impl_->scaledCopies != nullptr;
+}
+
 TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
   if (!surface) return nullptr;
   if (!impl_->renderer) {

@@ -73,6 +73,9 @@ class Graphics final : public WorldService {
   SpritePtr SoftDot();
   const Resources* GetResources() const { return resources_; }
   SDL_Renderer* NativeRenderer() const;
+  // The renderer scales on the CPU (the software one): pictures are scaled by our own code,
+  // and a picture's second copy can be drawn as the first plus its patches, exactly.
+  bool ScalesOnCpu() const;
   // Headless only: the surface the frame is drawn onto (null with a window).
   SDL_Surface* FrameSurface() const;
 

@@ -17,10 +17,11 @@ bool Overlaps(RectI a, RectI b) {
 }
 
 bool PaintCommand::SameAs(const PaintCommand& o) const {
-  return kind == o.kind && textureId == o.textureId && src == o.src && dst == o.dst &&
-         color == o.color && degrees == o.degrees && pivot == o.pivot && flipX == o.flipX &&
-         flipY == o.flipY && viewport == o.viewport && clip == o.clip && bounds == o.bounds &&
-         vertices == o.vertices && indices == o.indices;
+  return !provisional && !o.provisional && kind == o.kind && textureId == o.textureId &&
+         patchesId == o.patchesId && src == o.src && dst == o.dst && color == o.color &&
+         degrees == o.degrees && pivot == o.pivot && flipX == o.flipX && flipY == o.flipY &&
+         viewport == o.viewport && clip == o.clip && bounds == o.bounds && vertices == o.vertices &&
+         indices == o.indices;
 }
 
 bool PaintCommand::DrawsWholeOnly() const {

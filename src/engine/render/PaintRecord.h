@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/SpritePatches.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -27,6 +28,8 @@ struct PaintCommand {
   const Texture* texture = nullptr;
   std::shared_ptr<const Texture> keepAlive;  // until the command has been drawn
   std::uint64_t textureId = 0;               // what the texture shows; pointers get reused
+  SpritePatchesPtr patches;                  // copied over `src` (see SpritePatches)
+  std::uint64_t patchesId = 0;
   RectI src;
   RectF dst;
   Color color;
@@ -38,6 +41,9 @@ struct PaintCommand {
   std::optional<RectI> viewport;
   std::optional<RectF> clip;  // screen pixels
   RectI bounds;               // screen pixels the command can change
+  // Drawn for now in a way the next frame does better (a patched picture scaled directly, in
+  // pieces, before its scaled copy is made): the next frame draws it again.
+  mutable bool provisional = false;
 
   // Same pixels when drawn over the same frame.
   bool SameAs(const PaintCommand& o) const;

@@ -53,7 +53,7 @@ RectI Painter::Limit(RectI bounds) const {
 }
 
 void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color tint, float degrees,
-                          Vec2 pivot, bool flipX, bool flipY) {
+                          Vec2 pivot, bool flipX, bool flipY, SpritePatchesPtr patches) {
   if (!texture.Native() || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
   if (ToSdl(tint).a == 0) return;
   PaintCommand c;
@@ -68,6 +68,10 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
   c.pivot = pivot;
   c.flipX = flipX;
   c.flipY = flipY;
+  if (patches && !patches->Pieces().empty()) {
+    c.patchesId = patches->Id();
+    c.patches = std::move(patches);
+  }
   if (degrees == 0) {
     c.bounds = Covering(dst);
   } else {
@@ -212,6 +216,7 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
   for (PaintCommand& c : record.commands) {
     c.keepAlive.reset();
     c.texture = nullptr;
+    c.patches.reset();
   }
   return record;
 }
@@ -325,8 +330,12 @@ void Painter::RunTexture(const PaintCommand& c) {
     // the software renderer's rotating path is far slower, even for a zero angle).
     const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
     const bool scaled = snapped.w != src.w || snapped.h != src.h;
+    const RectF whole{static_cast<float>(snapped.x), static_cast<float>(snapped.y),
+                      static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
+    const bool blended = blend != SDL_BLENDMODE_NONE;
     if (!scaledCopies_ || !scaled) {
       SDL_RenderCopy(renderer_, native, &from, &snapped);
+      RunPatches(c, whole, blended);
       return;
     }
     // Scaled on the CPU: the same rounded edges as every other draw, so the pieces of a sliced
@@ -334,17 +343,22 @@ void Painter::RunTexture(const PaintCommand& c) {
     // two sizes, and two copies, in turn).
     const SDL_Rect at = snapped;
     constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
-    bool made = false;
-    SDL_Texture* copy =
-        static_cast<long>(at.w) * at.h >= kMinPixels
-            ? texture.ScaledCopy(renderer_, scaledCopies_, src, at.w, at.h, frame_, made)
-            : nullptr;
+    bool made = false, firstAsk = false;
+    SDL_Texture* copy = static_cast<long>(at.w) * at.h >= kMinPixels
+                            ? texture.ScaledCopy(renderer_, scaledCopies_, src, at.w, at.h, frame_,
+                                                 made, c.patches.get(), &firstAsk)
+                            : nullptr;
     if (!copy) {
       SDL_RenderCopy(renderer_, native, &from, &at);
+      RunPatches(c, whole, blended);
+      // Our scaler's copy will differ from SDL's direct scaling (and, with patches, from their
+      // seams): at rest, the copy is drawn in the next frame.
+      if (firstAsk && texture.ScalesByOwnCode()) c.provisional = true;
       return;
     }
     if (made) {
-      // Making the copy switched the render target and back; set this command's state again.
+      // Making the copy may have switched the render target and back; set this command's
+      // state again.
       stateKnown_ = false;
       ApplyState(c, sdlClip_);
     }
@@ -358,6 +372,42 @@ void Painter::RunTexture(const PaintCommand& c) {
   const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyExF(renderer_, native, &from, &to, c.degrees, &center,
                     static_cast<SDL_RendererFlip>(flip));
+  RunPatches(c, {to.x, to.y, to.w, to.h}, blend != SDL_BLENDMODE_NONE);
+}
+
+void Painter::RunPatches(const PaintCommand& c, RectF to, bool blended) {
+  if (!c.patches) return;
+  const float sx = to.w / static_cast<float>(c.src.w), sy = to.h / static_cast<float>(c.src.h);
+  const SDL_Color col = ToSdl(c.color);
+  const bool plain = c.degrees == 0 && !c.flipX && !c.flipY;
+  for (const SpritePatch& p : c.patches->Pieces()) {
+    SDL_Texture* native = p.texture ? p.texture->Native() : nullptr;
+    if (!native) continue;
+    // Copied over the picture as the whole second copy has them; faded, they are blended.
+    SDL_SetTextureBlendMode(
+        native, !blended && p.texture->OpaqueIn(p.src) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(native, col.a);
+    const SDL_Rect from{p.src.x, p.src.y, p.src.w, p.src.h};
+    // A mirrored picture has its patches mirrored with it.
+    const float px =
+        c.flipX ? static_cast<float>(c.src.w - p.dx - p.src.w) : static_cast<float>(p.dx);
+    const float py =
+        c.flipY ? static_cast<float>(c.src.h - p.dy - p.src.h) : static_cast<float>(p.dy);
+    const SDL_FRect piece{to.x + px * sx, to.y + py * sy, static_cast<float>(p.src.w) * sx,
+                          static_cast<float>(p.src.h) * sy};
+    if (plain) {
+      // Edges rounded as the picture's own, so a piece at its size lands on whole pixels.
+      const SDL_Rect snapped = RoundedRect({piece.x, piece.y, piece.w, piece.h});
+      SDL_RenderCopy(renderer_, native, &from, &snapped);
+      continue;
+    }
+    // Turned about the picture's own pivot.
+    const SDL_FPoint center{c.pivot.x - (piece.x - to.x), c.pivot.y - (piece.y - to.y)};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, native, &from, &piece, c.degrees, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
 }
 
 }  // namespace Engine

@@ -32,9 +32,11 @@ class Painter {
   SizeI ScreenSize() const { return screen_; }
 
   // Draws `src` (texture pixels) of the texture into `dst` (screen pixels), tinted, rotated by
-  // `degrees` clockwise about `pivot` (pixels from dst's top-left), optionally flipped.
+  // `degrees` clockwise about `pivot` (pixels from dst's top-left), optionally flipped, with
+  // `patches` copied over `src` (their offsets from its top-left).
   void DrawTexture(const Texture& texture, RectI src, RectF dst, Color tint = {}, float degrees = 0,
-                   Vec2 pivot = {}, bool flipX = false, bool flipY = false);
+                   Vec2 pivot = {}, bool flipX = false, bool flipY = false,
+                   SpritePatchesPtr patches = nullptr);
   // Textured (or, with no texture, plain coloured) triangles; `indices` may be empty for a list.
   void DrawTriangles(const Texture* texture, std::span<const PaintVertex> vertices,
                      std::span<const int> indices = {});
@@ -66,6 +68,9 @@ class Painter {
   void Run(const PaintCommand& command, const std::optional<RectI>& damage);
   bool ApplyState(const PaintCommand& command, const std::optional<RectI>& damage);
   void RunTexture(const PaintCommand& command);
+  // The patches of `c` drawn over its texture, `to` where the texture went (unrotated), copied
+  // over it where it was copied (`blended` false), else blended as it was.
+  void RunPatches(const PaintCommand& c, RectF to, bool blended);
   RectI Limit(RectI bounds) const;
 
   SDL_Renderer* renderer_;

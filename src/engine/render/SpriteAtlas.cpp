@@ -173,14 +173,19 @@ struct SpriteAtlas::Impl {
   bool shared = false;     // every screen draws with it (see ShareBetweenScreens)
   bool cutOut = false;     // each sprite its own texture (see CutSpritesOut)
 
+  const Graphics* graphics = nullptr;
+
+  // A patched copy is drawn as its page's texture with its patch pages' over it (see
+  // SpritePatches), instead of being composed into a texture of its own.
+  bool DrawsPatchesOver() const { return graphics && graphics->ScalesOnCpu(); }
+
   // Whether making `sprite` would read the pixels of page `index`.
   bool ReadsPixels(const SpriteEntry& sprite, int index) const {
-    if (sprite.patches.empty())
-      return sprite.page == index && pages[static_cast<std::size_t>(index)].texture.expired();
-    if (sprite.page == index) return true;
-    for (const Patch& p : sprite.patches)
-      if (p.page == index) return true;
-    return false;
+    const bool noTexture = pages[static_cast<std::size_t>(index)].texture.expired();
+    bool drawnFrom = sprite.page == index;
+    for (const Patch& p : sprite.patches) drawnFrom = drawnFrom || p.page == index;
+    if (!drawnFrom) return false;
+    return sprite.patches.empty() || DrawsPatchesOver() ? noTexture : true;
   }
 
   void StartDecode(const Resources* resources, int index) {
@@ -208,7 +213,9 @@ struct SpriteAtlas::Impl {
 };
 
 SpriteAtlas::SpriteAtlas(Graphics& graphics, std::string path, std::unique_ptr<Impl> impl)
-    : graphics_(graphics), path_(std::move(path)), impl_(std::move(impl)) {}
+    : graphics_(graphics), path_(std::move(path)), impl_(std::move(impl)) {
+  impl_->graphics = &graphics_;
+}
 
 SpriteAtlas::~SpriteAtlas() = default;
 
@@ -386,18 +393,59 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
     for (const auto& [otherName, other] : impl_->sprites) {
       if (&other == &entry || other.failed || !other.made.expired()) continue;
-      const bool plainHere = other.patches.empty() && other.page == index && page.texture.expired();
-      bool patchedFromHere = !other.patches.empty() && other.page == index;
-      for (const Patch& p : other.patches) patchedFromHere = patchedFromHere || p.page == index;
-      if (plainHere || patchedFromHere) {
+      if (impl_->ReadsPixels(other, index)) {
         page.kept = std::move(surface);
         return;
       }
     }
   };
+  // The page as one texture, shared by every sprite drawn from it.
+  auto pageTexture = [&](int index, std::string& why) -> TexturePtr {
+    Page& page = impl_->pages[static_cast<std::size_t>(index)];
+    if (TexturePtr texture = page.texture.lock()) return texture;
+    SurfacePtr surface = decode(index);
+    if (!surface) {
+      why = "page '" + page.file + "' could not be loaded";
+      return nullptr;
+    }
+    TexturePtr texture = graphics_.CreateTexture(surface.get());
+    if (!texture) {
+      page.failed = true;
+      why = "page '" + page.file + "' could not become a texture";
+      return nullptr;
+    }
+    page.texture = texture;
+    if (impl_->shared) page.held = texture;
+    keepIfWanted(index, std::move(surface));
+    return texture;
+  };
+  auto fits = [](RectI r, const Texture& t) {
+    return r.x + r.w <= t.Width() && r.y + r.h <= t.Height();
+  };
+  // The patched copy drawn over its page's texture; null where the pieces cannot be laid over
+  // it exactly (not opaque, another pixel layout), and the copy is then composed.
+  auto patchedOver = [&](TexturePtr& drawnOver, std::string& why) -> SpritePatchesPtr {
+    TexturePtr page = pageTexture(entry.page, why);
+    if (!page || !page->ScalesByOwnCode() || !fits(entry.rect, *page)) return nullptr;
+    Uint32 format = 0;
+    SDL_QueryTexture(page->Native(), &format, nullptr, nullptr, nullptr);
+    std::vector<SpritePatch> pieces;
+    for (const Patch& patch : entry.patches) {
+      TexturePtr from = pageTexture(patch.page, why);
+      Uint32 theirs = 0;
+      if (!from || !from->ScalesByOwnCode() || !fits(patch.rect, *from) ||
+          SDL_QueryTexture(from->Native(), &theirs, nullptr, nullptr, nullptr) != 0 ||
+          theirs != format)
+        return nullptr;
+      pieces.push_back({std::move(from), patch.rect, patch.dx, patch.dy});
+    }
+    drawnOver = std::move(page);
+    return std::make_shared<const SpritePatches>(std::move(pieces));
+  };
 
   Page& base = impl_->pages[static_cast<std::size_t>(entry.page)];
   TexturePtr texture;
+  SpritePatchesPtr patches;
   RectI rect = entry.rect;
   if (entry.patches.empty() && impl_->cutOut) {
     SurfacePtr page = decode(entry.page);
@@ -408,21 +456,12 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
     base.kept = std::move(page);  // for the other sprites this frame asks for
     rect = {0, 0, entry.rect.w, entry.rect.h};
   } else if (entry.patches.empty()) {
-    texture = base.texture.lock();
-    if (!texture) {
-      SurfacePtr surface = decode(entry.page);
-      if (!surface) return fail("page '" + base.file + "' could not be loaded");
-      texture = graphics_.CreateTexture(surface.get());
-      if (!texture) {
-        base.failed = true;
-        return fail("page '" + base.file + "' could not become a texture");
-      }
-      base.texture = texture;
-      if (impl_->shared) base.held = texture;
-      keepIfWanted(entry.page, std::move(surface));
-    }
-    if (rect.x + rect.w > texture->Width() || rect.y + rect.h > texture->Height())
-      return fail("its rect lies outside page '" + base.file + "'");
+    std::string why;
+    texture = pageTexture(entry.page, why);
+    if (!texture) return fail(why);
+    if (!fits(rect, *texture)) return fail("its rect lies outside page '" + base.file + "'");
+  } else if (std::string why; impl_->DrawsPatchesOver() && (patches = patchedOver(texture, why))) {
+    // Drawn as the page's texture with the patches over it: nothing more to make.
   } else {
     // A copy with patches is its own picture: compose it once, on the CPU, then upload it.
     SurfacePtr page = decode(entry.page);
@@ -492,6 +531,7 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
   sprite->pivot = entry.pivot;
   sprite->pixelsPerUnit = entry.ppu;
   sprite->border = entry.border;
+  sprite->patches = std::move(patches);
   entry.made = sprite;
   return sprite;
 }

@@ -66,7 +66,7 @@ void SpriteRenderer::DrawWorld(Painter& painter, const Camera& camera) {
   const RectF dst{at.x - pivot.x, at.y - pivot.y, w, h};
   // World rotation is counter-clockwise with y up; on screen, y down, that is clockwise negated.
   painter.DrawTexture(*sprite->texture, sprite->rect, dst, color, -t.Rotation(), pivot, mirrorX,
-                      mirrorY);
+                      mirrorY, sprite->patches);
 }
 
 }  // namespace Engine

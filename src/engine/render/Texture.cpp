@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/PictureScaler.h"
 #include "engine/render/ScaledCopyBudget.h"
+#include "engine/render/SpritePatches.h"
 
 namespace Engine {
 
@@ -77,17 +79,29 @@ void Texture::DropScaledCopy(std::uint64_t serial) const {
   scaled_.erase(it);
 }
 
+bool Texture::ScalesByOwnCode() const {
+  if (!native_ || !opaque_) return false;
+  Uint32 format = 0;
+  int access = 0;
+  return SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
+         access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
+         !SDL_ISPIXELFORMAT_FOURCC(format);
+}
+
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
                                  const std::shared_ptr<ScaledCopyBudget>& budget, RectI src, int w,
-                                 int h, std::int64_t frame, bool& made) const {
+                                 int h, std::int64_t frame, bool& made,
+                                 const SpritePatches* patches, bool* firstAsk) const {
   made = false;
+  if (firstAsk) *firstAsk = false;
   if (!native_ || !budget || w <= 0 || h <= 0) return nullptr;
   if (budget_.lock() != budget) {
     DropScaled();
     budget_ = budget;
   }
+  const std::uint64_t patchesId = patches ? patches->Id() : 0;
   auto matches = [&](const ScaledEntry& e) {
-    return Same(e.src, src) && e.size.w == w && e.size.h == h;
+    return Same(e.src, src) && e.size.w == w && e.size.h == h && e.patchesId == patchesId;
   };
   for (ScaledEntry& e : scaled_)
     if (matches(e)) {
@@ -97,11 +111,15 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   auto asked = std::find_if(asked_.begin(), asked_.end(), matches);
   if (asked == asked_.end()) {
     if (asked_.size() >= kMaxAsked) asked_.erase(asked_.begin());
-    asked_.push_back({src, {w, h}, nullptr, static_cast<std::uint64_t>(frame), 0});
+    asked_.push_back({src, {w, h}, patchesId, nullptr, static_cast<std::uint64_t>(frame), 0});
+    if (firstAsk) *firstAsk = true;
     return nullptr;
   }
   // Asked again in the frame that first asked: the frame is being drawn twice; decide alike.
-  if (asked->lastUse == static_cast<std::uint64_t>(frame)) return nullptr;
+  if (asked->lastUse == static_cast<std::uint64_t>(frame)) {
+    if (firstAsk) *firstAsk = true;
+    return nullptr;
+  }
   asked_.erase(asked);
   const long pixels = static_cast<long>(w) * h;
   // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
@@ -111,16 +129,28 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   // Room is made before the copy, so what it costs is never held on top of the budget.
   const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
   if (serial == 0) return nullptr;
+  SDL_Texture* copy = ScalesByOwnCode() ? ScaleByOwnCode(renderer, src, w, h, patches)
+                      : patches         ? nullptr
+                                        : ScaleWithSdl(renderer, src, w, h);
+  if (!copy) {
+    budget->Forget(serial);
+    return nullptr;
+  }
+  made = true;
+  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+  scaled_.push_back({src, {w, h}, patchesId, copy, 0, serial});
+  return copy;
+}
+
+SDL_Texture* Texture::ScaleWithSdl(SDL_Renderer* renderer, RectI src, int w, int h) const {
   SDL_Texture* copy =
       SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   SDL_Texture* previous = copy ? SDL_GetRenderTarget(renderer) : nullptr;
   if (!copy || SDL_SetRenderTarget(renderer, copy) != 0) {
     if (copy) SDL_DestroyTexture(copy);
-    budget->Forget(serial);
     return nullptr;
   }
   // Scaled once exactly as a direct draw would scale it, alpha and all, then kept.
-  made = true;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_NONE);
@@ -129,8 +159,61 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   const SDL_Rect from{src.x, src.y, src.w, src.h};
   SDL_RenderCopy(renderer, native_, &from, nullptr);
   SDL_SetRenderTarget(renderer, previous);
-  SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({src, {w, h}, copy, 0, serial});
+  return copy;
+}
+
+namespace {
+
+// A software renderer's streaming texture is its surface: locking hands out its own pixels.
+bool ReadPixels(SDL_Texture* texture, PixelRows& rows) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_UnlockTexture(texture);
+  rows = {static_cast<const std::uint8_t*>(pixels), pitch};
+  return true;
+}
+
+PixelRows At(PixelRows rows, int x, int y) {
+  return {rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.pitch +
+              static_cast<std::ptrdiff_t>(x) * 4,
+          rows.pitch};
+}
+
+}  // namespace
+
+SDL_Texture* Texture::ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, int h,
+                                     const SpritePatches* patches) const {
+  if (src.x < 0 || src.y < 0 || src.x + src.w > width_ || src.y + src.h > height_) return nullptr;
+  Uint32 format = 0;
+  SDL_QueryTexture(native_, &format, nullptr, nullptr, nullptr);
+  PixelRows base;
+  if (!ReadPixels(native_, base)) return nullptr;
+  std::vector<PixelPiece> pieces;
+  if (patches)
+    for (const SpritePatch& p : patches->Pieces()) {
+      PixelRows rows;
+      Uint32 theirs = 0;
+      // Pieces are copied in as they are: only pixels laid out as the base's will do.
+      if (!p.texture || !p.texture->Native() ||
+          SDL_QueryTexture(p.texture->Native(), &theirs, nullptr, nullptr, nullptr) != 0 ||
+          theirs != format || p.src.x < 0 || p.src.y < 0 ||
+          p.src.x + p.src.w > p.texture->Width() || p.src.y + p.src.h > p.texture->Height() ||
+          !ReadPixels(p.texture->Native(), rows))
+        return nullptr;
+      pieces.push_back({At(rows, p.src.x, p.src.y), p.dx, p.dy, p.src.w, p.src.h});
+    }
+  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!copy) return nullptr;
+  void* out = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(copy, nullptr, &out, &pitch) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  ScaleBilinear(At(base, src.x, src.y), {src.w, src.h}, pieces, {w, h},
+                static_cast<std::uint8_t*>(out), pitch);
+  SDL_UnlockTexture(copy);
   return copy;
 }
 

@@ -13,6 +13,7 @@ struct SDL_Renderer;
 namespace Engine {
 
 class ScaledCopyBudget;
+class SpritePatches;
 
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
@@ -44,8 +45,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // times), when the copy would not fit in `budget` (shared by the renderer's textures), or
   // when the renderer cannot make one.
   // `made` is set when a copy was made now (the render target was switched and back).
+  // With `patches` (their offsets from `src`'s top-left) the copy is of the picture with them
+  // over it. `firstAsk` is set when null only because this size was asked for the first time.
+  // An opaque texture whose pixels can be read is scaled by our own scaler, so that a picture
+  // and the same picture with patches scale alike; other textures scale as SDL draws them.
   SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
-                          RectI src, int w, int h, std::int64_t frame, bool& made) const;
+                          RectI src, int w, int h, std::int64_t frame, bool& made,
+                          const SpritePatches* patches = nullptr, bool* firstAsk = nullptr) const;
+  // Our own scaler draws this texture's copies (see ScaledCopy).
+  bool ScalesByOwnCode() const;
   int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
   // The budget takes a copy back to make room for another.
   void DropScaledCopy(std::uint64_t serial) const;
@@ -54,11 +62,15 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct ScaledEntry {
     RectI src;
     SizeI size;
+    std::uint64_t patchesId;  // 0: the texture alone
     SDL_Texture* copy;
     std::uint64_t lastUse;  // the frame that asked, for a size asked for once
     std::uint64_t serial;   // in the budget
   };
   void DropScaled() const;
+  SDL_Texture* ScaleWithSdl(SDL_Renderer* renderer, RectI src, int w, int h) const;
+  SDL_Texture* ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, int h,
+                              const SpritePatches* patches) const;
   SDL_Texture* native_;
   std::uint64_t id_;
   int width_, height_;

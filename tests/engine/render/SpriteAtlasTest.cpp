@@ -10,7 +10,10 @@
 #include "../storage/TempFolder.h"
 #include "RenderFixture.h"
 #include "engine/log/LogCapture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PictureScaler.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 
 namespace Engine {
@@ -74,7 +77,8 @@ class SpriteAtlasTest : public AtlasFiles, public Testing::RenderTest {
     painter.Clear({0, 0, 0, 1});
     painter.DrawTexture(
         *sprite.texture, sprite.rect,
-        {0, 0, static_cast<float>(sprite.rect.w), static_cast<float>(sprite.rect.h)});
+        {0, 0, static_cast<float>(sprite.rect.w), static_cast<float>(sprite.rect.h)}, {}, 0, {},
+        false, false, sprite.patches);
     SDL_RenderFlush(graphics.NativeRenderer());
   }
 };
@@ -443,6 +447,109 @@ TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {
   EXPECT_EQ(graphics.LoadTexture("atlases/Nothing"), nullptr);
   EXPECT_EQ(graphics.LoadSprite("../outside"), nullptr);
   EXPECT_FALSE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A picture large enough to be scaled as pictures are (with a copy of its own), with detail
+// for a resampling error to show, and its second copy: a blue square and a piece of itself.
+constexpr const char* kStage = R"({"format":"doubletake-atlas","version":1,
+    "pages":["Stage_0.png","Pictures_1.png"],
+    "sprites":{"first":{"page":0,"rect":[0,0,256,256]},
+               "second":{"page":0,"rect":[0,0,256,256],
+                         "patches":[{"page":1,"rect":[0,0,16,16],"at":[100,50]},
+                                    {"page":0,"rect":[0,0,40,30],"at":[180,200]}]}}})";
+
+SurfacePtr Detail(int w, int h) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Uint32 v = 0xFF000000u | static_cast<Uint32>((x * 11) & 255) << 16 |
+                       static_cast<Uint32>((y * 7) & 255) << 8 |
+                       (((x / 3 + y / 5) & 1) ? 200u : 30u);
+      std::memcpy(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, &v, 4);
+    }
+  return s;
+}
+
+// The second copy as the game used to hold it: composed whole on the CPU.
+SurfacePtr Composed(SDL_Surface* page, SDL_Surface* patch) {
+  SurfacePtr out(SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_ARGB8888, 0));
+  SurfacePtr piece(SDL_ConvertSurfaceFormat(page, SDL_PIXELFORMAT_ARGB8888, 0));
+  SDL_SetSurfaceBlendMode(patch, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect blue{100, 50, 16, 16}, from{0, 0, 40, 30}, to{180, 200, 40, 30};
+  SDL_BlitSurface(patch, nullptr, out.get(), &blue);
+  SDL_BlitSurface(piece.get(), &from, out.get(), &to);
+  return out;
+}
+
+TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksComposedAtAnySize) {
+  SurfacePtr page = Detail(256, 256);
+  SavePng(page.get(), "atlases/Stage_0.png");
+  Put("atlases/Stage.atlas", kStage);
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Stage");
+  ASSERT_NE(atlas, nullptr);
+  SpritePtr first = atlas->GetSprite("first");
+  SpritePtr second = atlas->GetSprite("second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  // One picture-sized texture for both copies.
+  EXPECT_EQ(second->texture, first->texture);
+  ASSERT_NE(second->patches, nullptr);
+  ASSERT_EQ(second->patches->Pieces().size(), 2u);
+  EXPECT_EQ(atlas->DecodeCount(), 2);
+
+  SurfacePtr blue = Testing::SolidSurface(16, 16, kBlue);
+  SurfacePtr whole = Composed(page.get(), blue.get());
+  GameObject& eye = world.CreateObject("Eye");
+  eye.GetTransform().SetPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0, 1};
+  auto& renderer = world.CreateObject("Second").AddComponent<SpriteRenderer>();
+  renderer.sprite = second;
+  // At its own size, then shrunk and grown by uneven ratios, each held still for a few frames.
+  for (const float pixelsPerUnit : {100.f, 37.f, 23.f, 130.f}) {
+    SCOPED_TRACE(testing::Message() << pixelsPerUnit << " pixels a unit");
+    camera.orthographicSize = 100.f / (2 * pixelsPerUnit);
+    Steps(3);
+    // Where it landed: the picture has no black pixels.
+    int left = 200, top = 100, right = -1, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (Pixel(x, y) != Testing::kBlack) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ASSERT_GE(right, left);
+    // The whole picture's size on screen; a picture larger than the screen is cut by it.
+    const float size = 256.f * pixelsPerUnit / 100.f;
+    const int w = static_cast<int>(std::lround(100 + size / 2) - std::lround(100 - size / 2));
+    const int h = static_cast<int>(std::lround(50 + size / 2) - std::lround(50 - size / 2));
+    const int x0 = static_cast<int>(std::lround(100 - size / 2));
+    const int y0 = static_cast<int>(std::lround(50 - size / 2));
+    EXPECT_EQ(left, std::max(x0, 0));
+    EXPECT_EQ(top, std::max(y0, 0));
+    std::vector<std::uint32_t> expected(static_cast<std::size_t>(w) * h);
+    ScaleBilinear({static_cast<const std::uint8_t*>(whole->pixels), whole->pitch}, {256, 256}, {},
+                  {w, h}, reinterpret_cast<std::uint8_t*>(expected.data()), w * 4);
+    int wrong = 0;
+    for (int y = top; y <= bottom; ++y)
+      for (int x = left; x <= right; ++x) {
+        const std::uint32_t e = expected[static_cast<std::size_t>(y - y0) * w + (x - x0)];
+        const Testing::Rgba want{static_cast<std::uint8_t>(e >> 16),
+                                 static_cast<std::uint8_t>(e >> 8), static_cast<std::uint8_t>(e),
+                                 255};
+        if (Pixel(x, y) != want && wrong++ < 3)
+          ADD_FAILURE() << "pixel " << x << "," << y << ": " << Pixel(x, y) << " instead of "
+                        << want;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 }  // namespace
