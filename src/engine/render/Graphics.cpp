@@ -75,9 +75,18 @@ namespace {
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
   return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
-constexpr long kPictureCopyPixels = 12'000'000;
+// Pictures are scaled in the tiles that show (see Texture::ScaledTile): what one frame and the
+// one before draw fits in one and a half screens, or in the tiles a screen can touch.
+long PictureCopyPixels(SizeI screen) {
+  constexpr long kTile = Texture::kScaledTile;
+  const long touched = (screen.w / kTile + 2) * (screen.h / kTile + 2) * kTile * kTile;
+  return std::max(static_cast<long>(screen.w) * screen.h * 3 / 2, touched);
+}
+// Picture copies not drawn for this many frames go (the frame stays on its surface).
+constexpr std::int64_t kPictureCopyFrames = 2;
 std::shared_ptr<ScaledCopyBudget> ScaledCopies(SizeI screen) {
-  return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen, false), kPictureCopyPixels);
+  return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen, false),
+                                            PictureCopyPixels(screen));
 }
 
 template <typename T, typename Key>
@@ -432,9 +441,12 @@ void Graphics::Render() {
   for (auto& [path, atlas] : impl_->atlases) atlas->ReleaseUnused();
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
-  if (impl_->scaledCopies)
+  if (impl_->scaledCopies) {
     impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size, impl_->headless && retainFrame),
-                                   kPictureCopyPixels);
+                                   PictureCopyPixels(impl_->size));
+    impl_->scaledCopies->DropPicturesDrawnBefore(world_.GetTime().FrameCount() -
+                                                 kPictureCopyFrames);
+  }
   Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
   // Headless frames are recorded, so the next can be drawn only where it differs; with
   // retainFrame off this one is drawn whole (and recorded all the same).

@@ -29,8 +29,8 @@ bool PaintCommand::DrawsWholeOnly() const {
     case Kind::Triangles:
       return true;
     case Kind::Texture:
-      return degrees != 0 || flipX || flipY || std::lround(dst.w) != src.w ||
-             std::lround(dst.h) != src.h;
+      if (degrees != 0 || flipX || flipY) return true;
+      return !scaledInTiles && (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h);
     case Kind::Fill:
     case Kind::Clear:
       return false;

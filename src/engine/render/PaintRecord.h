@@ -44,6 +44,8 @@ struct PaintCommand {
   // Drawn for now in a way the next frame does better (a patched picture scaled directly, in
   // pieces, before its scaled copy is made): the next frame draws it again.
   mutable bool provisional = false;
+  // Scaled by our own scaler, in tiles: drawn in part it gives the pixels it gives drawn whole.
+  bool scaledInTiles = false;
 
   // Same pixels when drawn over the same frame.
   bool SameAs(const PaintCommand& o) const;

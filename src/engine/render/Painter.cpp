@@ -68,6 +68,7 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
   c.pivot = pivot;
   c.flipX = flipX;
   c.flipY = flipY;
+  c.scaledInTiles = scaledCopies_ && texture.ScalesByOwnCode();
   if (patches && !patches->Pieces().empty()) {
     c.patchesId = patches->Id();
     c.patches = std::move(patches);
@@ -343,17 +344,21 @@ void Painter::RunTexture(const PaintCommand& c) {
     // two sizes, and two copies, in turn).
     const SDL_Rect at = snapped;
     constexpr long kMinPixels = 256;  // below this a direct scaled draw is as cheap
-    bool made = false, firstAsk = false;
-    SDL_Texture* copy = static_cast<long>(at.w) * at.h >= kMinPixels
-                            ? texture.ScaledCopy(renderer_, scaledCopies_, src, at.w, at.h, frame_,
-                                                 made, c.patches.get(), &firstAsk)
-                            : nullptr;
+    const bool large = static_cast<long>(at.w) * at.h >= kMinPixels;
+    if (large && texture.ScalesByOwnCode()) {
+      if (!RunTiles(c, {at.x, at.y, at.w, at.h}, blended)) {
+        SDL_RenderCopy(renderer_, native, &from, &at);
+        RunPatches(c, whole, blended);
+      }
+      return;
+    }
+    bool made = false;
+    SDL_Texture* copy =
+        large ? texture.ScaledCopy(renderer_, scaledCopies_, src, at.w, at.h, frame_, made)
+              : nullptr;
     if (!copy) {
       SDL_RenderCopy(renderer_, native, &from, &at);
       RunPatches(c, whole, blended);
-      // Our scaler's copy will differ from SDL's direct scaling (and, with patches, from their
-      // seams): at rest, the copy is drawn in the next frame.
-      if (firstAsk && texture.ScalesByOwnCode()) c.provisional = true;
       return;
     }
     if (made) {
@@ -373,6 +378,53 @@ void Painter::RunTexture(const PaintCommand& c) {
   SDL_RenderCopyExF(renderer_, native, &from, &to, c.degrees, &center,
                     static_cast<SDL_RendererFlip>(flip));
   RunPatches(c, {to.x, to.y, to.w, to.h}, blend != SDL_BLENDMODE_NONE);
+}
+
+bool Painter::RunTiles(const PaintCommand& c, RectI at, bool blended) {
+  const Texture& texture = *c.texture;
+  bool firstAsk = false;
+  if (!texture.WantsTiles(c.src, at.w, at.h, c.patchesId, frame_, firstAsk)) {
+    // A new size (a pinch in progress) is scaled directly, by SDL and with the patches' seams;
+    // at rest, the next frame draws it from tiles.
+    if (firstAsk) c.provisional = true;
+    return false;
+  }
+  // Only the tiles that can show: inside the viewport and the clip (SDL's is the viewport's).
+  const int ox = c.viewport ? c.viewport->x : 0, oy = c.viewport ? c.viewport->y : 0;
+  RectI visible = IntersectRect(at, c.viewport ? RectI{0, 0, c.viewport->w, c.viewport->h}
+                                               : RectI{0, 0, screen_.w, screen_.h});
+  if (sdlClip_)
+    visible =
+        IntersectRect(visible, {sdlClip_->x - ox, sdlClip_->y - oy, sdlClip_->w, sdlClip_->h});
+  if (visible.w <= 0 || visible.h <= 0) return true;
+  constexpr int kTile = Texture::kScaledTile;
+  const int c0 = (visible.x - at.x) / kTile, c1 = (visible.x + visible.w - 1 - at.x) / kTile;
+  const int r0 = (visible.y - at.y) / kTile, r1 = (visible.y + visible.h - 1 - at.y) / kTile;
+  struct Placed {
+    SDL_Texture* tile;
+    SDL_Rect to;
+  };
+  std::vector<Placed> tiles;
+  tiles.reserve(static_cast<std::size_t>((c1 - c0 + 1) * (r1 - r0 + 1)));
+  for (int row = r0; row <= r1; ++row)
+    for (int column = c0; column <= c1; ++column) {
+      SDL_Texture* tile = texture.ScaledTile(renderer_, scaledCopies_, c.src, at.w, at.h,
+                                             c.patches.get(), column, row, frame_);
+      // No room for every tile: the whole is scaled directly instead.
+      if (!tile) return false;
+      tiles.push_back(
+          {tile,
+           {at.x + column * kTile, at.y + row * kTile, std::min(kTile, at.w - column * kTile),
+            std::min(kTile, at.h - row * kTile)}});
+    }
+  const SDL_Color col = ToSdl(c.color);
+  for (const Placed& p : tiles) {
+    SDL_SetTextureBlendMode(p.tile, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(p.tile, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(p.tile, col.a);
+    SDL_RenderCopy(renderer_, p.tile, nullptr, &p.to);
+  }
+  return true;
 }
 
 void Painter::RunPatches(const PaintCommand& c, RectF to, bool blended) {

@@ -71,6 +71,9 @@ class Painter {
   // The patches of `c` drawn over its texture, `to` where the texture went (unrotated), copied
   // over it where it was copied (`blended` false), else blended as it was.
   void RunPatches(const PaintCommand& c, RectF to, bool blended);
+  // A picture our own scaler draws, scaled to `at` (viewport pixels), drawn from its scaled
+  // tiles; false when it is to be scaled directly this time.
+  bool RunTiles(const PaintCommand& c, RectI at, bool blended);
   RectI Limit(RectI bounds) const;
 
   SDL_Renderer* renderer_;

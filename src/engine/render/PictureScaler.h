@@ -27,5 +27,11 @@ struct PixelPiece {
 // are ignored.
 void ScaleBilinear(PixelRows source, SizeI from, std::span<const PixelPiece> pieces, SizeI to,
                    std::uint8_t* out, int outPitch);
+// Only `region` of the `to`-sized output, written with its top-left at `out`: the same pixels
+// the whole output has there, so regions scaled apart meet without a seam.
+void ScaleBilinearRegion(PixelRows source, SizeI from, std::span<const PixelPiece> pieces, SizeI to,
+                         RectI region, std::uint8_t* out, int outPitch);
+// The source pixels that `region` of the `to`-sized output samples.
+RectI SourceFootprint(SizeI from, SizeI to, RectI region);
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/ScaledCopyBudget.h"
 
 #include <limits>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -53,6 +54,16 @@ void ScaledCopyBudget::Touch(std::uint64_t serial, std::int64_t frame) {
   if (it == copies_.end()) return;
   it->second.lastFrame = frame;
   it->second.lastUse = ++clock_;
+}
+
+void ScaledCopyBudget::DropPicturesDrawnBefore(std::int64_t frame) {
+  std::vector<std::pair<std::uint64_t, const Texture*>> old;
+  for (const auto& [serial, copy] : copies_)
+    if (copy.pool == 1 && copy.lastFrame < frame) old.emplace_back(serial, copy.owner);
+  for (const auto& [serial, holder] : old) {
+    Forget(serial);
+    holder->DropScaledCopy(serial);
+  }
 }
 
 void ScaledCopyBudget::Forget(std::uint64_t serial) {

@@ -35,6 +35,9 @@ class ScaledCopyBudget {
   void Touch(std::uint64_t serial, std::int64_t frame);
   // The owner let the copy go (dropped, or gone with its texture or with the renderer).
   void Forget(std::uint64_t serial);
+  // Lets every picture copy go that was last drawn before `frame`: a picture scaled in tiles
+  // keeps only what it draws, and a picture left still on screen keeps nothing.
+  void DropPicturesDrawnBefore(std::int64_t frame);
 
  private:
   struct Copy {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/render/PaintRecord.h"
 #include "engine/render/PictureScaler.h"
 #include "engine/render/ScaledCopyBudget.h"
 #include "engine/render/SpritePatches.h"
@@ -93,34 +94,20 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
                                  int h, std::int64_t frame, bool& made,
                                  const SpritePatches* patches, bool* firstAsk) const {
   made = false;
+  bool first = false;
   if (firstAsk) *firstAsk = false;
   if (!native_ || !budget || w <= 0 || h <= 0) return nullptr;
-  if (budget_.lock() != budget) {
-    DropScaled();
-    budget_ = budget;
-  }
+  UseBudget(budget);
   const std::uint64_t patchesId = patches ? patches->Id() : 0;
-  auto matches = [&](const ScaledEntry& e) {
-    return Same(e.src, src) && e.size.w == w && e.size.h == h && e.patchesId == patchesId;
-  };
   for (ScaledEntry& e : scaled_)
-    if (matches(e)) {
+    if (e.column < 0 && Same(e.src, src) && e.size.w == w && e.size.h == h &&
+        e.patchesId == patchesId) {
       budget->Touch(e.serial, frame);
       return e.copy;
     }
-  auto asked = std::find_if(asked_.begin(), asked_.end(), matches);
-  if (asked == asked_.end()) {
-    if (asked_.size() >= kMaxAsked) asked_.erase(asked_.begin());
-    asked_.push_back({src, {w, h}, patchesId, nullptr, static_cast<std::uint64_t>(frame), 0});
-    if (firstAsk) *firstAsk = true;
-    return nullptr;
-  }
-  // Asked again in the frame that first asked: the frame is being drawn twice; decide alike.
-  if (asked->lastUse == static_cast<std::uint64_t>(frame)) {
-    if (firstAsk) *firstAsk = true;
-    return nullptr;
-  }
-  asked_.erase(asked);
+  const bool before = AskedBefore(src, w, h, patchesId, frame, first);
+  if (firstAsk) *firstAsk = first;
+  if (!before) return nullptr;
   const long pixels = static_cast<long>(w) * h;
   // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
   // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
@@ -129,7 +116,7 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   // Room is made before the copy, so what it costs is never held on top of the budget.
   const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
   if (serial == 0) return nullptr;
-  SDL_Texture* copy = ScalesByOwnCode() ? ScaleByOwnCode(renderer, src, w, h, patches)
+  SDL_Texture* copy = ScalesByOwnCode() ? ScaleByOwnCode(renderer, src, w, h, patches, {0, 0, w, h})
                       : patches         ? nullptr
                                         : ScaleWithSdl(renderer, src, w, h);
   if (!copy) {
@@ -138,8 +125,87 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   }
   made = true;
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({src, {w, h}, patchesId, copy, 0, serial});
+  scaled_.push_back({src, {w, h}, patchesId, -1, -1, copy, 0, serial});
   return copy;
+}
+
+void Texture::UseBudget(const std::shared_ptr<ScaledCopyBudget>& budget) const {
+  if (budget_.lock() == budget) return;
+  DropScaled();
+  budget_ = budget;
+}
+
+bool Texture::AskedBefore(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
+                          bool& firstAsk) const {
+  firstAsk = false;
+  auto asked = std::find_if(asked_.begin(), asked_.end(), [&](const ScaledEntry& e) {
+    return Same(e.src, src) && e.size.w == w && e.size.h == h && e.patchesId == patchesId;
+  });
+  if (asked == asked_.end()) {
+    if (asked_.size() >= kMaxAsked) asked_.erase(asked_.begin());
+    asked_.push_back(
+        {src, {w, h}, patchesId, -1, -1, nullptr, static_cast<std::uint64_t>(frame), 0});
+    firstAsk = true;
+    return false;
+  }
+  // Asked again in the frame that first asked: the frame is being drawn twice; decide alike.
+  if (asked->lastUse == static_cast<std::uint64_t>(frame)) {
+    firstAsk = true;
+    return false;
+  }
+  return true;
+}
+
+bool Texture::WantsTiles(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
+                         bool& firstAsk) const {
+  firstAsk = false;
+  if (!ScalesByOwnCode() || w <= 0 || h <= 0) return false;
+  // A size with a tile made is wanted: the asking is over.
+  for (const ScaledEntry& e : scaled_)
+    if (e.column >= 0 && Same(e.src, src) && e.size.w == w && e.size.h == h &&
+        (e.patchesId == patchesId || e.patchesId == 0))
+      return true;
+  return AskedBefore(src, w, h, patchesId, frame, firstAsk);
+}
+
+SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
+                                 const std::shared_ptr<ScaledCopyBudget>& budget, RectI src, int w,
+                                 int h, const SpritePatches* patches, int column, int row,
+                                 std::int64_t frame) const {
+  if (!native_ || !budget || w <= 0 || h <= 0 || column < 0 || row < 0) return nullptr;
+  UseBudget(budget);
+  const RectI region{column * kScaledTile, row * kScaledTile,
+                     std::min(kScaledTile, w - column * kScaledTile),
+                     std::min(kScaledTile, h - row * kScaledTile)};
+  if (region.w <= 0 || region.h <= 0) return nullptr;
+  // A tile that samples no patch's pixels is the picture's own, shared with its patched copy.
+  const RectI footprint = SourceFootprint({src.w, src.h}, {w, h}, region);
+  bool patched = false;
+  if (patches)
+    for (const SpritePatch& p : patches->Pieces())
+      patched = patched || Overlaps(footprint, {p.dx, p.dy, p.src.w, p.src.h});
+  const std::uint64_t patchesId = patched ? patches->Id() : 0;
+  for (ScaledEntry& e : scaled_)
+    if (e.column == column && e.row == row && Same(e.src, src) && e.size.w == w && e.size.h == h &&
+        e.patchesId == patchesId) {
+      budget->Touch(e.serial, frame);
+      return e.copy;
+    }
+  const long pixels = static_cast<long>(region.w) * region.h;
+  const std::uint64_t serial = budget->Add(*this, static_cast<long>(src.w) * src.h, pixels, frame);
+  if (serial == 0) return nullptr;
+  SDL_Texture* tile = ScaleByOwnCode(renderer, src, w, h, patched ? patches : nullptr, region);
+  if (!tile) {
+    budget->Forget(serial);
+    return nullptr;
+  }
+  asked_.erase(std::remove_if(asked_.begin(), asked_.end(),
+                              [&](const ScaledEntry& e) {
+                                return Same(e.src, src) && e.size.w == w && e.size.h == h;
+                              }),
+               asked_.end());
+  scaled_.push_back({src, {w, h}, patchesId, column, row, tile, 0, serial});
+  return tile;
 }
 
 SDL_Texture* Texture::ScaleWithSdl(SDL_Renderer* renderer, RectI src, int w, int h) const {
@@ -183,7 +249,7 @@ PixelRows At(PixelRows rows, int x, int y) {
 }  // namespace
 
 SDL_Texture* Texture::ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, int h,
-                                     const SpritePatches* patches) const {
+                                     const SpritePatches* patches, RectI region) const {
   if (src.x < 0 || src.y < 0 || src.x + src.w > width_ || src.y + src.h > height_) return nullptr;
   Uint32 format = 0;
   SDL_QueryTexture(native_, &format, nullptr, nullptr, nullptr);
@@ -203,7 +269,8 @@ SDL_Texture* Texture::ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, i
         return nullptr;
       pieces.push_back({At(rows, p.src.x, p.src.y), p.dx, p.dy, p.src.w, p.src.h});
     }
-  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* copy =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, region.w, region.h);
   if (!copy) return nullptr;
   void* out = nullptr;
   int pitch = 0;
@@ -211,8 +278,8 @@ SDL_Texture* Texture::ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, i
     SDL_DestroyTexture(copy);
     return nullptr;
   }
-  ScaleBilinear(At(base, src.x, src.y), {src.w, src.h}, pieces, {w, h},
-                static_cast<std::uint8_t*>(out), pitch);
+  ScaleBilinearRegion(At(base, src.x, src.y), {src.w, src.h}, pieces, {w, h}, region,
+                      static_cast<std::uint8_t*>(out), pitch);
   SDL_UnlockTexture(copy);
   return copy;
 }

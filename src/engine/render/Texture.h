@@ -54,6 +54,21 @@ class Texture : public std::enable_shared_from_this<Texture> {
                           const SpritePatches* patches = nullptr, bool* firstAsk = nullptr) const;
   // Our own scaler draws this texture's copies (see ScaledCopy).
   bool ScalesByOwnCode() const;
+
+  // A texture our scaler draws is drawn scaled in tiles of kScaledTile pixels, each made when
+  // first drawn and then kept in `budget` like any copy: a zoomed picture holds the tiles that
+  // show, not the whole picture at that size, and a tile no patch reaches is shared by the
+  // picture and its patched copy.
+  static constexpr int kScaledTile = 256;
+  // Whether `src` at w x h is drawn from tiles in this frame: not while the size is new (as for
+  // ScaledCopy; `firstAsk` is then set).
+  bool WantsTiles(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
+                  bool& firstAsk) const;
+  // Tile `column`, `row` of `src` (with `patches` over it) scaled to w x h; null when it does not
+  // fit in `budget` or cannot be made.
+  SDL_Texture* ScaledTile(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
+                          RectI src, int w, int h, const SpritePatches* patches, int column,
+                          int row, std::int64_t frame) const;
   int ScaledCopyCount() const { return static_cast<int>(scaled_.size()); }
   // The budget takes a copy back to make room for another.
   void DropScaledCopy(std::uint64_t serial) const;
@@ -62,7 +77,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   struct ScaledEntry {
     RectI src;
     SizeI size;
-    std::uint64_t patchesId;  // 0: the texture alone
+    std::uint64_t patchesId;    // 0: the texture alone
+    int column = -1, row = -1;  // a tile's place; -1 for a whole copy
     SDL_Texture* copy;
     std::uint64_t lastUse;  // the frame that asked, for a size asked for once
     std::uint64_t serial;   // in the budget
@@ -70,7 +86,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void DropScaled() const;
   SDL_Texture* ScaleWithSdl(SDL_Renderer* renderer, RectI src, int w, int h) const;
   SDL_Texture* ScaleByOwnCode(SDL_Renderer* renderer, RectI src, int w, int h,
-                              const SpritePatches* patches) const;
+                              const SpritePatches* patches, RectI region) const;
+  // Remembers a size asked for once; true when it was asked for before (in an earlier frame).
+  bool AskedBefore(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
+                   bool& firstAsk) const;
+  void UseBudget(const std::shared_ptr<ScaledCopyBudget>& budget) const;
   SDL_Texture* native_;
   std::uint64_t id_;
   int width_, height_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -88,6 +89,38 @@ TEST(PictureScalerTest, PiecesOverABaseScaleToThePixelsOfTheComposedPicture) {
   }
   // The base itself is left as it was.
   EXPECT_EQ(Scaled(base, {}, {37, 23}).pixels, base.pixels);
+}
+
+TEST(PictureScalerTest, RegionsScaledApartMeetAndReadOnlyTheirFootprint) {
+  const Image source = Noise(61, 43, 5);
+  for (const SizeI to : {SizeI{61, 43}, SizeI{150, 97}, SizeI{29, 20}}) {
+    SCOPED_TRACE(testing::Message() << to.w << "x" << to.h);
+    const Image whole = Scaled(source, {}, to);
+    // Tiles of 16 x 16 scaled one by one give the whole, pixel for pixel.
+    Image tiled(to.w, to.h);
+    for (int y = 0; y < to.h; y += 16)
+      for (int x = 0; x < to.w; x += 16) {
+        const RectI region{x, y, std::min(16, to.w - x), std::min(16, to.h - y)};
+        ScaleBilinearRegion(source.Rows(), {source.w, source.h}, {}, to, region,
+                            reinterpret_cast<std::uint8_t*>(&tiled.At(x, y)), to.w * 4);
+        // Every source pixel outside the footprint changed: the tile does not change.
+        const RectI reads = SourceFootprint({source.w, source.h}, to, region);
+        Image other = source;
+        for (int sy = 0; sy < source.h; ++sy)
+          for (int sx = 0; sx < source.w; ++sx)
+            if (sx < reads.x || sy < reads.y || sx >= reads.x + reads.w || sy >= reads.y + reads.h)
+              other.At(sx, sy) = ~other.At(sx, sy);
+        Image again(region.w, region.h);
+        ScaleBilinearRegion(other.Rows(), {source.w, source.h}, {}, to, region,
+                            reinterpret_cast<std::uint8_t*>(again.pixels.data()), region.w * 4);
+        for (int ry = 0; ry < region.h; ++ry)
+          for (int rx = 0; rx < region.w; ++rx)
+            ASSERT_EQ(again.At(rx, ry),
+                      whole.pixels[static_cast<std::size_t>(y + ry) * to.w + x + rx])
+                << "tile " << x << "," << y << " pixel " << rx << "," << ry;
+      }
+    EXPECT_EQ(tiled.pixels, whole.pixels);
+  }
 }
 
 }  // namespace

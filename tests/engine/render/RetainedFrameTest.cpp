@@ -69,6 +69,12 @@ struct Scene {
     camera->orthographicSize = 0.72f;
     camera->clearFlags = CameraClear::Nothing;
 
+    // A stage picture: large, opaque and in another pixel layout than the frame's, so our own
+    // scaler draws it in tiles, and what moves over it redraws it in part.
+    SurfacePtr big = Pattern(300, 260, 3);
+    stage = &Add(SurfacePtr(SDL_ConvertSurfaceFormat(big.get(), SDL_PIXELFORMAT_ABGR8888, 0)),
+                 {0.4f, -0.1f, 0});
+    stage->sortingOrder = -1;
     picture = &Add(Pattern(200, 120, 0), {0, 0, 0});
     mover = &Add(Pattern(30, 20, 1), {-0.8f, 0.3f, 0});
     spinner = &Add(Pattern(24, 24, 2), {0.5f, -0.2f, 0});
@@ -93,7 +99,8 @@ struct Scene {
   World world;
   Graphics& graphics;
   Camera* camera = nullptr;
-  SpriteRenderer *picture = nullptr, *mover = nullptr, *spinner = nullptr, *tiny = nullptr;
+  SpriteRenderer *stage = nullptr, *picture = nullptr, *mover = nullptr, *spinner = nullptr,
+                 *tiny = nullptr;
   ScriptedOverlay overlay;
 };
 

@@ -552,5 +552,36 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
   }
 }
 
+TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUntilItRests) {
+  SavePng(Detail(256, 256).get(), "atlases/Stage_0.png");
+  Put("atlases/Stage.atlas", kStage);
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Stage");
+  ASSERT_NE(atlas, nullptr);
+  SpritePtr first = atlas->GetSprite("first");
+  SpritePtr second = atlas->GetSprite("second");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  // Three times its size (768 x 768 pixels), looking at the blue patch (picture pixels 100..115
+  // across, 50..65 down): the screen's 200 x 100 pixels cover tiles (0, 0) and (1, 0) of the
+  // nine, and only tile (1, 0) samples the patch.
+  GameObject& eye = world.CreateObject("Eye");
+  eye.GetTransform().SetPosition({-0.2f, 0.7f, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.backgroundColor = {0, 0, 0, 1};
+  camera.orthographicSize = 100.f / (2 * 300.f);
+  auto& one = world.CreateObject("First").AddComponent<SpriteRenderer>();
+  one.sprite = first;
+  auto& two = world.CreateObject("Second").AddComponent<SpriteRenderer>();
+  two.sprite = second;
+  two.sortingOrder = 1;
+  Steps(3);
+  EXPECT_EQ(first->texture->ScaledCopyCount(), 3);  // two of the picture's, one of the copy's
+  EXPECT_EQ(Pixel(100, 50), kBlue);  // the copy, drawn over the picture, shows its patch
+  // Still, the frame stays on screen and the tiles go.
+  Steps(3);
+  EXPECT_EQ(first->texture->ScaledCopyCount(), 0);
+  EXPECT_EQ(Pixel(100, 50), kBlue);
+}
+
 }  // namespace
 }  // namespace Engine
