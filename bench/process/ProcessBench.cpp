@@ -190,6 +190,19 @@ void Memory(const std::string& size, int frames) {
   const long peak = PeakKb(game.Pid());
   // What the session holds once loaded: the peak above is the stage's load.
   const long resident = StatusKb(game.Pid(), "VmRSS:");
+  // Then as a player looks closer: zoomed in and dragged about for two seconds.
+  int cx = 0, cy = 0, cw = 0, ch = 0;
+  std::sscanf(pics.rects[0].c_str(), "%d,%d,%d,%d", &cx, &cy, &cw, &ch);
+  game.Send(
+      {{"cmd", "pinch"}, {"x", cx + cw / 2}, {"y", cy + ch / 2}, {"scale", 1.7}, {"seconds", 0.3}});
+  game.Send({{"cmd", "step"}, {"frames", 30}});
+  game.Send({{"cmd", "drag"},
+             {"x", cx + cw / 2},
+             {"y", cy + ch / 2},
+             {"dx", 200},
+             {"dy", 60},
+             {"seconds", 2}});
+  const long zoomedPeak = PeakKb(game.Pid());
   game.Quit();
   const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
   const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
@@ -198,6 +211,8 @@ void Memory(const std::string& size, int frames) {
       "bare SDL %6.1f MB  ratio %.2f (resident %.2f)\n",
       size.c_str(), peak / 1024.0, growth.c_str(), resident / 1024.0, floorKb / 1024.0,
       floorKb > 0 ? double(peak) / floorKb : 0.0, floorKb > 0 ? double(resident) / floorKb : 0.0);
+  std::printf("memory %-10s zoomed 1.7 times and dragged: game peak %6.1f MB  ratio %.2f\n",
+              size.c_str(), zoomedPeak / 1024.0, floorKb > 0 ? double(zoomedPeak) / floorKb : 0.0);
 }
 
 // Steps until `screen` is on top with the shield down, closing any ad that lets itself close.

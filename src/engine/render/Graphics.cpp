@@ -82,8 +82,9 @@ long PictureCopyPixels(SizeI screen) {
   const long touched = (screen.w / kTile + 2) * (screen.h / kTile + 2) * kTile * kTile;
   return std::max(static_cast<long>(screen.w) * screen.h * 3 / 2, touched);
 }
-// Picture copies not drawn for this many frames go (the frame stays on its surface).
-constexpr std::int64_t kPictureCopyFrames = 2;
+// Picture copies not drawn for this many frames (half a second) go: a picture left still keeps
+// nothing, while one dragged now and then keeps its tiles.
+constexpr std::int64_t kPictureCopyFrames = 30;
 std::shared_ptr<ScaledCopyBudget> ScaledCopies(SizeI screen) {
   return std::make_shared<ScaledCopyBudget>(PieceCopyPixels(screen, false),
                                             PictureCopyPixels(screen));

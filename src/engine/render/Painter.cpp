@@ -329,7 +329,12 @@ void Painter::RunTexture(const PaintCommand& c) {
   if (c.degrees == 0 && !c.flipX && !c.flipY) {
     // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
     // the software renderer's rotating path is far slower, even for a zero angle).
-    const SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
+    SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
+    // A picture in tiles keeps one size while it is dragged by fractions of a pixel (rounded
+    // edges would give it two in turn, and two sets of tiles); no piece has to meet its edge.
+    if (c.scaledInTiles)
+      snapped = {static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
+                 static_cast<int>(std::lround(to.w)), static_cast<int>(std::lround(to.h))};
     const bool scaled = snapped.w != src.w || snapped.h != src.h;
     const RectF whole{static_cast<float>(snapped.x), static_cast<float>(snapped.y),
                       static_cast<float>(snapped.w), static_cast<float>(snapped.h)};

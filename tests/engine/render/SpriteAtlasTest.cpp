@@ -526,10 +526,10 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
     ASSERT_GE(right, left);
-    // The whole picture's size on screen; a picture larger than the screen is cut by it.
+    // The whole picture's size on screen (one size however it sits on the pixel grid); a
+    // picture larger than the screen is cut by it.
     const float size = 256.f * pixelsPerUnit / 100.f;
-    const int w = static_cast<int>(std::lround(100 + size / 2) - std::lround(100 - size / 2));
-    const int h = static_cast<int>(std::lround(50 + size / 2) - std::lround(50 - size / 2));
+    const int w = static_cast<int>(std::lround(size)), h = w;
     const int x0 = static_cast<int>(std::lround(100 - size / 2));
     const int y0 = static_cast<int>(std::lround(50 - size / 2));
     EXPECT_EQ(left, std::max(x0, 0));
@@ -577,8 +577,8 @@ TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
   Steps(3);
   EXPECT_EQ(first->texture->ScaledCopyCount(), 3);  // two of the picture's, one of the copy's
   EXPECT_EQ(Pixel(100, 50), kBlue);  // the copy, drawn over the picture, shows its patch
-  // Still, the frame stays on screen and the tiles go.
-  Steps(3);
+  // Left still for half a second, the frame stays on screen and the tiles go.
+  Steps(32);
   EXPECT_EQ(first->texture->ScaledCopyCount(), 0);
   EXPECT_EQ(Pixel(100, 50), kBlue);
 }
