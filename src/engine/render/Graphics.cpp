@@ -38,8 +38,10 @@ struct Graphics::Impl {
 
   // Every texture made by the renderer, so they can let go of it when it is destroyed.
   std::vector<std::weak_ptr<Texture>> textures;
-  std::map<std::string, TexturePtr> textureCache;
-  std::map<std::string, SpritePtr> spriteCache;
+  // Held weakly: art nobody shows any more (an ad's picture once the ad is closed) gives its
+  // memory back, and is read again when asked for later.
+  std::map<std::string, std::weak_ptr<Texture>> textureCache;
+  std::map<std::string, std::weak_ptr<const Sprite>> spriteCache;
   std::map<std::string, std::unique_ptr<SpriteAtlas>> atlases;
   SpritePtr softDot;
 
@@ -75,12 +77,11 @@ namespace {
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
   return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
-// Pictures are scaled in the tiles that show (see Texture::ScaledTile): what one frame and the
-// one before draw fits in one and a half screens, or in the tiles a screen can touch.
+// Pictures are scaled in the tiles that show (see Texture::ScaledTile): the tiles of a screen
+// covered by pictures, and at least four tiles.
 long PictureCopyPixels(SizeI screen) {
   constexpr long kTile = Texture::kScaledTile;
-  const long touched = (screen.w / kTile + 2) * (screen.h / kTile + 2) * kTile * kTile;
-  return std::max(static_cast<long>(screen.w) * screen.h * 3 / 2, touched);
+  return std::max(static_cast<long>(screen.w) * screen.h, 4 * kTile * kTile);
 }
 // Picture copies not drawn for this many frames (half a second) go: a picture left still keeps
 // nothing, while one dragged now and then keeps its tiles.
@@ -318,20 +319,24 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
 }
 
 TexturePtr Graphics::LoadTexture(const std::string& path) {
-  if (auto it = impl_->textureCache.find(path); it != impl_->textureCache.end()) return it->second;
+  if (auto it = impl_->textureCache.find(path); it != impl_->textureCache.end())
+    if (TexturePtr texture = it->second.lock()) return texture;
   if (!impl_->renderer) {
     Log::Warning("Texture '{}' cannot be loaded before the graphics are open", path);
     return nullptr;
   }
-  SurfacePtr surface = DecodeImage(resources_, path);
+  // Uploaded as decoded: the texture is filled straight from the file's own pixel layout, with
+  // no full-colour copy of a large picture held beside it.
+  SurfacePtr surface = DecodeImageAsIs(resources_, path);
   if (!surface) return nullptr;
   TexturePtr texture = CreateTexture(surface.get());
-  if (texture) impl_->textureCache.emplace(path, texture);
+  if (texture) impl_->textureCache[path] = texture;
   return texture;
 }
 
 SpritePtr Graphics::LoadSprite(const std::string& path) {
-  if (auto it = impl_->spriteCache.find(path); it != impl_->spriteCache.end()) return it->second;
+  if (auto it = impl_->spriteCache.find(path); it != impl_->spriteCache.end())
+    if (SpritePtr sprite = it->second.lock()) return sprite;
   TexturePtr texture = LoadTexture(path);
   if (!texture) return nullptr;
   auto sprite = std::make_shared<Sprite>();
@@ -339,7 +344,7 @@ SpritePtr Graphics::LoadSprite(const std::string& path) {
   sprite->name = slash == std::string::npos ? path : path.substr(slash + 1);
   sprite->texture = texture;
   sprite->rect = {0, 0, texture->Width(), texture->Height()};
-  impl_->spriteCache.emplace(path, sprite);
+  impl_->spriteCache[path] = sprite;
   return sprite;
 }
 

@@ -54,7 +54,8 @@ class Graphics final : public WorldService {
   // Called by the input system when the window's size changed.
   void OnResized();
 
-  // Caches, by resource path without extension; null (with a warning) when missing or damaged.
+  // Caches, by resource path without extension, while what they hand out is held; null (with a
+  // warning) when missing or damaged.
   TexturePtr LoadTexture(const std::string& path);
   SpritePtr LoadSprite(const std::string& path);  // a whole image as one sprite
   SpriteAtlas* LoadAtlas(const std::string& path);

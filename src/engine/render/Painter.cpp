@@ -387,14 +387,7 @@ void Painter::RunTexture(const PaintCommand& c) {
 
 bool Painter::RunTiles(const PaintCommand& c, RectI at, bool blended) {
   const Texture& texture = *c.texture;
-  bool firstAsk = false;
-  if (!texture.WantsTiles(c.src, at.w, at.h, c.patchesId, frame_, firstAsk)) {
-    // A new size (a pinch in progress) is scaled directly, by SDL and with the patches' seams;
-    // at rest, the next frame draws it from tiles.
-    if (firstAsk) c.provisional = true;
-    return false;
-  }
-  // Only the tiles that can show: inside the viewport and the clip (SDL's is the viewport's).
+  // Only what can show: inside the viewport and the clip (SDL's is the viewport's).
   const int ox = c.viewport ? c.viewport->x : 0, oy = c.viewport ? c.viewport->y : 0;
   RectI visible = IntersectRect(at, c.viewport ? RectI{0, 0, c.viewport->w, c.viewport->h}
                                                : RectI{0, 0, screen_.w, screen_.h});
@@ -402,6 +395,29 @@ bool Painter::RunTiles(const PaintCommand& c, RectI at, bool blended) {
     visible =
         IntersectRect(visible, {sdlClip_->x - ox, sdlClip_->y - oy, sdlClip_->w, sdlClip_->h});
   if (visible.w <= 0 || visible.h <= 0) return true;
+  const SDL_Color col = ToSdl(c.color);
+  auto place = [&](SDL_Texture* scaled, const SDL_Rect& to) {
+    SDL_SetTextureBlendMode(scaled, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(scaled, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(scaled, col.a);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+  };
+  bool firstAsk = false;
+  if (!texture.WantsTiles(c.src, at.w, at.h, c.patchesId, frame_, firstAsk)) {
+    // A new size (a pinch in progress): the part that shows is scaled for this frame alone.
+    // (SDL would scale a picture reaching past the screen's edge whole, into a temporary.)
+    SDL_Texture* once =
+        texture.ScaledRegionOnce(renderer_, c.src, at.w, at.h, c.patches.get(),
+                                 {visible.x - at.x, visible.y - at.y, visible.w, visible.h});
+    if (!once) {
+      // Scaled directly by SDL, with the patches' seams: the next frame draws it again.
+      if (firstAsk) c.provisional = true;
+      return false;
+    }
+    place(once, {visible.x, visible.y, visible.w, visible.h});
+    SDL_DestroyTexture(once);
+    return true;
+  }
   constexpr int kTile = Texture::kScaledTile;
   const int c0 = (visible.x - at.x) / kTile, c1 = (visible.x + visible.w - 1 - at.x) / kTile;
   const int r0 = (visible.y - at.y) / kTile, r1 = (visible.y + visible.h - 1 - at.y) / kTile;
@@ -422,13 +438,7 @@ bool Painter::RunTiles(const PaintCommand& c, RectI at, bool blended) {
            {at.x + column * kTile, at.y + row * kTile, std::min(kTile, at.w - column * kTile),
             std::min(kTile, at.h - row * kTile)}});
     }
-  const SDL_Color col = ToSdl(c.color);
-  for (const Placed& p : tiles) {
-    SDL_SetTextureBlendMode(p.tile, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(p.tile, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(p.tile, col.a);
-    SDL_RenderCopy(renderer_, p.tile, nullptr, &p.to);
-  }
+  for (const Placed& p : tiles) place(p.tile, p.to);
   return true;
 }
 

@@ -7,16 +7,6 @@
 
 namespace Engine {
 
-SurfacePtr DecodeImage(const Resources* resources, const std::string& path) {
-  SurfacePtr decoded = DecodeImageAsIs(resources, path);
-  if (!decoded) return nullptr;
-  // One pixel layout for every image keeps blits and composition simple.
-  if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return decoded;
-  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!converted) Log::Warning("Image '{}' could not be converted: {}", path, SDL_GetError());
-  return converted;
-}
-
 bool FullyOpaqueFormat(SDL_Surface& surface) {
   if (SDL_HasColorKey(&surface)) return false;
   const SDL_PixelFormat* format = surface.format;

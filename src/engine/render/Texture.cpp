@@ -168,6 +168,14 @@ bool Texture::WantsTiles(RectI src, int w, int h, std::uint64_t patchesId, std::
   return AskedBefore(src, w, h, patchesId, frame, firstAsk);
 }
 
+SDL_Texture* Texture::ScaledRegionOnce(SDL_Renderer* renderer, RectI src, int w, int h,
+                                       const SpritePatches* patches, RectI region) const {
+  if (!ScalesByOwnCode() || w <= 0 || h <= 0 || region.w <= 0 || region.h <= 0 || region.x < 0 ||
+      region.y < 0 || region.x + region.w > w || region.y + region.h > h)
+    return nullptr;
+  return ScaleByOwnCode(renderer, src, w, h, patches, region);
+}
+
 SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
                                  const std::shared_ptr<ScaledCopyBudget>& budget, RectI src, int w,
                                  int h, const SpritePatches* patches, int column, int row,

@@ -66,6 +66,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
                   bool& firstAsk) const;
   // Tile `column`, `row` of `src` (with `patches` over it) scaled to w x h; null when it does not
   // fit in `budget` or cannot be made.
+  // `region` of `src` (with `patches` over it) scaled to w x h, made now and kept by nobody (the
+  // caller destroys it): what a picture being pinched shows of itself in one frame.
+  SDL_Texture* ScaledRegionOnce(SDL_Renderer* renderer, RectI src, int w, int h,
+                                const SpritePatches* patches, RectI region) const;
   SDL_Texture* ScaledTile(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
                           RectI src, int w, int h, const SpritePatches* patches, int column,
                           int row, std::int64_t frame) const;

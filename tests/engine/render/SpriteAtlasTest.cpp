@@ -443,6 +443,21 @@ TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {
   EXPECT_EQ(sprite->pivot, (Vec2{0.5f, 0.5f}));
   EXPECT_EQ(graphics.LoadSprite("atlases/Pictures_1"), sprite);
   EXPECT_EQ(graphics.LoadTexture("atlases/Pictures_1"), sprite->texture);
+  // Once nobody holds it, it goes, and is read again when asked for.
+  std::weak_ptr<Texture> texture = sprite->texture;
+  sprite.reset();
+  EXPECT_TRUE(texture.expired());
+  // A picture without alpha, kept in the file's own three bytes a pixel until it is uploaded.
+  SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 24, SDL_PIXELFORMAT_RGB24));
+  Testing::FillSurface(rgb.get(), {0, 0, 8, 4}, kYellow);
+  Testing::FillSurface(rgb.get(), {4, 0, 4, 4}, kBlue);
+  SavePng(rgb.get(), "atlases/Plain.png");
+  sprite = graphics.LoadSprite("atlases/Plain");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(sprite->texture->Opaque());
+  Show(*sprite);
+  EXPECT_EQ(Pixel(0, 0), kYellow);
+  EXPECT_EQ(Pixel(7, 3), kBlue);
   LogCapture log;
   EXPECT_EQ(graphics.LoadTexture("atlases/Nothing"), nullptr);
   EXPECT_EQ(graphics.LoadSprite("../outside"), nullptr);
@@ -512,11 +527,19 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
   camera.backgroundColor = {0, 0, 0, 1};
   auto& renderer = world.CreateObject("Second").AddComponent<SpriteRenderer>();
   renderer.sprite = second;
-  // At its own size, then shrunk and grown by uneven ratios, each held still for a few frames.
-  for (const float pixelsPerUnit : {100.f, 37.f, 23.f, 130.f}) {
-    SCOPED_TRACE(testing::Message() << pixelsPerUnit << " pixels a unit");
+  // At its own size, then shrunk and grown by uneven ratios: drawn in the frame its size is
+  // new (scaled for that frame alone), then drawn whole again (from its scaled tiles).
+  for (const auto& [pixelsPerUnit, fromTiles] :
+       {std::pair{100.f, false}, std::pair{37.f, false}, std::pair{37.f, true},
+        std::pair{23.f, false}, std::pair{23.f, true}, std::pair{130.f, false},
+        std::pair{130.f, true}}) {
+    SCOPED_TRACE(testing::Message() << pixelsPerUnit << " pixels a unit"
+                                    << (fromTiles ? ", from tiles" : ", new size"));
     camera.orthographicSize = 100.f / (2 * pixelsPerUnit);
-    Steps(3);
+    graphics.retainFrame = !fromTiles;
+    Steps(1);
+    graphics.retainFrame = true;
+    if (fromTiles) EXPECT_GT(first->texture->ScaledCopyCount(), 0);
     // Where it landed: the picture has no black pixels.
     int left = 200, top = 100, right = -1, bottom = -1;
     for (int y = 0; y < 100; ++y)
@@ -574,7 +597,11 @@ TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
   auto& two = world.CreateObject("Second").AddComponent<SpriteRenderer>();
   two.sprite = second;
   two.sortingOrder = 1;
-  Steps(3);
+  // Dragged by a fraction of a pixel a frame: drawn again each frame, at one size.
+  for (int f = 0; f < 3; ++f) {
+    eye.GetTransform().SetPosition({-0.2f + 0.001f * static_cast<float>(f), 0.7f, -10});
+    Steps(1);
+  }
   EXPECT_EQ(first->texture->ScaledCopyCount(), 3);  // two of the picture's, one of the copy's
   EXPECT_EQ(Pixel(100, 50), kBlue);  // the copy, drawn over the picture, shows its patch
   // Left still for half a second, the frame stays on screen and the tiles go.
