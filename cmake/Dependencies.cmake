@@ -6,12 +6,15 @@ if(EMSCRIPTEN)
 endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
-# Sound and text: static builds with only what the game uses, from DT_NATIVE_LIBS
-# (tools/native/build-libs.sh; ./dev makes them), where the presets name it.
-set(DT_NATIVE_LIBS "" CACHE PATH "Prefix of the SDL2_mixer and SDL2_ttf of tools/native/build-libs.sh")
+find_package(Threads REQUIRED)
+# Sound, text and the catalogue's SQLite: static builds with only what the game uses, from
+# DT_NATIVE_LIBS (tools/native/build-libs.sh; ./dev makes them), where the presets name it.
+set(DT_NATIVE_LIBS "" CACHE PATH
+    "Prefix of the SDL2_mixer, SDL2_ttf and SQLite of tools/native/build-libs.sh")
 if(DT_NATIVE_LIBS)
-  if(NOT EXISTS "${DT_NATIVE_LIBS}/.built")
-    message(FATAL_ERROR "No sound and text libraries in '${DT_NATIVE_LIBS}'; ./dev build makes them")
+  if(NOT EXISTS "${DT_NATIVE_LIBS}/.built" OR NOT EXISTS "${DT_NATIVE_LIBS}/lib/libsqlite3.a")
+    message(FATAL_ERROR
+            "No sound, text and catalogue libraries in '${DT_NATIVE_LIBS}'; ./dev build makes them")
   endif()
   foreach(lib SDL2_ttf SDL2_mixer)
     # A build folder configured before may remember the system's copy.
@@ -25,16 +28,22 @@ if(DT_NATIVE_LIBS)
       set_target_properties(${lib}::${lib} PROPERTIES INTERFACE_LINK_LIBRARIES ${lib}::${lib}-static)
     endif()
   endforeach()
+  # Compiled one section per function: the link drops the functions nothing calls.
+  add_library(SQLite::SQLite3 STATIC IMPORTED)
+  set_target_properties(SQLite::SQLite3 PROPERTIES
+    IMPORTED_LOCATION "${DT_NATIVE_LIBS}/lib/libsqlite3.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${DT_NATIVE_LIBS}/include"
+    INTERFACE_LINK_LIBRARIES Threads::Threads
+    INTERFACE_LINK_OPTIONS "LINKER:--gc-sections")
 else()
   find_package(SDL2_ttf REQUIRED CONFIG)
   find_package(SDL2_mixer REQUIRED CONFIG)
+  find_package(SQLite3 REQUIRED)
 endif()
-find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(fmt REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)
-find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 if(DT_BUILD_TESTS)

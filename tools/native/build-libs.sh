@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the sound and text libraries of the desktop game from Debian's source packages:
+# Builds the sound, text and catalogue libraries of the desktop game from Debian's source
+# packages:
 #   tools/native/build-libs.sh PREFIX
 # SDL2_mixer with the formats the game plays (Ogg Vorbis, WAV) and SDL2_ttf without text
 # shaping, as static libraries installed under PREFIX, over the system's SDL2, vorbisfile and
 # freetype. Debian's builds load every codec and shaper they support at start (MIDI synthesis
 # alone brings two dozen libraries), which took a third of the game's time before its first
-# frame. A stamp records what was built; a second run with the same script and compiler does
-# nothing.
+# frame. SQLite, static too, without the SQL and extensions the game never runs: Debian's
+# shared one (with full-text search, R-trees, sessions...) was 1.2 MB resident in the game,
+# almost the whole library. A stamp records what was built; a second run with the same script
+# and compiler does nothing.
 set -euo pipefail
 
 prefix=$(realpath -m "$1")
@@ -31,16 +34,45 @@ source "$here/../deps/debian-sources.sh"
 cmake_wrapper=
 cmake_args=(-DCMAKE_POSITION_INDEPENDENT_CODE=ON)
 
+# Left out of SQLite: what the game, its content generator and their tests never use, from the
+# parser too (its single-file source is generated with the same options). Kept among others:
+# sqlite3_deserialize and PRAGMA quick_check, integrity_check, table_info and journal_mode.
+# Compiled for size, one section per function, so that the link keeps only what is called
+# (cmake/Dependencies.cmake).
+sqlite_opts=(-DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 -DSQLITE_LIKE_DOESNT_MATCH_BLOBS
+  -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK
+  -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_GET_TABLE
+  -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_INTROSPECTION_PRAGMAS
+  -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_WINDOWFUNC -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_VIEW
+  -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_CTE -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_ANALYZE
+  -DSQLITE_OMIT_REINDEX -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_UPSERT
+  -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_DATETIME_FUNCS)
+build_sqlite() {
+  local src build=$work/build/sqlite3
+  src=$(srcdir sqlite3)
+  mkdir -p "$build" "$prefix/include" "$prefix/lib"
+  # Its own configure and make (tclsh generates the single-file source); only the library.
+  (cd "$build" && CFLAGS="-Os -ffunction-sections -fdata-sections" "$src/configure" \
+    --disable-shared --with-pic --disable-tcl --disable-readline --disable-load-extension \
+    --disable-math --disable-json >"$work/sqlite3.log" 2>&1 &&
+    make -j "$jobs" OPTS="${sqlite_opts[*]}" libsqlite3.la >>"$work/sqlite3.log" 2>&1) ||
+    { tail -30 "$work/sqlite3.log"; return 1; }
+  cp "$build/sqlite3.h" "$prefix/include/"
+  cp "$build/.libs/libsqlite3.a" "$prefix/lib/"
+}
+
 time_start=$SECONDS
-echo "Building the sound and text libraries from Debian sources into $prefix"
+echo "Building the sound, text and catalogue libraries from Debian sources into $prefix"
 fetch libsdl2-ttf
 fetch libsdl2-mixer
+fetch sqlite3
 cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 cmake_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF
+build_sqlite
 
 rm -rf "$work"
 stamp_text >"$prefix/.built"
-echo "Sound and text libraries built in $((SECONDS - time_start)) s"
+echo "Sound, text and catalogue libraries built in $((SECONDS - time_start)) s"
