@@ -17,7 +17,6 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kMaxOpenFonts = 48;
 const std::string kNoPath;
 
 std::string Lower(std::string s) {
@@ -68,8 +67,8 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::CloseAll() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (auto& [bold, open] : fonts_)
+    if (open.font) TTF_CloseFont(open.font);
   fonts_.clear();
 }
 
@@ -179,10 +178,19 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
   Discover();
   if (!regular_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 2048);
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  // Texts only hold fonts for the length of one call, so dropping them all is safe.
-  if (fonts_.size() >= kMaxOpenFonts) CloseAll();
+  // Callers use the font within the one call that asked for it, so one font per face can be
+  // set to each size in turn: a font opened per size kept a face and a glyph cache of its own
+  // for every size a screen's texts use (a megabyte for the game screen).
+  if (auto it = fonts_.find(bold); it != fonts_.end() && it->second.tried) {
+    OpenFont& open = it->second;
+    if (!open.font || open.pixelSize == pixelSize) return open.font;
+    if (TTF_SetFontSize(open.font, pixelSize) == 0) {
+      open.pixelSize = pixelSize;
+      return open.font;
+    }
+    TTF_CloseFont(open.font);
+    fonts_.erase(it);
+  }
   TTF_Font* font = nullptr;
   bool embolden = bold && !bold_;
   if (bold && bold_) {
@@ -205,7 +213,7 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
       Log::Error("The font '{}' could not be opened: {}", regular_->path, TTF_GetError());
     warned_ = true;
   }
-  fonts_[key] = font;
+  fonts_[bold] = {font, pixelSize, true};
   return font;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The TrueType faces texts are drawn with, opened per pixel size on demand. The regular and
-// bold faces come from the packaged resources' Fonts/ folder (the first regular and the first
-// bold face there, by name); without one, from DejaVu Sans as installed by Debian's
+// The TrueType faces texts are drawn with, opened on demand and set to each pixel size asked for.
+// The regular and bold faces come from the packaged resources' Fonts/ folder (the first regular and
+// the first bold face there, by name); without one, from DejaVu Sans as installed by Debian's
 // fonts-dejavu-core; without a bold face, the regular one is emboldened.
 #include <map>
 #include <memory>
@@ -70,7 +70,13 @@ class FontLibrary final : public WorldService {
   std::unique_ptr<Face> regular_;
   std::unique_ptr<Face> bold_;
   std::set<std::string> triedFallbacks_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    bool tried = false;  // a face that cannot be opened is not tried again
+  };
+  // One open font per face (regular, bold), set to each size as it is asked for.
+  std::map<bool, OpenFont> fonts_;
 };
 
 }  // namespace Engine
