@@ -23,6 +23,7 @@
 #include "round/GameFindDifferenceScene.h"
 #include "round/LoseController.h"
 #include "round/ResultPopupScenes.h"
+#include "round/RoundTemplates.h"
 #include "round/StageMakerFindDifferenceController.h"
 #include "round/StageMakerScene.h"
 #include "round/WinController.h"
@@ -33,9 +34,15 @@ namespace App {
 
 std::vector<std::string> UiArtSetsOfFirstScreens(const std::string& scene) {
   // The boot screen leads to the game screen in a first run and to the home map after.
-  if (scene == MAIN_SCENE_NAME) return {"title", "boot", "round"};
-  if (scene == HOME_SCENE_NAME) return {"title", "round", "menus", "shared"};
-  return {"round"};
+  const std::vector<std::string> round(std::begin(RoundTemplates::kUiArtSets),
+                                       std::end(RoundTemplates::kUiArtSets));
+  if (scene == MAIN_SCENE_NAME) {
+    std::vector<std::string> sets{"title", "boot"};
+    sets.insert(sets.end(), round.begin(), round.end());
+    return sets;
+  }
+  if (scene == HOME_SCENE_NAME) return {"title", "mapAndRound", "menus", "shared"};
+  return round;
 }
 
 void RegisterScenes(Engine::World& world) {

@@ -203,7 +203,8 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   // The screen before this one has gone: the UI art only it showed (the home map's) is let go
   // before the pictures decode beside it.
   if (SpriteAtlas* ui = Graphics::Of(scene.GetWorld()).LoadedAtlas(RoundTemplates::kUiAtlas))
-    ui->ReleaseUnusedOutside({"round"});
+    ui->ReleaseUnusedOutside(
+        {std::begin(RoundTemplates::kUiArtSets), std::end(RoundTemplates::kUiArtSets)});
   // The stage's pictures decode while the screen is built (which waits for the UI art).
   if (const std::any* data = Ovix::View::Manager::RequestedData(scene.Name()))
     if (const auto* given = std::any_cast<GameFindDifferenceController::SceneData>(data);

@@ -15,6 +15,9 @@
 namespace RoundTemplates {
 
 inline constexpr const char* kUiAtlas = "UI/UiAtlas";
+// The sets of its pages the game screen draws from: its own, and those it shares with the home
+// map.
+inline constexpr const char* kUiArtSets[] = {"round", "mapAndRound"};
 // Sizes in canvas units (reference 1080 x 1920) and world units.
 inline constexpr float kWrongMarkSize = 120;
 inline constexpr float kFloatingTextFontSize = 72;

@@ -176,7 +176,7 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
     player.Click("AcceptButton");
     ASSERT_TRUE(player.WaitFor("GameFindDifference"));
     // The game screen holds the UI art it draws from and no more (the boot screen's is gone).
-    const std::set<std::string> roundOnly{"round"};
+    const std::set<std::string> roundOnly{"round", "mapAndRound"};
     EXPECT_EQ(player.UiArtUp(), roundOnly);
 
     // Stage 1 is won, and Continue leads on to stage 2.
@@ -200,7 +200,8 @@ TEST(JourneyTest, AFreshPlayersFirstDaysWithTheGame) {
 
     const std::set<std::string> homeArt = player.UiArtUp();
     EXPECT_TRUE(homeArt.contains("menus") && homeArt.contains("title") &&
-                !homeArt.contains("results"))
+                homeArt.contains("mapAndRound") && !homeArt.contains("results") &&
+                !homeArt.contains("round"))
         << player.State()["uiArt"].dump();
 
     // The map shows both stages completed with their stars; the story counter adds them up.

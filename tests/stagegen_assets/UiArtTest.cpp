@@ -93,12 +93,12 @@ TEST_F(UiArtTest, EachPageHoldsTheSpritesOfOneSetOfScreens) {
       EXPECT_TRUE(setOfPage.emplace(page.get<int>(), set).second) << "page " << page << " twice";
   EXPECT_EQ(setOfPage.size(), Atlas().pages.size()) << "a page in no set";
   const std::pair<const char*, const char*> expected[] = {
-      {"HintBulb", "round"},  {"FoundRing", "round"},
-      {"WrongMark", "round"}, {"Hand", "round"},
-      {"Gear", "round"},      {"Panel_Cream", "round"},
-      {"Play", "results"},    {"Close", "results"},
-      {"Title", "title"},     {"TileFrame_Locked", "menus"},
-      {"Padlock", "menus"},   {"Missed", "menus"}};
+      {"HintBulb", "round"},   {"FoundRing", "round"},
+      {"WrongMark", "round"},  {"Hand", "round"},
+      {"Gear", "mapAndRound"}, {"Panel_Cream", "round"},
+      {"Play", "results"},     {"Close", "results"},
+      {"Title", "title"},      {"TileFrame_Locked", "menus"},
+      {"Padlock", "menus"},    {"Missed", "menus"}};
   for (const auto& [name, set] : expected) {
     ASSERT_TRUE(Atlas().sprites.count(name)) << name;
     EXPECT_EQ(setOfPage[Atlas().sprites.at(name).page], set) << name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <span>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -116,28 +117,61 @@ std::vector<AtlasWriter::Placement> AtlasWriter::Pack(
     if (width(a) != width(b)) return width(a) > width(b);
     return sprites_[a].name < sprites_[b].name;
   });
+  // One set's sprites in shelves at most `shelfWidth` wide; the pages' total area.
+  struct Layout {
+    std::vector<Placement> placements;  // in the set's order, pages counted from 0
+    std::vector<std::array<int, 2>> pageSizes;
+    long area = 0;
+  };
+  auto shelves = [&](std::span<const std::size_t> set, int shelfWidth) {
+    Layout layout;
+    int page = -1, x = 0, y = 0, shelf = 0;
+    for (std::size_t i : set) {
+      const int w = width(i) + kPadding, h = height(i) + kPadding;
+      if (page >= 0 && x + w > shelfWidth) {
+        x = 0;
+        y += shelf;
+        shelf = 0;
+      }
+      if (page < 0 || y + h > maxPageHeight_) {
+        ++page;
+        layout.pageSizes.push_back({0, 0});
+        x = y = shelf = 0;
+      }
+      layout.placements.push_back({page, x + kPadding / 2, y + kPadding / 2});
+      auto& size = layout.pageSizes.back();
+      size = {std::max(size[0], x + w), std::max(size[1], y + h)};
+      x += w;
+      shelf = std::max(shelf, h);
+    }
+    for (const auto& size : layout.pageSizes) layout.area += static_cast<long>(size[0]) * size[1];
+    return layout;
+  };
   std::vector<Placement> placements(sprites_.size());
-  int page = -1, x = 0, y = 0, shelf = 0;
-  const std::string* set = nullptr;
-  for (std::size_t i : order) {
-    const int w = width(i) + kPadding, h = height(i) + kPadding;
-    const bool newSet = !set || *set != sprites_[i].set;
-    set = &sprites_[i].set;
-    if (!newSet && x + w > maxPageSize_) {
-      x = 0;
-      y += shelf;
-      shelf = 0;
+  for (std::size_t from = 0; from < order.size();) {
+    std::size_t to = from;
+    int widest = 0;
+    while (to < order.size() && sprites_[order[to]].set == sprites_[order[from]].set)
+      widest = std::max(widest, width(order[to++]) + kPadding);
+    const std::span<const std::size_t> set(order.data() + from, to - from);
+    // Tight: the shelf width that leaves the least empty page (a screen decodes whole pages),
+    // a page more costing as much as a 128-pixel square.
+    Layout best = shelves(set, maxPageSize_);
+    auto cost = [](const Layout& l) {
+      return l.area + static_cast<long>(l.pageSizes.size()) * 128 * 128;
+    };
+    for (int w = maxPageSize_ - 8; tight_ && w >= widest; w -= 8) {
+      Layout layout = shelves(set, w);
+      if (cost(layout) < cost(best)) best = std::move(layout);
     }
-    if (newSet || y + h > maxPageHeight_) {
-      ++page;
-      pageSizes.push_back({0, 0});
-      x = y = shelf = 0;
+    const int firstPage = static_cast<int>(pageSizes.size());
+    pageSizes.insert(pageSizes.end(), best.pageSizes.begin(), best.pageSizes.end());
+    for (std::size_t k = 0; k < set.size(); ++k) {
+      Placement placed = best.placements[k];
+      placed.page += firstPage;
+      placements[set[k]] = placed;
     }
-    placements[i] = {page, x + kPadding / 2, y + kPadding / 2};
-    auto& size = pageSizes[static_cast<std::size_t>(page)];
-    size = {std::max(size[0], x + w), std::max(size[1], y + h)};
-    x += w;
-    shelf = std::max(shelf, h);
+    from = to;
   }
   return placements;
 }

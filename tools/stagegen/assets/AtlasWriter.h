@@ -35,6 +35,8 @@ class AtlasWriter {
   std::string AddUnique(std::string name, SurfacePtr image);
   // Puts an added sprite into `set` (see AtlasSprite::set); false for an unknown name.
   bool PutInSet(const std::string& name, const std::string& set);
+  // Each set's pages as narrow as leaves them least empty, instead of as wide as allowed.
+  void PackTightly() { tight_ = true; }
 
   // Writes `atlasPath`.atlas and `atlasPath`_<n>.png beside it. `atlasPath` has no extension.
   bool Write(const std::filesystem::path& atlasPath);
@@ -48,6 +50,7 @@ class AtlasWriter {
   int maxPageSize_;
   int maxPageHeight_;
   bool opaque_;
+  bool tight_ = false;
   std::vector<AtlasSprite> sprites_;
   std::multimap<std::uint64_t, std::size_t> byHash_;
 };

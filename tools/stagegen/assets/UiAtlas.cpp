@@ -65,28 +65,14 @@ struct SpriteSet {
 const SpriteSet kSpriteSets[] = {
     // The game screen (and the policy over it).
     {"round",
-     {"ButtonRound_Blue",
-      "ButtonRound_Purple",
-      "ButtonRound_Red",
-      "ButtonRound_Yellow",
-      "Button_Blue",
-      "Button_Green",
-      "Button_Grey",
-      "Checkbox_Off",
-      "Checkbox_On",
-      "Gear",
-      "Hand",
-      "HintBulb",
-      "Home",
-      "Panel_Blue",
-      "Panel_Cream",
-      "Panel_White",
-      "Panel_Dark",
-      "Panel_Inset",
-      "Star_On",
-      "AdIcon",
-      "FoundRing",
-      "WrongMark"}},
+     {"ButtonRound_Purple", "ButtonRound_Red", "ButtonRound_Yellow", "Button_Blue", "Button_Grey",
+      "Checkbox_Off", "Checkbox_On", "Hand", "HintBulb", "Home", "Panel_Blue", "Panel_Cream",
+      "AdIcon", "FoundRing", "WrongMark"}},
+    // Shown both by the game screen and by the home map (its tiles, top bar and buttons, and
+    // the ads' panel, which lives across screens).
+    {"mapAndRound",
+     {"ButtonRound_Blue", "Button_Green", "Gear", "Panel_White", "Panel_Inset", "Panel_Dark",
+      "Star_On"}},
     // The win and lose pop-ups, and the rating question that comes over them.
     {"results", {"Panel_Green", "Panel_Purple", "Play", "Retry", "Close"}},
     // What only the other pop-ups add (settings, rating, tutorial, ads).
@@ -121,6 +107,7 @@ bool GenerateUiArt(const std::filesystem::path& resourcesDir) {
   // Pages just wide enough for the title and low enough that the game, which decodes them side
   // by side at start, waits for a small one.
   AtlasWriter atlas(1152, false, 512);
+  atlas.PackTightly();
   AddPanelSprites(atlas);
   AddIconSprites(atlas);
   AddTitleSprites(atlas, bold);
