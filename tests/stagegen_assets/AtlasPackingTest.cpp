@@ -49,10 +49,11 @@ TEST(AtlasPackingTest, ATightSetLeavesLessOfItsPagesEmptyAndKeepsItsSpritesApart
       EXPECT_LE(a.rect.x + a.rect.w, cairo_image_surface_get_width(page)) << name;
       EXPECT_LE(a.rect.y + a.rect.h, cairo_image_surface_get_height(page)) << name;
       for (const auto& [other, b] : atlas.sprites)
-        if (other != name && a.page == b.page)
+        if (other != name && a.page == b.page) {
           EXPECT_TRUE(a.rect.x + a.rect.w <= b.rect.x || b.rect.x + b.rect.w <= a.rect.x ||
                       a.rect.y + a.rect.h <= b.rect.y || b.rect.y + b.rect.h <= a.rect.y)
               << name << " overlaps " << other;
+        }
     }
   }
   EXPECT_LT(areas[1], areas[0] * 3 / 4);

@@ -539,7 +539,9 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
     graphics.retainFrame = !fromTiles;
     Steps(1);
     graphics.retainFrame = true;
-    if (fromTiles) EXPECT_GT(first->texture->ScaledCopyCount(), 0);
+    if (fromTiles) {
+      EXPECT_GT(first->texture->ScaledCopyCount(), 0);
+    }
     // Where it landed: the picture has no black pixels.
     int left = 200, top = 100, right = -1, bottom = -1;
     for (int y = 0; y < 100; ++y)
