@@ -6,6 +6,8 @@ if(EMSCRIPTEN)
 endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
+# Large pictures decode straight into their textures (engine/render/PngTextureUpload).
+find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 # Sound, text and the catalogue's SQLite: static builds with only what the game uses, from
 # DT_NATIVE_LIBS (tools/native/build-libs.sh; ./dev makes them), where the presets name it.

@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PngTextureUpload.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SoftwareTextureUpload.h"
 #include "engine/render/SpriteAtlas.h"
@@ -310,10 +311,14 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
     return nullptr;
   }
+  return Adopt(native, surface->w, surface->h, OpaqueBlocks(*surface));
+}
+
+TexturePtr Graphics::Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks) {
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(native, surface->w, surface->h, OpaqueBlocks(*surface));
+  auto texture = std::make_shared<Texture>(native, w, h, std::move(opaqueBlocks));
   if (impl_->textures.size() >= 64 && impl_->textures.size() % 64 == 0)
-    std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+    std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
   impl_->textures.push_back(texture);
   return texture;
 }
@@ -325,13 +330,43 @@ TexturePtr Graphics::LoadTexture(const std::string& path) {
     Log::Warning("Texture '{}' cannot be loaded before the graphics are open", path);
     return nullptr;
   }
-  // Uploaded as decoded: the texture is filled straight from the file's own pixel layout, with
-  // no full-colour copy of a large picture held beside it.
-  SurfacePtr surface = DecodeImageAsIs(resources_, path);
-  if (!surface) return nullptr;
-  TexturePtr texture = CreateTexture(surface.get());
+  TexturePtr texture = DecodePngTexture(path);
+  if (!texture) {
+    // Uploaded as decoded: the texture is filled straight from the file's own pixel layout,
+    // with no full-colour copy of a large picture held beside it.
+    SurfacePtr surface = DecodeImageAsIs(resources_, path);
+    if (!surface) return nullptr;
+    texture = CreateTexture(surface.get());
+  }
   if (texture) impl_->textureCache[path] = texture;
   return texture;
+}
+
+TexturePtr Graphics::DecodePngTexture(const std::string& path) {
+  if (!resources_ || !resources_->Exists(path, ResourceKind::Image)) return nullptr;
+  const std::optional<std::string> bytes = resources_->LoadBytes(path, ResourceKind::Image);
+  if (!bytes) return nullptr;
+  const std::optional<DecodedPngTexture> decoded = DecodePngIntoSoftwareTexture(
+      impl_->renderer, {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()},
+      impl_->frameFormat);
+  if (!decoded) return nullptr;
+  std::vector<bool> opaque;
+  if (!decoded->hasAlpha) {
+    const int k = Texture::kOpaqueBlock;
+    opaque.assign(static_cast<std::size_t>((decoded->w + k - 1) / k) * ((decoded->h + k - 1) / k),
+                  true);
+  } else {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(decoded->texture, nullptr, &pixels, &pitch) == 0) {
+      SDL_UnlockTexture(decoded->texture);
+      // The texture's own pixels seen as a surface, to find its opaque blocks.
+      SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(pixels, decoded->w, decoded->h, 32, pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888));
+      if (view) opaque = OpaqueBlocks(*view);
+    }
+  }
+  return Adopt(decoded->texture, decoded->w, decoded->h, std::move(opaque));
 }
 
 SpritePtr Graphics::LoadSprite(const std::string& path) {

@@ -105,6 +105,10 @@ class Graphics final : public WorldService {
   void Render();
   void Present();
   void Close();
+  // A PNG decoded straight into a texture, where the renderer allows it; else null.
+  TexturePtr DecodePngTexture(const std::string& path);
+  // Takes a texture the renderer made into the graphics' keeping.
+  TexturePtr Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks);
   struct Impl;
   World& world_;
   const Resources* resources_ = nullptr;

@@ -458,7 +458,19 @@ TEST_F(SpriteAtlasTest, WholeImagesLoadAsSpritesAndTexturesAreCached) {
   Show(*sprite);
   EXPECT_EQ(Pixel(0, 0), kYellow);
   EXPECT_EQ(Pixel(7, 3), kBlue);
+  // With see-through pixels: they stay see-through, and the texture is not taken as opaque.
+  auto halfClear = Testing::SolidSurface(8, 4, kGreen);
+  Testing::FillSurface(halfClear.get(), {0, 0, 4, 4}, {255, 0, 0, 0});
+  SavePng(halfClear.get(), "atlases/HalfClear.png");
+  sprite = graphics.LoadSprite("atlases/HalfClear");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->texture->Opaque());
+  Show(*sprite);
+  EXPECT_EQ(Pixel(1, 1), Testing::kBlack);
+  EXPECT_EQ(Pixel(6, 2), kGreen);
   LogCapture log;
+  Put("atlases/Broken.png", "\x89PNG\r\n\x1a\n but no image after it");
+  EXPECT_EQ(graphics.LoadSprite("atlases/Broken"), nullptr);
   EXPECT_EQ(graphics.LoadTexture("atlases/Nothing"), nullptr);
   EXPECT_EQ(graphics.LoadSprite("../outside"), nullptr);
   EXPECT_FALSE(log.Lines().empty());
