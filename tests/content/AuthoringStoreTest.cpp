@@ -1,11 +1,15 @@
 // Saving a designer's stage: what lands in the content folder and in the package, and the names
 // that are refused.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +41,29 @@ int Exec(const fs::path& db, const std::string& sql) {
       &count, nullptr);
   sqlite3_close(raw);
   return count;
+}
+
+// A designer's picture as a JPEG file (the stage maker reads JPEG as well as PNG).
+bool WriteJpegFile(const fs::path& file, const PicturePixels& picture) {
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_RGB888),
+      SDL_FreeSurface);
+  if (!surface) return false;
+  for (int y = 0; y < picture.height; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                &picture.px[static_cast<std::size_t>(y) * picture.width],
+                static_cast<std::size_t>(picture.width) * 4);
+  return IMG_SaveJPG(surface.get(), file.string().c_str(), 95) == 0;
+}
+
+// Whether every colour channel of two pixels is within `tolerance` (JPEG is lossy).
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+  for (int shift = 0; shift < 24; shift += 8)
+    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) >
+        tolerance)
+      return false;
+  return true;
 }
 
 class AuthoringStoreTest : public ::testing::Test {
@@ -130,6 +157,30 @@ TEST_F(AuthoringStoreTest, APairComesInByFileName) {
   ASSERT_TRUE(WritePngFile(folder / "Pictures" / "small.png", small, error));
   EXPECT_FALSE(Store().LoadPicturePair("Beach Day.png", "small.png", loaded, error));
   EXPECT_NE(error.find("differ in size"), std::string::npos);
+}
+
+TEST_F(AuthoringStoreTest, AJpegPairComesInAndItsDifferencesAreFound) {
+  ASSERT_TRUE(WriteJpegFile(folder / "Pictures" / "Beach Day.jpg", pictures.original))
+      << IMG_GetError();
+  ASSERT_TRUE(WriteJpegFile(folder / "Pictures" / "Beach Day changed.jpeg", pictures.changed))
+      << IMG_GetError();
+  DesignerPictures loaded;
+  std::string error;
+  ASSERT_TRUE(Store().LoadPicturePair("Beach Day.jpg", "Beach Day changed.jpeg", loaded, error))
+      << error;
+  ASSERT_EQ(loaded.original.width, 600);
+  ASSERT_EQ(loaded.changed.height, 400);
+  EXPECT_TRUE(Near(loaded.original.At(120, 60), 0xff6090c0u, 8))
+      << std::hex << loaded.original.At(120, 60);
+  EXPECT_TRUE(Near(loaded.changed.At(120, 60), 0xffe04030u, 8))
+      << std::hex << loaded.changed.At(120, 60);
+  EXPECT_TRUE(Near(loaded.changed.At(410, 315), 0xff20c040u, 8))
+      << std::hex << loaded.changed.At(410, 315);
+  const DifferenceFinderResult found = DifferenceFinder().Find(loaded.original, loaded.changed);
+  ASSERT_TRUE(found.Ok()) << found.error;
+  ASSERT_EQ(found.differences.size(), 2u);
+  EXPECT_TRUE(found.differences[0].changed.Intersects({100, 50, 50, 40}));
+  EXPECT_TRUE(found.differences[1].changed.Intersects({400, 300, 20, 30}));
 }
 
 TEST_F(AuthoringStoreTest, SavingWritesTheFolderAndThePackage) {

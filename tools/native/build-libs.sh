@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the sound, text and catalogue libraries of the desktop game from Debian's source
-# packages:
+# Builds the image, sound, text and catalogue libraries of the desktop game from Debian's
+# source packages:
 #   tools/native/build-libs.sh PREFIX
-# SDL2_mixer with the formats the game plays (Ogg Vorbis, WAV) and SDL2_ttf without text
-# shaping, as static libraries installed under PREFIX, over the system's SDL2, vorbisfile and
-# freetype. Debian's builds load every codec and shaper they support at start (MIDI synthesis
-# alone brings two dozen libraries), which took a third of the game's time before its first
-# frame. SQLite, static too, without the SQL and extensions the game never runs: Debian's
-# shared one (with full-text search, R-trees, sessions...) was 1.2 MB resident in the game,
-# almost the whole library. A stamp records what was built; a second run with the same script
-# and compiler does nothing.
+# SDL2_image with PNG and JPEG only, SDL2_mixer with the formats the game plays (Ogg Vorbis,
+# WAV) and SDL2_ttf without text shaping, as static libraries installed under PREFIX, over the
+# system's SDL2, libpng, vorbisfile and freetype. Debian's builds load every codec and shaper
+# they support at start (MIDI synthesis alone brings two dozen libraries; TIFF, WebP and what
+# they need six more), which took a third of the game's time before its first frame and, for
+# images, 0.6 MB resident. SQLite, static too, without the SQL and extensions the game never
+# runs: Debian's shared one (with full-text search, R-trees, sessions...) was 1.2 MB resident in
+# the game, almost the whole library. A stamp records what was built; a second run with the
+# same script and compiler does nothing.
 set -euo pipefail
 
 prefix=$(realpath -m "$1")
@@ -61,11 +62,33 @@ build_sqlite() {
   cp "$build/.libs/libsqlite3.a" "$prefix/lib/"
 }
 
+# SDL2_image reads PNG through the system's libpng (the game links it anyway) and JPEG, which
+# only a designer's pictures in the stage maker may be, through libjpeg loaded when the first
+# one is read; it names the library to load after the file it is given, so that file is a copy
+# named by the soname (found itself, it would name libjpeg.so.62.3.0, which a minor update
+# renames).
+build_sdl_image() {
+  local jpeg soname
+  jpeg=$(realpath "$(c++ -print-file-name=libjpeg.so)")
+  soname=$(objdump -p "$jpeg" | sed -n 's/^ *SONAME *//p')
+  mkdir -p "$work/jpeg"
+  cp "$jpeg" "$work/jpeg/$soname"
+  cmake_lib libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON \
+    -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_JPG_SHARED=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
+    -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DJPEG_LIBRARY_RELEASE="$work/jpeg/$soname"
+}
+
 time_start=$SECONDS
-echo "Building the sound, text and catalogue libraries from Debian sources into $prefix"
+echo "Building the image, sound, text and catalogue libraries from Debian sources into $prefix"
+fetch libsdl2-image
 fetch libsdl2-ttf
 fetch libsdl2-mixer
 fetch sqlite3
+build_sdl_image
 cmake_lib libsdl2-ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
 cmake_lib libsdl2-mixer -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
@@ -75,4 +98,4 @@ build_sqlite
 
 rm -rf "$work"
 stamp_text >"$prefix/.built"
-echo "Sound, text and catalogue libraries built in $((SECONDS - time_start)) s"
+echo "Image, sound, text and catalogue libraries built in $((SECONDS - time_start)) s"
