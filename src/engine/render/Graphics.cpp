@@ -78,11 +78,11 @@ namespace {
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
   return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
-// Pictures are scaled in the tiles that show (see Texture::ScaledTile): the tiles of a screen
-// covered by pictures, and at least four tiles.
+// Pictures are scaled in the tiles that show (see Texture::ScaledTile): a screen's worth, and
+// at least sixteen tiles.
 long PictureCopyPixels(SizeI screen) {
   constexpr long kTile = Texture::kScaledTile;
-  return std::max(static_cast<long>(screen.w) * screen.h, 4 * kTile * kTile);
+  return std::max(static_cast<long>(screen.w) * screen.h, 16 * kTile * kTile);
 }
 // Picture copies not drawn for this many frames (half a second) go: a picture left still keeps
 // nothing, while one dragged now and then keeps its tiles.

@@ -59,7 +59,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // first drawn and then kept in `budget` like any copy: a zoomed picture holds the tiles that
   // show, not the whole picture at that size, and a tile no patch reaches is shared by the
   // picture and its patched copy.
-  static constexpr int kScaledTile = 256;
+  static constexpr int kScaledTile = 128;
   // Whether `src` at w x h is drawn from tiles in this frame: not while the size is new (as for
   // ScaledCopy; `firstAsk` is then set).
   bool WantsTiles(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,

@@ -599,8 +599,8 @@ TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   // Three times its size (768 x 768 pixels), looking at the blue patch (picture pixels 100..115
-  // across, 50..65 down): the screen's 200 x 100 pixels cover tiles (0, 0) and (1, 0) of the
-  // nine, and only tile (1, 0) samples the patch.
+  // across, 50..65 down): the screen's 200 x 100 pixels cover columns 1 to 3 and rows 0 and 1
+  // of the 128-pixel tiles, and of those only tile (2, 1) samples the patch.
   GameObject& eye = world.CreateObject("Eye");
   eye.GetTransform().SetPosition({-0.2f, 0.7f, -10});
   Camera& camera = eye.AddComponent<Camera>();
@@ -616,7 +616,8 @@ TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
     eye.GetTransform().SetPosition({-0.2f + 0.001f * static_cast<float>(f), 0.7f, -10});
     Steps(1);
   }
-  EXPECT_EQ(first->texture->ScaledCopyCount(), 3);  // two of the picture's, one of the copy's
+  static_assert(Texture::kScaledTile == 128);
+  EXPECT_EQ(first->texture->ScaledCopyCount(), 7);  // six of the picture's, one of the copy's
   EXPECT_EQ(Pixel(100, 50), kBlue);  // the copy, drawn over the picture, shows its patch
   // Left still for half a second, the frame stays on screen and the tiles go.
   Steps(32);
