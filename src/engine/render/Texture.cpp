@@ -91,23 +91,17 @@ bool Texture::ScalesByOwnCode() const {
 
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
                                  const std::shared_ptr<ScaledCopyBudget>& budget, RectI src, int w,
-                                 int h, std::int64_t frame, bool& made,
-                                 const SpritePatches* patches, bool* firstAsk) const {
+                                 int h, std::int64_t frame, bool& made) const {
   made = false;
-  bool first = false;
-  if (firstAsk) *firstAsk = false;
   if (!native_ || !budget || w <= 0 || h <= 0) return nullptr;
   UseBudget(budget);
-  const std::uint64_t patchesId = patches ? patches->Id() : 0;
   for (ScaledEntry& e : scaled_)
-    if (e.column < 0 && Same(e.src, src) && e.size.w == w && e.size.h == h &&
-        e.patchesId == patchesId) {
+    if (e.column < 0 && e.patchesId == 0 && Same(e.src, src) && e.size.w == w && e.size.h == h) {
       budget->Touch(e.serial, frame);
       return e.copy;
     }
-  const bool before = AskedBefore(src, w, h, patchesId, frame, first);
-  if (firstAsk) *firstAsk = first;
-  if (!before) return nullptr;
+  bool firstAsk = false;
+  if (!AskedBefore(src, w, h, 0, frame, firstAsk)) return nullptr;
   const long pixels = static_cast<long>(w) * h;
   // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
   // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
@@ -116,16 +110,14 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   // Room is made before the copy, so what it costs is never held on top of the budget.
   const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
   if (serial == 0) return nullptr;
-  SDL_Texture* copy = ScalesByOwnCode() ? ScaleByOwnCode(renderer, src, w, h, patches, {0, 0, w, h})
-                      : patches         ? nullptr
-                                        : ScaleWithSdl(renderer, src, w, h);
+  SDL_Texture* copy = ScaleWithSdl(renderer, src, w, h);
   if (!copy) {
     budget->Forget(serial);
     return nullptr;
   }
   made = true;
   SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-  scaled_.push_back({src, {w, h}, patchesId, -1, -1, copy, 0, serial});
+  scaled_.push_back({src, {w, h}, 0, -1, -1, copy, 0, serial});
   return copy;
 }
 

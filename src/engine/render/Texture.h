@@ -44,15 +44,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // a pinch in progress keeps scaling directly, and a frame drawn twice decides the same both
   // times), when the copy would not fit in `budget` (shared by the renderer's textures), or
   // when the renderer cannot make one.
-  // `made` is set when a copy was made now (the render target was switched and back).
-  // With `patches` (their offsets from `src`'s top-left) the copy is of the picture with them
-  // over it. `firstAsk` is set when null only because this size was asked for the first time.
-  // An opaque texture whose pixels can be read is scaled by our own scaler, so that a picture
-  // and the same picture with patches scale alike; other textures scale as SDL draws them.
+  // `made` is set when a copy was made now (the render target was switched and back). The copy
+  // is scaled as SDL draws; a texture our own scaler draws is drawn from tiles instead (below).
   SDL_Texture* ScaledCopy(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
-                          RectI src, int w, int h, std::int64_t frame, bool& made,
-                          const SpritePatches* patches = nullptr, bool* firstAsk = nullptr) const;
-  // Our own scaler draws this texture's copies (see ScaledCopy).
+                          RectI src, int w, int h, std::int64_t frame, bool& made) const;
+  // An opaque texture whose pixels can be read is scaled by our own scaler (PictureScaler), so
+  // that a picture and the same picture with patches over it scale alike.
   bool ScalesByOwnCode() const;
 
   // A texture our scaler draws is drawn scaled in tiles of kScaledTile pixels, each made when
