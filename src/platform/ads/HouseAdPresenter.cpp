@@ -455,6 +455,8 @@ void HouseAdPresenter::Finish() {
   Showing show = std::move(*showing_);
   showing_.reset();
   if (Engine::GameObject* root = fullRoot_.Get()) root->SetActive(false);
+  // The picture (8 MB for a phone's screen) goes with the ad, not with the session.
+  if (Engine::Image* art = fullArt_.Get()) art->SetSprite(nullptr);
   GetWorld().GetTime().SetTimeScale(show.savedTimeScale);
   if (Engine::Audio* audio = GetWorld().FindService<Engine::Audio>(); audio && show.pausedMusic)
     audio->ResumeMusic();

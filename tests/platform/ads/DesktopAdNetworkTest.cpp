@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL_events.h>
+#include <SDL_image.h>
 
 #include <thread>
 
+#include "../../engine/storage/TempFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/storage/Resources.h"
+#include "engine/ui/Image.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/ads/FullScreenAd.h"
 #include "platform/ads/HouseAdPresenter.h"
@@ -130,6 +135,55 @@ TEST_F(PresenterTest, AFullScreenAdHoldsTheGameAndTheBackKeyUntilItCloses) {
   Steps(2);
   EXPECT_EQ(failed, 1);
   EXPECT_FALSE(presenter->CurrentFullScreen());
+}
+
+// With a screen and the package's full-screen pictures: the picture shows while the ad is up and
+// is let go when it closes (it would otherwise be held for the rest of the session).
+class PresenterArtTest : public PresenterTest {
+ protected:
+  PresenterArtTest() : resources_(folder_ / "res") {
+    std::filesystem::create_directories(folder_ / "res/Ads");
+    SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 24, 40, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(art, nullptr, SDL_MapRGB(art->format, 40, 120, 220));
+    for (const char* creative : HouseAdPresenter::kCreatives)
+      for (const char* shape : {"Portrait", "Landscape"})
+        EXPECT_EQ(IMG_SavePNG(art, (folder_ / "res/Ads" /
+                                    (std::string("HouseFull_") + creative + "_" + shape + ".png"))
+                                       .string()
+                                       .c_str()),
+                  0);
+    SDL_FreeSurface(art);
+    Engine::GraphicsOptions options;
+    options.headless = true;
+    options.size = {200, 320};
+    EXPECT_TRUE(Engine::Graphics::Of(*world).Open(options, &resources_));
+  }
+  Engine::Testing::TempFolder folder_;
+  Engine::Resources resources_;
+};
+
+TEST_F(PresenterArtTest, AFullScreenAdsPictureGoesWithTheAd) {
+  InterstitialAd ad;
+  ad.LoadAd("unit", {});
+  Steps(10);
+  ASSERT_TRUE(ad.IsLoaded());
+  ad.Show();
+  Steps(2);
+  const HouseAdPresenter* presenter = HouseAdPresenter::Instance();
+  ASSERT_NE(presenter, nullptr);
+  ASSERT_TRUE(presenter->CurrentFullScreen());
+  Engine::GameObject* creative = presenter->GetGameObject().Find("AdFullScreen/AdCreative");
+  ASSERT_NE(creative, nullptr);
+  const auto* image = creative->GetComponent<Engine::Image>();
+  ASSERT_NE(image, nullptr);
+  ASSERT_NE(image->sprite, nullptr);
+  const std::weak_ptr<Engine::Texture> texture = image->sprite->texture;
+  Steps(60);
+  ASSERT_TRUE(presenter->CurrentFullScreen()->closable);
+  PressBack();
+  EXPECT_FALSE(presenter->CurrentFullScreen());
+  EXPECT_EQ(image->sprite, nullptr);
+  EXPECT_TRUE(texture.expired());
 }
 
 }  // namespace
