@@ -343,7 +343,9 @@ TexturePtr Graphics::LoadTexture(const std::string& path) {
 }
 
 TexturePtr Graphics::DecodePngTexture(const std::string& path) {
-  if (!resources_ || !resources_->Exists(path, ResourceKind::Image)) return nullptr;
+  if (!resources_ || !DecodesPngIntoSoftwareTextures(impl_->renderer, impl_->frameFormat) ||
+      !resources_->Exists(path, ResourceKind::Image))
+    return nullptr;
   const std::optional<std::string> bytes = resources_->LoadBytes(path, ResourceKind::Image);
   if (!bytes) return nullptr;
   const std::optional<DecodedPngTexture> decoded = DecodePngIntoSoftwareTexture(

@@ -6,16 +6,26 @@
 
 namespace Engine {
 
+bool DecodesPngIntoSoftwareTextures(SDL_Renderer* renderer, Uint32 frameFormat) {
+#if DT_DIRECT_PNG_UPLOAD
+  SDL_RendererInfo info{};
+  // ARGB8888 and RGB888 words are blue, green, red, alpha bytes on a little-endian machine.
+  return SDL_BYTEORDER == SDL_LIL_ENDIAN && renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         (info.flags & SDL_RENDERER_SOFTWARE) &&
+         (frameFormat == SDL_PIXELFORMAT_ARGB8888 || frameFormat == SDL_PIXELFORMAT_RGB888);
+#else
+  (void)renderer;
+  (void)frameFormat;
+  return false;
+#endif
+}
+
 std::optional<DecodedPngTexture> DecodePngIntoSoftwareTexture(SDL_Renderer* renderer,
                                                               std::span<const std::uint8_t> bytes,
                                                               Uint32 frameFormat) {
 #if DT_DIRECT_PNG_UPLOAD
-  SDL_RendererInfo info{};
-  // ARGB8888 and RGB888 words are blue, green, red, alpha bytes on a little-endian machine.
-  if (SDL_BYTEORDER != SDL_LIL_ENDIAN || !renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      !(info.flags & SDL_RENDERER_SOFTWARE) ||
-      (frameFormat != SDL_PIXELFORMAT_ARGB8888 && frameFormat != SDL_PIXELFORMAT_RGB888) ||
-      bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
+  if (!DecodesPngIntoSoftwareTextures(renderer, frameFormat) || bytes.size() < 8 ||
+      png_sig_cmp(bytes.data(), 0, 8) != 0)
     return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;

@@ -15,6 +15,10 @@ struct DecodedPngTexture {
   bool hasAlpha = false;  // the file has an alpha channel or a transparent colour
 };
 
+// Whether PNGs can be decoded straight into `renderer`'s textures (see below), before the file
+// is read for it.
+bool DecodesPngIntoSoftwareTextures(SDL_Renderer* renderer, Uint32 frameFormat);
+
 // Empty where this does not apply (not a PNG, a renderer that is not the software one, a frame
 // whose bytes are not blue, green, red, alpha in memory, a build without libpng) or when the
 // file cannot be decoded: the caller then decodes it its usual way, which reports the damage.

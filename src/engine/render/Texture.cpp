@@ -35,7 +35,15 @@ Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> o
       height_(height),
       opaque_(!opaqueBlocks.empty() &&
               std::all_of(opaqueBlocks.begin(), opaqueBlocks.end(), [](bool b) { return b; })),
-      opaqueBlocks_(std::move(opaqueBlocks)) {}
+      opaqueBlocks_(std::move(opaqueBlocks)) {
+  // Asked for every draw: the texture's format and access never change.
+  Uint32 format = 0;
+  int access = 0;
+  ownScaled_ = native_ && opaque_ &&
+               SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
+               access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
+               !SDL_ISPIXELFORMAT_FOURCC(format);
+}
 
 bool Texture::OpaqueIn(RectI src) const {
   if (opaque_) return true;
@@ -81,12 +89,13 @@ void Texture::DropScaledCopy(std::uint64_t serial) const {
 }
 
 bool Texture::ScalesByOwnCode() const {
-  if (!native_ || !opaque_) return false;
-  Uint32 format = 0;
-  int access = 0;
-  return SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
-         access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
-         !SDL_ISPIXELFORMAT_FOURCC(format);
+  return native_ && ownScaled_;
+}
+
+void Texture::ForgetAsked(RectI src, int w, int h) const {
+  std::erase_if(asked_, [&](const ScaledEntry& e) {
+    return Same(e.src, src) && e.size.w == w && e.size.h == h;
+  });
 }
 
 SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
@@ -102,6 +111,7 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
     }
   bool firstAsk = false;
   if (!AskedBefore(src, w, h, 0, frame, firstAsk)) return nullptr;
+  ForgetAsked(src, w, h);
   const long pixels = static_cast<long>(w) * h;
   // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
   // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
@@ -199,11 +209,7 @@ SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
     budget->Forget(serial);
     return nullptr;
   }
-  asked_.erase(std::remove_if(asked_.begin(), asked_.end(),
-                              [&](const ScaledEntry& e) {
-                                return Same(e.src, src) && e.size.w == w && e.size.h == h;
-                              }),
-               asked_.end());
+  ForgetAsked(src, w, h);
   scaled_.push_back({src, {w, h}, patchesId, column, row, tile, 0, serial});
   return tile;
 }

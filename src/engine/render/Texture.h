@@ -61,12 +61,12 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // ScaledCopy; `firstAsk` is then set).
   bool WantsTiles(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
                   bool& firstAsk) const;
-  // Tile `column`, `row` of `src` (with `patches` over it) scaled to w x h; null when it does not
-  // fit in `budget` or cannot be made.
   // `region` of `src` (with `patches` over it) scaled to w x h, made now and kept by nobody (the
   // caller destroys it): what a picture being pinched shows of itself in one frame.
   SDL_Texture* ScaledRegionOnce(SDL_Renderer* renderer, RectI src, int w, int h,
                                 const SpritePatches* patches, RectI region) const;
+  // Tile `column`, `row` of `src` (with `patches` over it) scaled to w x h; null when it does not
+  // fit in `budget` or cannot be made.
   SDL_Texture* ScaledTile(SDL_Renderer* renderer, const std::shared_ptr<ScaledCopyBudget>& budget,
                           RectI src, int w, int h, const SpritePatches* patches, int column,
                           int row, std::int64_t frame) const;
@@ -92,10 +92,13 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool AskedBefore(RectI src, int w, int h, std::uint64_t patchesId, std::int64_t frame,
                    bool& firstAsk) const;
   void UseBudget(const std::shared_ptr<ScaledCopyBudget>& budget) const;
+  // A size is made now: it is no longer one asked for once.
+  void ForgetAsked(RectI src, int w, int h) const;
   SDL_Texture* native_;
   std::uint64_t id_;
   int width_, height_;
   bool opaque_;
+  bool ownScaled_ = false;  // see ScalesByOwnCode
   std::vector<bool> opaqueBlocks_;
   // A cache, not part of what the texture shows.
   mutable std::vector<ScaledEntry> scaled_;

@@ -515,16 +515,32 @@ SurfacePtr Composed(SDL_Surface* page, SDL_Surface* patch) {
   return out;
 }
 
-TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksComposedAtAnySize) {
+// The stage atlas above, loaded over a page of detail, and a camera to look at its copies.
+class StageCopiesTest : public SpriteAtlasTest {
+ protected:
+  void SetUp() override {
+    SavePng(page.get(), "atlases/Stage_0.png");
+    Put("atlases/Stage.atlas", kStage);
+    atlas = graphics.LoadAtlas("atlases/Stage");
+    ASSERT_NE(atlas, nullptr);
+    first = atlas->GetSprite("first");
+    second = atlas->GetSprite("second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+  }
+  Camera& AddEye(Vec3 at) {
+    GameObject& eye = world.CreateObject("Eye");
+    eye.GetTransform().SetPosition(at);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.backgroundColor = {0, 0, 0, 1};
+    return camera;
+  }
   SurfacePtr page = Detail(256, 256);
-  SavePng(page.get(), "atlases/Stage_0.png");
-  Put("atlases/Stage.atlas", kStage);
-  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Stage");
-  ASSERT_NE(atlas, nullptr);
-  SpritePtr first = atlas->GetSprite("first");
-  SpritePtr second = atlas->GetSprite("second");
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
+  SpriteAtlas* atlas = nullptr;
+  SpritePtr first, second;
+};
+
+TEST_F(StageCopiesTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksComposedAtAnySize) {
   // One picture-sized texture for both copies.
   EXPECT_EQ(second->texture, first->texture);
   ASSERT_NE(second->patches, nullptr);
@@ -533,10 +549,7 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
 
   SurfacePtr blue = Testing::SolidSurface(16, 16, kBlue);
   SurfacePtr whole = Composed(page.get(), blue.get());
-  GameObject& eye = world.CreateObject("Eye");
-  eye.GetTransform().SetPosition({0, 0, -10});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera.backgroundColor = {0, 0, 0, 1};
+  Camera& camera = AddEye({0, 0, -10});
   auto& renderer = world.CreateObject("Second").AddComponent<SpriteRenderer>();
   renderer.sprite = second;
   // At its own size, then shrunk and grown by uneven ratios: drawn in the frame its size is
@@ -589,23 +602,13 @@ TEST_F(SpriteAtlasTest, ASecondCopyIsItsPicturesTextureWithPiecesOverItAndLooksC
   }
 }
 
-TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUntilItRests) {
-  SavePng(Detail(256, 256).get(), "atlases/Stage_0.png");
-  Put("atlases/Stage.atlas", kStage);
-  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Stage");
-  ASSERT_NE(atlas, nullptr);
-  SpritePtr first = atlas->GetSprite("first");
-  SpritePtr second = atlas->GetSprite("second");
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
+TEST_F(StageCopiesTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUntilItRests) {
   // Three times its size (768 x 768 pixels), looking at the blue patch (picture pixels 100..115
   // across, 50..65 down): the screen's 200 x 100 pixels cover columns 1 to 3 and rows 0 and 1
   // of the 128-pixel tiles, and of those only tile (2, 1) samples the patch.
-  GameObject& eye = world.CreateObject("Eye");
-  eye.GetTransform().SetPosition({-0.2f, 0.7f, -10});
-  Camera& camera = eye.AddComponent<Camera>();
-  camera.backgroundColor = {0, 0, 0, 1};
+  Camera& camera = AddEye({-0.2f, 0.7f, -10});
   camera.orthographicSize = 100.f / (2 * 300.f);
+  Transform& eye = camera.GetTransform();
   auto& one = world.CreateObject("First").AddComponent<SpriteRenderer>();
   one.sprite = first;
   auto& two = world.CreateObject("Second").AddComponent<SpriteRenderer>();
@@ -613,7 +616,7 @@ TEST_F(SpriteAtlasTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
   two.sortingOrder = 1;
   // Dragged by a fraction of a pixel a frame: drawn again each frame, at one size.
   for (int f = 0; f < 3; ++f) {
-    eye.GetTransform().SetPosition({-0.2f + 0.001f * static_cast<float>(f), 0.7f, -10});
+    eye.SetPosition({-0.2f + 0.001f * static_cast<float>(f), 0.7f, -10});
     Steps(1);
   }
   static_assert(Texture::kScaledTile == 128);
