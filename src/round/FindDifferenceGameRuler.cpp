@@ -101,6 +101,9 @@ bool FindDifferenceGameRuler::SetupRound(StageDataPtr stage, PictureDataPtr pict
 
 void FindDifferenceGameRuler::OnFingerTap(const Engine::Finger& finger) {
   if (!IsActiveAndEnabled()) return;
+  // Once the last difference is found (its star may still be flying) or the round has ended,
+  // nothing is left to tap for: a tap must not cost time or mark a wrong spot.
+  if (gameState != GameState::Playing || createdWantedObjects.empty()) return;
   if (finger.startedOverGui || Engine::TouchInput::Of(GetWorld()).FingerCount() > 1) return;
   HiddenObject* found = nullptr;
   switch (GetItemUnderFinger(finger.screenPosition, found)) {

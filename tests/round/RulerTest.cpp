@@ -121,6 +121,31 @@ TEST_F(GameScreenTest, TheLastTwoFindsCloseTogetherWinOnlyWhenTheLastStarLands) 
   EXPECT_EQ(ruler->GameResultData().starAcquired, 3);
 }
 
+TEST_F(GameScreenTest, AfterTheLastFindTapsOnThePicturesDoNothing) {
+  struct Case {
+    const char* when;
+    double secondsAfterLastFind;
+  };
+  for (const Case c :
+       {Case{"while the last star flies", 0.3}, Case{"after the win, before its pop-up", 1.6}}) {
+    SCOPED_TRACE(c.when);
+    Fresh();
+    Play(2, 100);
+    Find(0);
+    Find(1);
+    t->Seconds(c.secondsAfterLastFind);
+    const float before = ruler->TimeLeftSec();
+    const auto& marks = ruler->wrongMarkContainer->GetGameObject().Children();
+    const std::size_t marksBefore = marks.size();
+    Tap(OnScreen(-4, 3, 0));  // on the picture, off every difference
+    EXPECT_GT(ruler->TimeLeftSec(), before - 0.1f) << "no penalty";
+    EXPECT_EQ(marks.size(), marksBefore) << "no wrong mark";
+    t->Seconds(1.5);
+    EXPECT_EQ(ruler->GetGameState(), GameState::Win);
+    EXPECT_GT(ruler->GameResultData().timeLeft, before - 1.5f);
+  }
+}
+
 TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
   struct Case {
     int found;
