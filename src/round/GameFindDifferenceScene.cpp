@@ -115,7 +115,12 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   // The prompt hangs under the hint button, pointing up at it.
   GameObject& promptObject = barObject.CreateChild("HintPrompt");
   promptObject.SetLayer(Ovix::View::ManagerObject::kUiLayer);
-  GetHintPrompt& prompt = BuildGetHintPrompt(promptObject);
+  GetHintPrompt& prompt = BuildGetHintPrompt(
+      promptObject,
+      [self] {
+        if (self) self->OnHintBtn();
+      },
+      &controller);
   auto& promptRect = *promptObject.GetComponent<RectTransform>();
   promptRect.SetAnchors({1, 0}, {1, 0});
   promptRect.pivot = {1, 1};

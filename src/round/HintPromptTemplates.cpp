@@ -2,8 +2,10 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/ButtonAudio.h"
 #include "menus/ScreenUiKit.h"
 #include "round/MgAnimScale.h"
 #include "round/MgObject.h"
@@ -42,7 +44,8 @@ void AddPromptAnimator(GameObject& bubble, GetHintPrompt& prompt) {
 
 }  // namespace
 
-GetHintPrompt& BuildGetHintPrompt(GameObject& root) {
+GetHintPrompt& BuildGetHintPrompt(GameObject& root, std::function<void()> onTap,
+                                  const Object* owner) {
   root.SetName("HintPrompt");
   auto& rect = EnsureRectTransform(root);
   rect.sizeDelta = {400, 150};
@@ -54,9 +57,17 @@ GetHintPrompt& BuildGetHintPrompt(GameObject& root) {
   // A square turned on its corner, half hidden by the body: the bubble's pointer.
   RectTransform& arrow = Box(bubble.GetGameObject(), "Arrow", {44, 44}, {-76, -26}, {1, 1});
   arrow.GetTransform().SetLocalRotation(45);
-  AddImage(arrow, nullptr, kPaper, false);
+  AddImage(arrow, nullptr, kPaper);
   RectTransform& body = Child(bubble.GetGameObject(), "Body", {0, 0}, {1, 1}, {0, 0}, {0, -26});
-  AddImage(body, "Panel_White", kPaper, false).color = kPaper;
+  Image& paper = AddImage(body, "Panel_White", kPaper);
+  paper.color = kPaper;
+  // The bubble lies over the first copy: a tap on it asks for the hint it offers, and never
+  // reaches the picture as a wrong tap.
+  auto& tap = bubble.GetGameObject().AddComponent<Button>();
+  tap.targetGraphic = &paper;
+  tap.pressedScale = 1;  // its scale is the pop-in's
+  tap.onClick.Add(std::move(onTap), owner);
+  bubble.GetGameObject().AddComponent<ButtonAudio>();
   RectTransform& label = Child(body.GetGameObject(), "Label", {0, 0}, {1, 1}, {22, 10}, {-22, -8});
   Text& text = AddText(label, "Stuck? Try a hint!", 42, kInk, TextAnchor::MiddleCenter);
   text.wrap = false;

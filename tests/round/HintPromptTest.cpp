@@ -1,6 +1,8 @@
 // The game screen's hint prompt: when it comes, how long it stays, and when it stands still.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFlowFixture.h"
 #include "round/HintPromptTemplates.h"
 
@@ -96,6 +98,64 @@ TEST_F(HintPromptTest, AHintSwitchesItOffForTheRestOfTheRound) {
   t->Seconds(Prompt().showInterval + 1);
   EXPECT_FALSE(Prompt().isShowing);
   EXPECT_EQ(PromptEvents(), 0);
+}
+
+TEST_F(HintPromptTest, ATapOnTheBubbleAsksForTheHintAndNeverReachesThePicture) {
+  struct Case {
+    const char* name;
+    int hints;
+    const char* event;  // what the tap logs as the hint button's action
+    bool hintShown;
+  };
+  for (const Case c : {Case{"hints left", 2, "Game_ShowHint", true},
+                       Case{"no hints left", 0, "Game_Btn_WatchAdsGetHint_Click", false}}) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    PlayFlow(3, 300);
+    User::Data().hintAcquired = c.hints;
+    WrongTap();
+    WrongTap();
+    WrongTap();
+    t->Seconds(0.5);  // popped in
+    ASSERT_TRUE(Prompt().isShowing);
+    const Engine::Vec2 bubble = Prompt()
+                                    .GetGameObject()
+                                    .Find("Bubble/Body")
+                                    ->GetComponent<Engine::RectTransform>()
+                                    ->ScreenRect()
+                                    .Center();
+    HiddenObject* found = nullptr;
+    ASSERT_EQ(ruler->GetItemUnderFinger(bubble, found), FindDifferenceGameRuler::TapResult::Wrong)
+        << "the bubble lies over the picture";
+    Sent();
+    const float before = ruler->TimeLeftSec();
+    Tap(bubble);
+    EXPECT_GT(ruler->TimeLeftSec(), before - 0.1f) << "no penalty";
+    const std::vector<std::string> names = SentNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Game_WrongObject_ScreenClick"), 0);
+    EXPECT_EQ(std::count(names.begin(), names.end(), c.event), 1);
+    EXPECT_EQ(ruler->CurrentHintingItem() != nullptr, c.hintShown);
+  }
+}
+
+TEST_F(HintPromptTest, OnceTheBubbleHasGoneItsPlaceIsPictureAgain) {
+  PlayFlow(3, 300);
+  WrongTap();
+  WrongTap();
+  WrongTap();
+  t->Seconds(0.5);
+  ASSERT_TRUE(Prompt().isShowing);
+  const Engine::Vec2 bubble = Prompt()
+                                  .GetGameObject()
+                                  .Find("Bubble/Body")
+                                  ->GetComponent<Engine::RectTransform>()
+                                  ->ScreenRect()
+                                  .Center();
+  UntilHidden();
+  t->Seconds(0.5);  // popped out
+  const float before = ruler->TimeLeftSec();
+  Tap(bubble);
+  EXPECT_NEAR(ruler->TimeLeftSec(), before - FindDifferenceGameRuler::kWrongTapPenalty, 0.1f);
 }
 
 TEST_F(HintPromptTest, StandsStillWhenTheRoundIsNotPlaying) {
