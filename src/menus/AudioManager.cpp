@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "menus/AudioManagerTemplate.h"
@@ -57,6 +58,11 @@ void AudioManager::Awake() {
   SetBgmVolume(BgmVolume());
   SetSfxVolume(SfxVolume());
   VoiceVolume();
+  // Nothing is heard while the player is in another app; it goes on where it was on return.
+  if (auto* input = GetWorld().FindService<Engine::Input>()) {
+    Audio().SetSuspended(!input->HasFocus());
+    input->applicationFocus.Add([this](bool has) { Audio().SetSuspended(!has); }, this);
+  }
 }
 
 void AudioManager::ResetForNewRun() {

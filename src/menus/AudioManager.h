@@ -4,7 +4,8 @@
 // whose levels follow the volumes in decibels (see PercentToMixerVolume).
 //
 // One instance for the whole run, made on first use from the "AudioManager" template and kept
-// across screens; a second one destroys itself. Main thread only.
+// across screens; a second one destroys itself. While the game has no focus (the player is in
+// another app) everything it plays is held. Main thread only.
 #include <initializer_list>
 #include <map>
 #include <string>

@@ -12,6 +12,7 @@
 #include "content/User.h"
 #include "diagnostics/DebugManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
@@ -20,8 +21,8 @@
 #include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
 #include "platform/ads/HouseAdPresenter.h"
-#include "round/RoundExits.h"
 #include "round/LoseController.h"
+#include "round/RoundExits.h"
 #include "round/WinController.h"
 #include "screenstack/Manager.h"
 
@@ -128,7 +129,11 @@ void GameFindDifferenceController::Update() {
   const FindDifferenceGameRuler* ruler = gameControl.Get();
   const Ovix::View::Controller* top = Ovix::View::Manager::TopController();
   const bool covered = top && top != this;
-  CoverPause(covered && ruler && ruler->GetGameState() == GameState::Playing);
+  // A phone suspends a game in the background; on every platform the round waits for the
+  // player to come back, as it waits under a pop-up.
+  const auto* input = GetWorld().FindService<Engine::Input>();
+  const bool away = input && !input->HasFocus();
+  CoverPause((covered || away) && ruler && ruler->GetGameState() == GameState::Playing);
 }
 
 void GameFindDifferenceController::CoverPause(bool pause) {

@@ -5,9 +5,10 @@
 // count, else a rewarded ad), opens the settings pop-up and the quit confirmation, asks for the
 // policy until it is accepted, and after the round adds the win or lose pop-up.
 //
-// While a pop-up other than the result pop-ups stands over a round in play, the game's clock
-// stands still (see CoverPause): the countdown, flying stars and the hint prompt wait for the
-// pop-up to close and go on from where they were.
+// While a pop-up other than the result pop-ups stands over a round in play, or the game has no
+// focus (the player is in another app), the game's clock stands still (see CoverPause): the
+// countdown, flying stars and the hint prompt wait for the pop-up to close, or the player to
+// come back, and go on from where they were.
 #include <any>
 #include <cstdint>
 #include <string>
@@ -92,7 +93,7 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static StageDataPtr NextStoryStage();
   // False when the stage could not be set up (the screen then says so).
   bool IsRoundReady() const { return roundReady_; }
-  // Whether the game's clock is held because a pop-up covers the round.
+  // Whether the game's clock is held because a pop-up covers the round or the game has no focus.
   bool IsCoverPaused() const { return coverPaused_; }
 
  protected:

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "GameFlowFixture.h"
+#include "engine/audio/Audio.h"
+#include "menus/AudioManager.h"
 #include "menus/PopupController.h"
 #include "menus/RatePopupController.h"
 #include "menus/VibrateSettingToggle.h"
@@ -208,6 +210,51 @@ TEST_F(GameFlowTest, ACoveringPopupHoldsTheClockAndFlyingStarsLandAfterIt) {
   t->Seconds(FindDifferenceGameRuler::kStarFlightSeconds + 0.1);
   EXPECT_EQ(ruler->GetGameState(), GameState::Win);
   EXPECT_EQ(ruler->FoundCount(), 2);
+}
+
+TEST_F(GameFlowTest, TheRoundAndItsSoundsWaitWhileThePlayerIsInAnotherApp) {
+  auto Event = [](Uint32 type, Uint8 window) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) e.window.event = window;
+    return e;
+  };
+  struct Case {
+    const char* name;
+    SDL_Event leave, back;
+  };
+  const Case cases[] = {
+      {"a window losing its focus", Event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST),
+       Event(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED)},
+      {"a phone's app going to the background", Event(SDL_APP_WILLENTERBACKGROUND, 0),
+       Event(SDL_APP_DIDENTERFOREGROUND, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    PlayFlow(1, 100, {1, 1, 1});
+    Find(0);  // the last star in flight: it lands, and wins, only while the player is here
+    Engine::Audio& audio = Engine::Audio::Of(t->world);
+    ASSERT_NE(AudioManager::Existing(), nullptr) << "the screen's music made the audio service";
+    const float before = ruler->TimeLeftSec();
+    const float promptTimer = controller->getHintPrompt->timerGetHintPrompt;
+    Engine::Input::Of(t->world).FeedEvent(c.leave);
+    t->Seconds(5);
+    EXPECT_TRUE(controller->IsCoverPaused());
+    EXPECT_TRUE(audio.IsSuspended());
+    EXPECT_NEAR(ruler->TimeLeftSec(), before, 0.1);
+    EXPECT_NEAR(controller->getHintPrompt->timerGetHintPrompt, promptTimer, 0.1);
+    EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+
+    Engine::Input::Of(t->world).FeedEvent(c.back);
+    t->Seconds(1);
+    EXPECT_FALSE(controller->IsCoverPaused());
+    EXPECT_FALSE(audio.IsSuspended());
+    EXPECT_NEAR(ruler->TimeLeftSec(), before - 1, 0.1);
+    EXPECT_EQ(ruler->GetGameState(), GameState::Playing);
+    t->Seconds(FindDifferenceGameRuler::kStarFlightSeconds - 1 + 0.1);
+    EXPECT_EQ(ruler->GetGameState(), GameState::Win);
+  }
 }
 
 TEST_F(GameFlowTest, ThePolicyPopupShowsUntilAcceptedAndIgnoresTheBackKey) {

@@ -116,6 +116,27 @@ TEST_F(RoundPlayTest, AFindSoundsOnTheTapAndTheChimeWhenTheStarLands) {
   }
 }
 
+// The player switches to another app and back: the round and the music wait meanwhile.
+TEST_F(RoundPlayTest, TheRoundAndTheMusicWaitWhileTheGameHasNoFocus) {
+  Step(1);
+  ASSERT_EQ(State()["audio"]["music"]["playing"], true);
+  const double before = Round()["timeLeft"];
+  Ok(game.Send({{"cmd", "focus"}, {"has", false}}));
+  Step(5);
+  json state = State();
+  EXPECT_EQ(state["round"]["state"], "Playing");
+  EXPECT_NEAR(state["round"]["timeLeft"].get<double>(), before, 0.1);
+  EXPECT_EQ(state["audio"]["suspended"], true);
+  EXPECT_EQ(state["audio"]["music"]["playing"], true) << "held, not stopped";
+
+  Ok(game.Send({{"cmd", "focus"}, {"has", true}}));
+  Step(2);
+  state = State();
+  EXPECT_NEAR(state["round"]["timeLeft"].get<double>(), before - 2, 0.1);
+  EXPECT_EQ(state["audio"]["suspended"], false);
+  EXPECT_EQ(state["audio"]["music"]["paused"], false);
+}
+
 // Coarse frames on a small screen: a whole countdown stays quick to play through.
 class RoundTimeOutTest : public RoundPlayTest {
  protected:

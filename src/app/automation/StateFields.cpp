@@ -213,6 +213,14 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
     return nlohmann::json{{"vibrations", vibrations}};
   });
 
+  // The music as the game asked for it, and whether everything is held (the game has no focus).
+  bridge.AddStateField("audio", [&world] {
+    const Engine::Audio& audio = Engine::Audio::Of(world);
+    const Engine::MusicState music = audio.Music();
+    return nlohmann::json{
+        {"suspended", audio.IsSuspended()},
+        {"music", {{"clip", music.clip}, {"playing", music.playing}, {"paused", music.paused}}}};
+  });
   // Sounds started since the last call, music included; headless they are tracked though silent.
   bridge.AddCommand("sounds", [&world](const nlohmann::json&) {
     nlohmann::json sounds = nlohmann::json::array();

@@ -241,6 +241,7 @@ bool Audio::StartMusic(float fadeInSeconds) {
       musicPlaying_ = false;
       return false;
     }
+    if (suspended_) Mix_PauseMusic();
   }
   musicPlaying_ = true;
   Record(
@@ -267,8 +268,21 @@ void Audio::PauseMusic() {
 
 void Audio::ResumeMusic() {
   if (!musicPaused_) return;
-  if (deviceOpen_) Mix_ResumeMusic();
+  if (deviceOpen_ && !suspended_) Mix_ResumeMusic();
   musicPaused_ = false;
+}
+
+void Audio::SetSuspended(bool suspended) {
+  if (suspended == suspended_) return;
+  suspended_ = suspended;
+  if (!deviceOpen_) return;
+  if (suspended) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+    return;
+  }
+  Mix_Resume(-1);
+  if (!musicPaused_) Mix_ResumeMusic();
 }
 
 void Audio::SetMusicVolume(float volume) {

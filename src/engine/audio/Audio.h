@@ -87,6 +87,12 @@ class Audio final : public WorldService {
   void StopMusic(float fadeOutSeconds = 0);
   void PauseMusic();
   void ResumeMusic();
+  // Holds the music and the sounds playing while the app is away (no focus, in the background)
+  // and lets them go on where they were when it comes back. Apart from PauseMusic: a pause asked
+  // for while suspended still holds after the suspension ends, and music started while
+  // suspended waits for its end. Music() reports the music as the game asked for it.
+  void SetSuspended(bool suspended);
+  bool IsSuspended() const { return suspended_; }
   void SetMusicVolume(float volume);
   // The mixer group of the music ("BGM" unless changed).
   void SetMusicGroup(std::string group);
@@ -140,6 +146,7 @@ class Audio final : public WorldService {
   bool musicLoop_ = true;
   bool musicPlaying_ = false;
   bool musicPaused_ = false;
+  bool suspended_ = false;
 
   std::vector<PlayingSound> played_;
 };

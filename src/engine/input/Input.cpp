@@ -120,6 +120,14 @@ void Input::Handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       HandleWindow(event.window);
       break;
+    // A phone sends these when the app goes to the background and comes back; the window's
+    // focus events may not come at all there.
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetFocus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetFocus(true);
+      break;
     case SDL_QUIT:
       quitRequested.Invoke();
       world_.RequestQuit();
@@ -146,10 +154,7 @@ void Input::HandleKey(const SDL_KeyboardEvent& key) {
 
 void Input::HandleWindow(const SDL_WindowEvent& window) {
   if (window.event == SDL_WINDOWEVENT_FOCUS_GAINED || window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-    const bool has = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if (has == hasFocus_) return;
-    hasFocus_ = has;
-    applicationFocus.Invoke(has);
+    SetFocus(window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     return;
   }
   if (window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
@@ -161,6 +166,12 @@ void Input::HandleWindow(const SDL_WindowEvent& window) {
     h = size.h;
   }
   windowResized.Invoke(w, h);
+}
+
+void Input::SetFocus(bool has) {
+  if (has == hasFocus_) return;
+  hasFocus_ = has;
+  applicationFocus.Invoke(has);
 }
 
 Vec2 Input::MouseToPixels(std::uint32_t windowId, float x, float y) const {

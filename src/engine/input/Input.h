@@ -60,8 +60,9 @@ class Input final : public WorldService {
 
   HandlerList<> quitRequested;
   HandlerList<int, int> windowResized;  // new drawable size in pixels
-  // The window gained (true) or lost (false) the keyboard focus: the player left the app for
-  // another one, or came back.
+  // The window gained (true) or lost (false) the keyboard focus, or the app went to the
+  // background and came back: the player left the app for another one, or came back. Raised on
+  // changes only.
   HandlerList<bool> applicationFocus;
   bool HasFocus() const { return hasFocus_; }
 
@@ -71,6 +72,7 @@ class Input final : public WorldService {
   void Handle(const SDL_Event& event);
   void HandleKey(const SDL_KeyboardEvent& key);
   void HandleWindow(const SDL_WindowEvent& window);
+  void SetFocus(bool has);
   // Mouse coordinates arrive in window points; everything else works in drawable pixels.
   Vec2 MouseToPixels(std::uint32_t windowId, float x, float y) const;
   Vec2 TouchToPixels(float x, float y) const;

@@ -1,6 +1,7 @@
 // Audio through SDL_mixer on SDL's dummy output: real decoding of good and damaged clips. Only
 // what does not depend on the pace of playback is checked.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
@@ -70,6 +71,45 @@ TEST_F(DeviceAudioTest, LoopingSoundsPlayUntilStopped) {
   audio.Close();
   EXPECT_TRUE(audio.IsSilent());
   EXPECT_FALSE(sfx.IsPlaying());
+}
+
+TEST_F(DeviceAudioTest, ASuspensionHoldsWhatPlaysAndKeepsThePausesAskedFor) {
+  AudioPlayer& sfx = audio.Player("sfx");
+  sfx.SetClip(audio.LoadClip("Sounds/Sfx/good"));
+  sfx.SetLoop(true);
+  sfx.Play();
+  ASSERT_TRUE(audio.PlayMusic("Sounds/Bgm/theme"));
+  audio.SetSuspended(true);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_TRUE(audio.Music().playing);
+  EXPECT_FALSE(audio.Music().paused) << "the game's own state of its music is kept";
+  EXPECT_TRUE(sfx.IsPlaying());
+  audio.SetSuspended(false);
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+
+  struct Case {
+    const char* name;
+    bool pauseWhileAway, resumeWhileAway;
+    int pausedAfter;
+  };
+  for (const Case c :
+       {Case{"music started while away plays on return", false, false, 0},
+        Case{"a pause asked for while away holds", true, false, 1},
+        Case{"a resume while away (an ad closing) waits for the return", true, true, 0}}) {
+    SCOPED_TRACE(c.name);
+    audio.StopMusic();
+    audio.SetSuspended(true);
+    ASSERT_TRUE(audio.PlayMusic("Sounds/Bgm/theme"));
+    EXPECT_EQ(Mix_PausedMusic(), 1) << "started, but held";
+    if (c.pauseWhileAway) audio.PauseMusic();
+    if (c.resumeWhileAway) audio.ResumeMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio.SetSuspended(false);
+    EXPECT_EQ(Mix_PausedMusic(), c.pausedAfter);
+    EXPECT_EQ(audio.Music().paused, c.pausedAfter == 1);
+    audio.ResumeMusic();
+  }
+  EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
 // The game's sounds are Ogg Vorbis: the mixer it links must decode every one of them.
