@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -32,6 +34,36 @@ std::string FloatAndFadeText::FormatTime(float time) {
   return fmt::format("{}{}s", time >= 0 ? "+" : "", RoundHalfToEven(time));
 }
 
+void FloatAndFadeText::KeepInsideScreen() {
+  Engine::RectTransform* rect = GetGameObject().GetComponent<Engine::RectTransform>();
+  if (!rect || !rect->GetCanvas()) return;
+  const Engine::SizeI screen = Engine::Canvas::ScreenSizeOf(GetWorld());
+  if (screen.w <= 0 || screen.h <= 0) return;
+  const Engine::UiFrame parent = rect->ParentFrame();
+  // The box at its largest (the pop-in overshoots), and its whole rise, both in screen pixels.
+  const Engine::Vec2 size = rect->Rect().Size();
+  const Engine::Vec2 corner = parent.toScreen.ApplyVector({size.x, size.y});
+  const Engine::Vec2 half{std::abs(corner.x) * kLargestScale / 2,
+                          std::abs(corner.y) * kLargestScale / 2};
+  Engine::Vec2 rise = parent.toScreen.ApplyVector({0, riseDistance});
+  Engine::Vec2 at = rect->ScreenRect().Center();
+  // Near the top (the timer's +60s) the text floats down instead of leaving the screen.
+  if (at.y + rise.y - half.y < 0 && rise.y < 0) {
+    riseDistance = -riseDistance;
+    rise = {-rise.x, -rise.y};
+  }
+  auto fit = [](float centre, float low, float high, float extent) {
+    if (high - low < 2 * extent) return (low + high) / 2;
+    return std::clamp(centre, low + extent, high - extent);
+  };
+  const float w = static_cast<float>(screen.w), h = static_cast<float>(screen.h);
+  at.x = fit(at.x, 0, w, half.x);
+  // Start and end both inside: the path spans the rise.
+  const float spanLow = std::min(0.f, rise.y), spanHigh = std::max(0.f, rise.y);
+  at.y = fit(at.y, -spanLow, h - spanHigh, half.y);
+  rect->SetScreenPosition(at);
+}
+
 void FloatAndFadeText::AddTime(float time) {
   StartCoroutine(Run(time));
 }
@@ -44,6 +76,7 @@ Engine::Coroutine FloatAndFadeText::Run(float time) {
   } else {
     Engine::Log::Warning("FloatAndFadeText on '{}' has no text to show", GetGameObject().Name());
   }
+  KeepInsideScreen();
   if (auto* rect = GetGameObject().GetComponent<Engine::RectTransform>(); rect && riseDistance != 0)
     Engine::DoAnchorPos(*rect, rect->anchoredPosition + Engine::Vec2{0, riseDistance}, 1)
         .SetEase(Engine::Ease::OutCubic);

@@ -2,7 +2,8 @@
 // The floating time change (+60s, -30s) shown by the round. Instantiate BuildFloatingTimeText
 // (RoundTemplates.h) under the timer text or the game canvas, place it, then call AddTime: the
 // text is set and coloured, the template's own animation rises and fades it, and after 1 s of
-// game time the object removes itself.
+// game time the object removes itself. It stays inside the screen all the while: placed at a tap
+// by an edge it moves in, and where its rise would leave the top it floats down instead.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,9 @@ class FloatAndFadeText : public Engine::Component {
   // rises over its second of life.
   Engine::Ref<Engine::Text> m_Shadow;
   float riseDistance = 0;
+  // The largest the template's pop-in makes it (its 1.1 overshoots on the way), for keeping it
+  // inside the screen.
+  static constexpr float kLargestScale = 1.2f;
 
   void AddTime(float time);
 
@@ -31,4 +35,6 @@ class FloatAndFadeText : public Engine::Component {
 
  private:
   Engine::Coroutine Run(float time);
+  // Moves the text (and turns its rise) so that it stays inside the screen.
+  void KeepInsideScreen();
 };

@@ -2,7 +2,9 @@
 
 #include "GameScreenFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "round/FloatAndFadeText.h"
 #include "round/WantedHiddenObjectDisplay.h"
 
 using QuarvFindDifference::Gameplay::GameState;
@@ -144,6 +146,47 @@ TEST_F(GameScreenTest, AfterTheLastFindTapsOnThePicturesDoNothing) {
     EXPECT_EQ(ruler->GetGameState(), GameState::Win);
     EXPECT_GT(ruler->GameResultData().timeLeft, before - 1.5f);
   }
+}
+
+TEST_F(GameScreenTest, FloatingTimeTextsStayInsideTheScreenAllTheirLife) {
+  struct Shape {
+    int w, h;
+  };
+  struct Case {
+    const char* what;
+    float x, y;  // a wrong tap on the first copy there, or the revive's +60s without one
+    bool revive;
+  };
+  const Case cases[] = {{"a wrong tap at the left edge", -5.3f, 3, false},
+                        {"a wrong tap at the right edge", 5.3f, -3, false},
+                        {"the revive's +60s at the timer", 0, 0, true}};
+  for (const Shape shape : {Shape{1080, 1920}, Shape{720, 1280}})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << " at " << shape.w << "x" << shape.h);
+      Fresh();
+      Play(3, 100, {}, shape.w, shape.h);
+      if (c.revive)
+        ruler->Revive(60);
+      else
+        Tap(OnScreen(c.x, c.y, 0));
+      auto* text = t->world.FindObjectOfType<FloatAndFadeText>();
+      ASSERT_NE(text, nullptr);
+      Engine::Ref<Engine::RectTransform> box =
+          text->GetGameObject().GetComponent<Engine::RectTransform>();
+      auto* group = text->GetGameObject().GetComponent<Engine::CanvasGroup>();
+      ASSERT_TRUE(box && group);
+      float seenFor = 0;
+      for (int frame = 0; frame < 57 && box; ++frame) {
+        const Engine::RectF r = box->ScreenRect();
+        EXPECT_GE(r.x, -0.5f) << "frame " << frame;
+        EXPECT_GE(r.y, -0.5f) << "frame " << frame;
+        EXPECT_LE(r.x + r.w, shape.w + 0.5f) << "frame " << frame;
+        EXPECT_LE(r.y + r.h, shape.h + 0.5f) << "frame " << frame;
+        if (group->alpha > 0.9f) seenFor += RoundTestWorld::kStep;
+        t->Frames(1);
+      }
+      EXPECT_GT(seenFor, 0.4f) << "long enough to read";
+    }
 }
 
 TEST_F(GameScreenTest, TimeOutScoresByThresholds) {
