@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "menus/ButtonAudio.h"
 #include "menus/ToggleActiveObject.h"
 
 namespace MenuKit {
@@ -95,6 +96,7 @@ Button& MakeButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec
   text.bestFit = true;
   text.minSize = 30;
   text.maxSize = 62;
+  rect.GetGameObject().AddComponent<ButtonAudio>();
   return button;
 }
 

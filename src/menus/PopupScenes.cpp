@@ -124,7 +124,6 @@ void BuildMessageBox(PopupController& controller, GameObject& canvas, const Mess
                            look.yesLabel, look.okFace, look.yesIcon);
   Button& no = MakeButton(box, "NoButton", {0.5f, 0}, {pairX, kButtonY}, kPairButton, look.noLabel,
                           look.noFace);
-  for (Button* button : {&ok, &yes, &no}) TapSound(*button);
   controller.m_OkButton = &ok;
   controller.m_YesButton = &yes;
   controller.m_NoButton = &no;

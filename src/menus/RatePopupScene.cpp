@@ -82,7 +82,6 @@ void BuildRatePopupScene(Scene& scene) {
   Button& rate = AddButton(
       card, "RateButton", "Button_Green", {520, 160}, {0, -250}, "RATE", nullptr, [] {},
       &controller);
-  rate.GetGameObject().AddComponent<ButtonAudio>();
   controller.rateButton = &rate;
   RectTransform& later = Box(card, "LaterHint", {860, 70}, {0, -400});
   AddText(later, "Not now? Close this and play on.", 40, kSoftInk, TextAnchor::MiddleCenter, false);

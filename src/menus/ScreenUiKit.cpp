@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/ButtonAudio.h"
 #include "screenstack/Banner.h"
 #include "screenstack/Controller.h"
 #include "screenstack/ManagerObject.h"
@@ -95,6 +96,7 @@ Button& AddButton(GameObject& parent, const std::string& name, const char* sprit
     text.minSize = 24;
   }
   button.onClick.Add(std::move(onClick), owner);
+  rect.GetGameObject().AddComponent<ButtonAudio>();
   return button;
 }
 

@@ -117,7 +117,6 @@ Button& LinkButton(GameObject& column, const std::string& name, Vec2 position,
                    const std::string& caption, const std::string& face, const std::string& icon) {
   Button& button = MenuKit::MakeButton(column, name, {0.5f, 1}, position,
                                        {(kWidth - 24) / 2, kButtonHeight}, caption, face, icon);
-  button.GetGameObject().AddComponent<ButtonAudio>();
   return button;
 }
 
@@ -136,7 +135,6 @@ void Build(GameObject& column) {
   Toggle& vibrate = MenuKit::MakeSwitchRow(column, "VibrateToggle", {0, y}, {kWidth, kRowHeight},
                                            "Vibrate", "Vibration");
   vibrate.GetGameObject().AddComponent<VibrateSettingToggle>();
-  vibrate.GetGameObject().AddComponent<ButtonAudio>();
   LogToggle(vibrate.GetGameObject(), "Setting_Vibrate_On", "Setting_Vibrate_Off");
 
   y -= kRowHeight / 2 + kRowGap + kButtonHeight / 2;

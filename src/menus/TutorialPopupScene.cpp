@@ -14,7 +14,6 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/ButtonAudio.h"
 #include "menus/PageVideoTutorial.h"
 #include "menus/ScreenUiKit.h"
 #include "menus/TutorialPopupController.h"
@@ -123,7 +122,6 @@ void BuildTutorialPopupScene(Scene& scene) {
   Button& next = AddButton(
       card, "NextButton", "Button_Green", {520, 160}, {0, -560}, "Next", nullptr, [] {},
       &controller);
-  next.GetGameObject().AddComponent<ButtonAudio>();
   controller.doneBtn = &next;
 
   AddButton(

@@ -14,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/ButtonAudio.h"
 #include "round/DifferenceFlash.h"
 #include "round/EditOutline.h"
 #include "round/PictureCopyObjects.h"
@@ -131,6 +132,7 @@ Button& MakeButton(World& world, GameObject& parent, const char* name, const std
                        {1, 1, 1, 1}, TextAnchor::MiddleCenter, true);
   text.wrap = false;
   text.bestFit = true;
+  rect.GetGameObject().AddComponent<ButtonAudio>();
   return button;
 }
 

@@ -57,6 +57,21 @@ class GameScreenScenario : public Testing::RoundScenario {
     }
     ADD_FAILURE() << "no interstitial came up";
   }
+  static long Taps(const std::vector<std::string>& effects) {
+    return std::count(effects.begin(), effects.end(), "sfx_button_tap");
+  }
+  // Taps the topmost element of that name (a pop-up's over the screen's below it).
+  void ClickTopmost(const std::string& name) {
+    const json ui = game.Send({{"cmd", "ui"}});
+    const json* found = nullptr;
+    for (const json& e : ui["elements"])
+      if (e["name"] == name && e["interactable"] == true) found = &e;
+    ASSERT_NE(found, nullptr) << name;
+    const json& r = (*found)["rect"];
+    Ok(game.Send({{"cmd", "tap"},
+                  {"x", r[0].get<double>() + r[2].get<double>() / 2},
+                  {"y", r[1].get<double>() + r[3].get<double>() / 2}}));
+  }
   // Plays the rewarded ad that is up to its end and closes it.
   void WatchRewardedAdToTheEnd() {
     for (int i = 0; i < 100; ++i) {
@@ -85,7 +100,9 @@ TEST_F(GameScreenScenario, AWinShowsItsStarsWithTheirSoundsAndContinuePlaysTheNe
   EXPECT_NE(std::find(texts.begin(), texts.end(), "4/5"), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), "0:0"), texts.end()) << "won at time-out";
 
+  Effects();
   Click("ContinueButton");
+  EXPECT_EQ(Taps(Effects()), 1) << "Continue clicks";
   CloseInterstitial();
   UntilTop("GameFindDifference");
   const json round = Round();
@@ -98,6 +115,57 @@ TEST_F(GameScreenScenario, AWinShowsItsStarsWithTheirSoundsAndContinuePlaysTheNe
   const json after = game.Send({{"cmd", "ui"}});
   for (const json& e : after["elements"]) levelTwo = levelTwo || e["text"] == "Level 2";
   EXPECT_TRUE(levelTwo);
+}
+
+// Every button and switch of the game gives the same tap sound, once per tap.
+TEST_F(GameScreenScenario, EveryButtonAndSwitchClicksOnce) {
+  EXPECT_EQ(Taps(Effects()), 1) << "the policy's Accept (tapped as the round opened)";
+  struct Press {
+    const char* control;
+    const char* thenOnTop;  // the screen to wait for, if the tap opens or closes one
+  };
+  auto press = [this](const std::vector<Press>& presses) {
+    for (const Press& p : presses) {
+      SCOPED_TRACE(p.control);
+      Effects();
+      ClickTopmost(p.control);
+      EXPECT_EQ(Taps(Effects()), 1);
+      if (p.thenOnTop) UntilTop(p.thenOnTop);
+    }
+  };
+  press({{"SettingButton", "SettingPopup"},
+         {"MusicToggle", nullptr},
+         {"SoundToggle", nullptr},  // off: its own tap still starts, at nothing
+         {"SoundToggle", nullptr},
+         {"VibrateToggle", nullptr},
+         {"CloseButton", "GameFindDifference"},
+         {"HintButton", nullptr},
+         {"HomeButton", "Popup"},
+         {"NoButton", "GameFindDifference"}});
+
+  FindThenTimeOut(1);
+  UntilTop("Lose");
+  press({{"ReviveButton", nullptr}});
+  WatchRewardedAdToTheEnd();
+  UntilTop("GameFindDifference");
+  WinTheRound();
+  UntilTop("Win");
+  Step(2);  // its stars have landed
+  press({{"HomeButton", nullptr}});
+  // Home comes at once; an interstitial may stand over it until closed.
+  for (int i = 0; i < 60; ++i) {
+    const json state = State();
+    const json ad = state["ads"]["fullscreen"];
+    if (ad.is_null() && TopScreen() == "Home") break;
+    if (ad.is_object() && ad["closable"] == true) Click("AdCloseButton");
+    Step(0.25);
+  }
+  UntilTop("Home");
+  press({{"DailyTabButton", nullptr},
+         {"StoryTabButton", nullptr},
+         {"SettingButton", "SettingPopup"},
+         {"CloseButton", "Home"},
+         {"Stage_1", "GameFindDifference"}});
 }
 
 TEST_F(GameScreenScenario, AThreeStarWinPlaysVictoryThenEachStar) {
