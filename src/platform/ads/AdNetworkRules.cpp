@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json/JsonNesting.h"
+
 namespace Platform::Ads {
 
 namespace {
@@ -99,6 +101,8 @@ std::optional<AdNetworkRules> AdNetworkRules::FromMode(std::string_view mode) {
 
 std::optional<AdNetworkRules> AdNetworkRules::FromJson(std::string_view text, std::string& error) {
   try {
+    if (const std::string nesting = Engine::Json::NestingError(text); !nesting.empty())
+      throw std::runtime_error("the rules are " + nesting);
     const nlohmann::json root = nlohmann::json::parse(text);
     if (!root.is_object()) throw std::runtime_error("the rules must be a JSON object");
     AdNetworkRules rules;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonNesting.h"
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
 
@@ -47,6 +48,8 @@ void DesktopRemoteConfig::LoadCache() {
     why = "it cannot be read";
   } else if (bytes->size() > RemoteValueLimits::kMaxFileBytes) {
     why = "it is too large";
+  } else if (std::string nesting = Engine::Json::NestingError(*bytes); !nesting.empty()) {
+    why = "it is " + nesting;
   } else {
     const json cache = json::parse(*bytes, nullptr, false);
     if (!cache.is_object()) why = "it is not a JSON object";
@@ -114,6 +117,10 @@ std::optional<RemoteValueMap> DesktopRemoteConfig::ReadServer(std::string& error
   if (bytes->size() > RemoteValueLimits::kMaxFileBytes) {
     error = fmt::format("the server file {} is larger than {} bytes", name,
                         RemoteValueLimits::kMaxFileBytes);
+    return std::nullopt;
+  }
+  if (const std::string nesting = Engine::Json::NestingError(*bytes); !nesting.empty()) {
+    error = fmt::format("the server file {} is {}", name, nesting);
     return std::nullopt;
   }
   const json answer = json::parse(*bytes, nullptr, false);
