@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -138,6 +139,10 @@ std::optional<AdNetworkRules> AdNetworkRules::FromJson(std::string_view text, st
 std::optional<AdNetworkRules> AdNetworkRules::FromOption(const std::string& option,
                                                          std::string& error) {
   if (auto rules = FromMode(option)) return rules;
+  if (std::error_code ec; std::filesystem::is_directory(option, ec)) {
+    error = "'" + option + "' is a directory, not a rules file";
+    return std::nullopt;
+  }
   std::ifstream file(option, std::ios::binary);
   if (!file) {
     error = "'" + option +
