@@ -21,9 +21,15 @@ std::int64_t SystemMilliseconds() {
       .count();
 }
 
+// The first few entries left out, then how many more: a file of thousands of bad entries must
+// not bury the log.
 void LogDropped(const std::string& where, const std::vector<std::string>& dropped) {
-  for (const std::string& line : dropped)
-    Engine::Log::Warning("Remote config: {}: {}; discarded", where, line);
+  constexpr std::size_t kMaxLines = 10;
+  for (std::size_t i = 0; i < dropped.size() && i < kMaxLines; ++i)
+    Engine::Log::Warning("Remote config: {}: {}; discarded", where, dropped[i]);
+  if (dropped.size() > kMaxLines)
+    Engine::Log::Warning("Remote config: {}: {} more entries discarded", where,
+                         dropped.size() - kMaxLines);
 }
 
 }  // namespace
