@@ -35,6 +35,7 @@ constexpr const char* kNoLoadedRewardedInter =
 constexpr const char* kRewardedInterFailedToPresent =
     "Rewarded interstitial ad has failed to present.";
 constexpr const char* kRewardedInterDismissed = "Rewarded Interstitial Ads was dismissed";
+constexpr const char* kNotReady = "The ad is not ready.";
 
 // Runs `work` on the main thread with the live helper; nothing once the helper is gone.
 template <typename Work>
@@ -230,7 +231,7 @@ void AdMobManager::RequestAdmobInterstitialNoShow(const std::string& newIntersti
   Engine::Ref<AdMobManager> self(this);
   interstitial_->LoadAd(newInterstitialId, Ads::AdRequest{})
       .OnCompletion([self, serial](const Platform::Future<Ads::AdResult>& done) {
-        const bool loaded = done.Error() == 0;
+        const bool loaded = !done.Failed();
         OnMain(self, [serial, loaded, message = done.ErrorMessage()](AdMobManager& h) {
           h.OnInterstitialLoadAnswer(serial, loaded, message);
         });
@@ -255,6 +256,11 @@ void AdMobManager::ListenInterstitial(std::uint64_t serial) {
 void AdMobManager::OnInterstitialLoadAnswer(std::uint64_t serial, bool loaded,
                                             const std::string& message) {
   if (serial != interstitialSerial_) return;
+  // An answer of "loaded" with nothing to show is a failure: showing it would only load again.
+  if (loaded && !IsInterstitialLoaded()) {
+    OnInterstitialLoadAnswer(serial, false, kNotReady);
+    return;
+  }
   const InterstitialLoadHandler handler = interstitialLoadHandler_;
   interstitialLoadHandler_ = InterstitialLoadHandler::None;
   switch (handler) {
@@ -320,7 +326,7 @@ void AdMobManager::RequestInterstitial() {
   Engine::Ref<AdMobManager> self(this);
   interstitial_->LoadAd(interstitialId, Ads::AdRequest{})
       .OnCompletion([self, serial](const Platform::Future<Ads::AdResult>& done) {
-        const bool loaded = done.Error() == 0;
+        const bool loaded = !done.Failed();
         OnMain(self, [serial, loaded, message = done.ErrorMessage()](AdMobManager& h) {
           h.OnInterstitialLoadAnswer(serial, loaded, message);
         });
@@ -396,9 +402,14 @@ void AdMobManager::RewardAdmob(RewardDelegate onFinish, const std::string& rewar
 
 void AdMobManager::ShowRewardBasedVideo(RewardDelegate onVideoCompleted,
                                         const std::string& rewardVideoAdId) {
-  if (onVideoCompleted) {
+  const bool newFlow = onVideoCompleted != nullptr;
+  if (newFlow) {
+    // A flow still waiting is given up for this one; it still hears back once.
+    if (RewardDelegate previous = std::exchange(adsVideoRewardedCallback, nullptr))
+      previous({RewardResult::Type::Canceled, ""});
     adsVideoRewardedCallback = std::move(onVideoCompleted);
     rewardFlowReported_ = false;
+    ++rewardFlow_;
   }
   rewardResult = {RewardResult::Type::Canceled, ""};
   if (rewardBasedVideo_ && rewardBasedVideo_->IsLoaded()) {
@@ -412,8 +423,14 @@ void AdMobManager::ShowRewardBasedVideo(RewardDelegate onVideoCompleted,
     });
     return;
   }
+  if (!newFlow) {
+    // Reported loaded with nothing to show: loading again would restart the flow's time limit
+    // on every answer, and the player would wait under the indicator for good.
+    OnRewardedFailed(rewardedSerial_, kNotReady);
+    return;
+  }
   RequestRewardBasedVideo(rewardVideoAdId);
-  StartCoroutine(TimeoutLoadRewarded(++rewardFlow_));
+  StartCoroutine(TimeoutLoadRewarded(rewardFlow_));
 }
 
 void AdMobManager::RequestRewardBasedVideo(const std::string& rewardVideoAdId) {
@@ -434,7 +451,7 @@ void AdMobManager::RequestRewardBasedVideo(const std::string& rewardVideoAdId) {
   rewardBasedVideo_->SetFullScreenContentEvents(std::move(events));
   rewardBasedVideo_->LoadAd(rewardVideoAdId, Ads::AdRequest{})
       .OnCompletion([self, serial](const Platform::Future<Ads::AdResult>& done) {
-        const bool loaded = done.Error() == 0;
+        const bool loaded = !done.Failed();
         OnMain(self, [serial, loaded, message = done.ErrorMessage()](AdMobManager& h) {
           h.OnRewardedLoadAnswer(serial, loaded, message);
         });

@@ -6,7 +6,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/json/JsonNesting.h"
+
 namespace {
+// An object, its array of records, a record, its priority list, and room to spare.
+constexpr std::size_t kMaxNesting = 8;
 // Ordered: the last member in the text is the one that counts.
 using json = nlohmann::ordered_json;
 
@@ -49,25 +53,8 @@ std::optional<PlacementConfigText::Table> PlacementConfigText::Parse(std::string
       throw std::runtime_error(
           fmt::format("the text is {} bytes, more than {}", text.size(), kMaxTextBytes));
     // Nesting deeper than a record needs is refused before it can exhaust the parser.
-    std::size_t depth = 0, deepest = 0;
-    bool quoted = false, escaped = false;
-    for (char c : text) {
-      if (quoted) {
-        if (escaped)
-          escaped = false;
-        else if (c == '\\')
-          escaped = true;
-        else if (c == '"')
-          quoted = false;
-      } else if (c == '"') {
-        quoted = true;
-      } else if (c == '{' || c == '[') {
-        deepest = std::max(deepest, ++depth);
-      } else if ((c == '}' || c == ']') && depth > 0) {
-        --depth;
-      }
-    }
-    if (deepest > 8) throw std::runtime_error("the value is nested too deeply");
+    if (Engine::Json::Nesting(text, kMaxNesting) > kMaxNesting)
+      throw std::runtime_error("the value is nested too deeply");
     const json root = json::parse(text);
     if (!root.is_object()) throw std::runtime_error("the value is not a JSON object");
     if (root.empty()) throw std::runtime_error("the object has no members");

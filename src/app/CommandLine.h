@@ -5,6 +5,10 @@
 
 namespace App {
 
+// The longest frame --fixed-dt may ask for, in seconds: a frame longer than the longest wait or
+// animation only skips them, and an endless one never finishes.
+inline constexpr double kMaxFixedDt = 1;
+
 struct Options {
   bool headless = false;
   bool automation = false;

@@ -14,7 +14,11 @@ void DebugInfoScript::ToggleMenu(bool on) {
 
 void DebugInfoScript::ToggleFPS(bool on) {
   showFps = on;
-  if (Engine::Text* text = fps.Get()) text->SetText("");
+  if (Engine::Text* text = fps.Get()) {
+    text->SetText("");
+    // The read-out's box goes with it, so nothing is left over the screen while it is off.
+    if (Engine::GameObject* box = text->GetGameObject().Parent()) box->SetActive(on);
+  }
 }
 
 void DebugInfoScript::ToggleFastForward(bool) {

@@ -71,21 +71,24 @@ void BuildDebugPanel(Engine::GameObject& root) {
   root.AddComponent<Engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
   auto& info = root.AddComponent<Helper::DebugInfoScript>();
 
+  // The debug controls keep to a column kColumn wide at the left edge, over the picture's
+  // margin and left of the stage maker's panel: the read-out above the switch, the ads view's
+  // tab below it. The open menu stands beside the column.
+  constexpr float kColumn = 96;
   Engine::RectTransform& fps =
-      Box(root, "FpsReadout", {0, 0.42f}, {0, 0}, {8, 56}, {300, 44}, {0, 0, 0, 0.5f});
+      Box(root, "FpsReadout", {0, 0.42f}, {0, 0}, {0, 52}, {kColumn, 60}, {0, 0, 0, 0.6f});
   fps.GetGameObject().GetComponent<Engine::Image>()->raycastTarget = false;
-  Engine::Text& fpsText = Caption(fps.GetGameObject(), "", 30);
-  fpsText.alignment = Engine::TextAnchor::MiddleLeft;
+  Engine::Text& fpsText = Caption(fps.GetGameObject(), "", 20);
   fpsText.color = {0.3f, 1, 0.3f, 1};
   info.fps = &fpsText;
+  fps.GetGameObject().SetActive(false);  // shown while the read-out is on
 
-  // Half off the left edge, over the picture's margin rather than a game control.
   Engine::RectTransform& open =
-      Box(root, "DebugMenuSwitch", {0, 0.42f}, {0, 0.5f}, {0, 0}, {96, 96}, kPanel);
+      Box(root, "DebugMenuSwitch", {0, 0.42f}, {0, 0.5f}, {0, 0}, {kColumn, 96}, kPanel);
   Engine::Toggle& menuSwitch = Switch(open, "  DBG");
 
   Engine::RectTransform& menu =
-      Box(root, "DebugMenu", {0, 0.42f}, {0, 1}, {0, -56}, {380, 300}, kPanel);
+      Box(root, "DebugMenu", {0, 0.42f}, {0, 1}, {kColumn + 8, 48}, {380, 300}, kPanel);
   info.debugMenu = &menu.GetGameObject();
   Engine::Ref<Helper::DebugInfoScript> owner(info);
   menuSwitch.onValueChanged.Add([owner](bool on) {

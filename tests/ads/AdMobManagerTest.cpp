@@ -197,6 +197,106 @@ TEST_F(AdMobManagerTest, RewardedInterstitialLoadsOnceAndReportsItsShow) {
   EXPECT_TRUE(Logged(Engine::LogLevel::Info, "Rewarded Interstitial Ads was dismissed"));
 }
 
+// The network's failures as a rules file gives them: its internal error is numbered 0.
+struct LoadFailureCase {
+  const char* name;
+  const char* rules;
+  std::string message;
+};
+const LoadFailureCase kLoadFailures[] = {
+    {"internal error, code 0", R"({"default":{"error":"Internal error.","code":0}})",
+     "Internal error."},
+    {"no fill, code 3", R"({"default":{"error":"No fill.","code":3}})", "No fill."},
+    {"no code given", R"({"default":{"error":"Server said no."}})", "Server said no."},
+};
+
+AdNetworkRules RulesOf(const char* json) {
+  std::string error;
+  std::optional<AdNetworkRules> rules = AdNetworkRules::FromJson(json, error);
+  EXPECT_TRUE(rules) << error;
+  return rules.value_or(AdNetworkRules{});
+}
+
+// Revive, the hint paid with an ad and the daily unlock: each failed load ends its flow once,
+// with the error box's text, and loads nothing again.
+TEST_F(AdMobManagerTest, AFailedRewardedLoadEndsTheFlowOnceWhateverItsCode) {
+  for (const LoadFailureCase& c : kLoadFailures) {
+    for (const AdPlacement::Type placement :
+         {AdPlacement::ADMOB_Lose_Getmoretime_Rewarded, AdPlacement::Reward,
+          AdPlacement::ADMOB_Unlock_Challenge_Rewarded}) {
+      SCOPED_TRACE(std::string(c.name) + ", placement " + placement.ToString());
+      NewWorld();
+      SetRules(RulesOf(c.rules));
+      AdMobManager& admob = Helper();
+      std::vector<std::string> errors;
+      AdsManager::onAdLoadFailed.Add(
+          [&](std::string message, AdPlacement::Type) { errors.push_back(message); });
+      std::vector<bool> finished;
+      AdsManager::Reward([&](bool earned) { finished.push_back(earned); }, placement);
+      Seconds(1.5);  // the load answers after a second, well inside the time limit
+      EXPECT_EQ(finished, std::vector<bool>{false});
+      EXPECT_EQ(errors, std::vector<std::string>{c.message});
+      EXPECT_FALSE(admob.HasRewardedVideo());
+      EXPECT_EQ(network->PendingJobs(), 0) << "loaded again after the failure";
+      Seconds(12);  // nor does the time limit report a second time
+      EXPECT_EQ(finished.size(), 1u);
+      EXPECT_EQ(errors.size(), 1u);
+    }
+  }
+}
+
+TEST_F(AdMobManagerTest, FailedInterstitialLoadsReportFailureWhateverTheirCode) {
+  for (const LoadFailureCase& c : kLoadFailures) {
+    SCOPED_TRACE(c.name);
+    NewWorld();
+    SetRules(RulesOf(c.rules));
+    AdMobManager& admob = Helper();
+    AdsManager& manager = *AdsManager::Instance();
+    std::vector<bool> loads, shows;
+    manager.RequestInterstitialNoShow(
+        AdPlacement::Interstitial, [&](bool ok) { loads.push_back(ok); }, true);
+    Seconds(1.5);
+    EXPECT_EQ(loads, std::vector<bool>{false});
+    EXPECT_TRUE(admob.lastInterstitialRequestIsFailed);
+    EXPECT_FALSE(admob.IsInterstitialLoaded());
+    admob.ShowInterstitial(AdPlacement::Interstitial, [&](bool ok) { shows.push_back(ok); });
+    EXPECT_EQ(shows, std::vector<bool>{false}) << "nothing loaded, so nothing is shown";
+    EXPECT_EQ(network->PendingJobs(), 0);
+
+    std::vector<RewardResult> rewardedLoads;
+    manager.RequestInterstitialRewardedNoShow(
+        AdPlacement::Reward, [&](RewardResult r) { rewardedLoads.push_back(r); }, true);
+    Seconds(1.5);
+    ASSERT_EQ(rewardedLoads.size(), 1u);
+    EXPECT_EQ(rewardedLoads[0].type, RewardResult::Type::LoadFailed);
+    EXPECT_EQ(rewardedLoads[0].message, c.message);
+    EXPECT_FALSE(admob.HasRewardedInterstitial());
+    Seconds(12);
+    EXPECT_EQ(loads.size(), 1u);
+    EXPECT_EQ(rewardedLoads.size(), 1u);
+  }
+}
+
+TEST_F(AdMobManagerTest, ASecondRewardedRequestEndsTheFirstOnce) {
+  SetRules(Latency(5));
+  AdMobManager& admob = Helper();
+  std::vector<RewardResult> first, second;
+  admob.Reward(AdPlacement::Reward, [&](RewardResult r) { first.push_back(r); });
+  Seconds(1);
+  admob.Reward(AdPlacement::ADMOB_Lose_Getmoretime_Rewarded,
+               [&](RewardResult r) { second.push_back(r); });
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].type, RewardResult::Type::Canceled);
+  Seconds(5.1);
+  ASSERT_TRUE(FullScreenUp());
+  Seconds(3.2);
+  ASSERT_TRUE(Presenter()->CloseFullScreen());
+  Steps(2);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].type, RewardResult::Type::Finished);
+  EXPECT_EQ(first.size(), 1u);
+}
+
 TEST_F(AdMobManagerTest, TheSameBannerAgainReportsAtOnceAndShowsTheView) {
   SetRules(Latency(0.5));
   AdMobManager& admob = Helper();

@@ -79,12 +79,13 @@ TEST(BridgeProtocolTest, NumbersOutOfRangeAndPathsWithANulAreRefusedAndChangeNot
   EXPECT_EQ(game.Quit(), 0);
 }
 
-TEST(BridgeProtocolTest, SigtermOrSigintStopsTheGameInOrderEvenWhenItIsBusyOrWaiting) {
+TEST(BridgeProtocolTest, SigtermSigintOrSighupStopsTheGameInOrderEvenWhenItIsBusyOrWaiting) {
   struct Case {
     int signal;
     bool busy;  // inside a step of millions of frames rather than waiting for a command
   };
-  for (const Case c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGTERM, true}}) {
+  for (const Case c :
+       {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGHUP, false}, Case{SIGTERM, true}}) {
     SCOPED_TRACE(testing::Message() << "signal " << c.signal << (c.busy ? " busy" : " waiting"));
     GameProcess game({"--fixed-dt", "0.02", "--size", "540x960"});
     ASSERT_EQ(game.Send({{"cmd", "step"}, {"frames", 2}})["ok"], true);
@@ -104,6 +105,34 @@ TEST(BridgeProtocolTest, SigtermOrSigintStopsTheGameInOrderEvenWhenItIsBusyOrWai
     // The orderly shutdown, which saves the settings store, ran to its end.
     EXPECT_NE(log.find("Double Take stopped after"), std::string::npos);
   }
+}
+
+// A closed terminal ends the game as SIGTERM does: what was settled before it is on disk.
+TEST(BridgeProtocolTest, ThePolicyAcceptedBeforeASighupIsKept) {
+  const std::string dataDir = [] {
+    GameProcess first({"--fixed-dt", "0.05", "--scene", "GameFindDifference", "--stage", "1"});
+    // The policy comes up over the round once the screen's fade has lifted.
+    for (int i = 0; i < 40; ++i) {
+      const json state = first.Send({{"cmd", "state"}});
+      if (state["shield"] == "SHIELD_OFF" && !state["popups"].empty() &&
+          state["popups"][0]["scene"] == "PolicyAgreement")
+        break;
+      first.Send({{"cmd", "step"}, {"seconds", 0.25}});
+    }
+    EXPECT_EQ(first.Send({{"cmd", "click"}, {"name", "AcceptButton"}})["ok"], true);
+    first.Send({{"cmd", "step"}, {"seconds", 0.5}});
+    first.Signal(SIGHUP);
+    EXPECT_EQ(first.WaitForExit(20000), 0);
+    // Kept for the second run.
+    const std::string kept = first.DataDir() + "-kept";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(first.DataDir(), kept);
+    return kept;
+  }();
+  GameProcess second({"--fixed-dt", "0.05", "--data-dir", dataDir});
+  EXPECT_EQ(second.Send({{"cmd", "prefs"}})["prefs"]["HasAcceptedPolicy"], 1);
+  EXPECT_EQ(second.Quit(), 0);
+  std::filesystem::remove_all(dataDir);
 }
 
 TEST(BridgeProtocolTest, LogsArriveOnceAndPrefsAreSavedOnQuit) {

@@ -267,6 +267,61 @@ TEST_F(NoFillScenario, AHintWithNoneLeftAndNoAdShowsTheErrorAndNoHint) {
   EXPECT_EQ(std::find(names.begin(), names.end(), "Game_ShowHint"), names.end()) << "no hint";
 }
 
+// A failed rewarded load, whatever the network numbers it (its internal error is 0), raises the
+// error box and takes the loading overlay away: after the hint paid with an ad, and after Revive,
+// whose Retry then still works.
+class FailedRewardScenario : public GameScreenScenario,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  FailedRewardScenario() : GameScreenScenario({"--ads", AdsOption()}) {}
+  static std::string AdsOption() {
+    const std::string param = GetParam();
+    if (param == "nofill" || param == "error") return param;
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dt-failed-reward-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << R"({"default":{"error":"Server said no."}})";
+    return path.string();
+  }
+  void ExpectTheErrorBox() {
+    UntilTop("Popup", 13);
+    const json state = State();
+    ASSERT_FALSE(state["popups"].empty());
+    EXPECT_EQ(state["popups"][0]["type"], "OK");
+    EXPECT_NE(state["popups"][0]["text"].get<std::string>().find("There was a problem"),
+              std::string::npos);
+    EXPECT_EQ(state["ads"]["loading"], false) << "the overlay would take every tap";
+    Click("OkButton");
+  }
+};
+
+TEST_P(FailedRewardScenario, TheHintAndReviveShowTheErrorBoxAndPlayGoesOn) {
+  for (int i = 0; i < 10 && State()["hints"].get<int>() > 0; ++i) {
+    Click("HintButton");
+    Step(0.5);
+  }
+  ASSERT_EQ(State()["hints"], 0);
+  TapDifference(Round(), 0, 1);
+  Click("HintButton");
+  ExpectTheErrorBox();
+  UntilTop("GameFindDifference");
+  EXPECT_EQ(State()["hints"], 0);
+
+  Step(Round()["timeLeft"].get<double>() + 0.5);
+  ASSERT_EQ(Round()["state"], "Lose");
+  UntilTop("Lose");
+  Click("ReviveButton");
+  ExpectTheErrorBox();
+  UntilTop("Lose");
+  EXPECT_EQ(Round()["state"], "Lose") << "no revive without a reward";
+  Click("RetryButton");
+  UntilTop("GameFindDifference", 15);
+  EXPECT_EQ(Round()["state"], "Playing");
+  EXPECT_EQ(Round()["found"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, FailedRewardScenario,
+                         ::testing::Values("error", "nofill", "no_code"));
+
 // The remote configuration asks for 20 s between prompts. The prompt reads it on its first
 // frame, so the stage after the first (started once the fetch is done) shows it.
 class RemoteIntervalScenario : public GameScreenScenario {

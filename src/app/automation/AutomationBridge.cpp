@@ -8,6 +8,7 @@
 
 #include "app/automation/SyntheticInput.h"
 #include "engine/core/World.h"
+#include "engine/json/JsonNesting.h"
 #include "engine/log/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -96,6 +97,8 @@ void AutomationBridge::AddStateField(const std::string& name,
 std::string AutomationBridge::Handle(const std::string& line) {
   json reply;
   try {
+    if (const std::string nesting = Engine::Json::NestingError(line); !nesting.empty())
+      throw CommandError("the command is " + nesting);
     const json command = json::parse(line);
     if (!command.is_object()) throw CommandError("a command is a JSON object");
     const std::string name = Text(command, "cmd");

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/json/JsonNesting.h"
 
 namespace Platform::Ads {
 
@@ -99,6 +102,8 @@ std::optional<AdNetworkRules> AdNetworkRules::FromMode(std::string_view mode) {
 
 std::optional<AdNetworkRules> AdNetworkRules::FromJson(std::string_view text, std::string& error) {
   try {
+    if (const std::string nesting = Engine::Json::NestingError(text); !nesting.empty())
+      throw std::runtime_error("the rules are " + nesting);
     const nlohmann::json root = nlohmann::json::parse(text);
     if (!root.is_object()) throw std::runtime_error("the rules must be a JSON object");
     AdNetworkRules rules;
@@ -134,6 +139,10 @@ std::optional<AdNetworkRules> AdNetworkRules::FromJson(std::string_view text, st
 std::optional<AdNetworkRules> AdNetworkRules::FromOption(const std::string& option,
                                                          std::string& error) {
   if (auto rules = FromMode(option)) return rules;
+  if (std::error_code ec; std::filesystem::is_directory(option, ec)) {
+    error = "'" + option + "' is a directory, not a rules file";
+    return std::nullopt;
+  }
   std::ifstream file(option, std::ios::binary);
   if (!file) {
     error = "'" + option +

@@ -158,7 +158,7 @@ Future<std::shared_ptr<RewardedInterstitialAd>> RewardedInterstitialAd::Load(
   auto ad = std::make_shared<RewardedInterstitialAd>();
   ad->FullScreenAd::Load(adUnitId).OnCompletion(
       [promise, ad](const Future<AdResult>& loaded) mutable {
-        if (loaded.Error() != 0)
+        if (loaded.Failed())
           promise.Fail(loaded.Error(), loaded.ErrorMessage());
         else
           promise.Complete(ad);

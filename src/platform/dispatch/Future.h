@@ -31,7 +31,14 @@ class Future {
     std::lock_guard lock(state_->mutex);
     return state_->complete ? FutureStatus::Complete : FutureStatus::Pending;
   }
-  // 0 on success; meaningful once complete.
+  // Whether the call failed, whatever its error code: some networks number a real failure 0.
+  bool Failed() const {
+    if (!state_) return true;
+    std::lock_guard lock(state_->mutex);
+    return state_->complete && state_->failed;
+  }
+  // The failure's code (0 on success, and for a failure the vendor numbers 0); meaningful once
+  // complete. Failed() tells a failure from a success.
   int Error() const {
     if (!state_) return -1;
     std::lock_guard lock(state_->mutex);
@@ -46,7 +53,7 @@ class Future {
   const T* Result() const {
     if (!state_) return nullptr;
     std::lock_guard lock(state_->mutex);
-    return state_->complete && state_->error == 0 && state_->result ? &*state_->result : nullptr;
+    return state_->complete && !state_->failed && state_->result ? &*state_->result : nullptr;
   }
   // Registers `callback` for completion; called at once when already complete.
   void OnCompletion(Callback callback) const {
@@ -66,6 +73,7 @@ class Future {
   struct State {
     std::mutex mutex;
     bool complete = false;
+    bool failed = false;
     int error = 0;
     std::string errorMessage;
     std::optional<T> result;
@@ -83,16 +91,19 @@ class Promise {
 
   Future<T> GetFuture() const { return Future<T>(state_); }
 
-  void Complete(T result) { Finish(0, {}, std::move(result)); }
-  void Fail(int error, std::string message) { Finish(error, std::move(message), std::nullopt); }
+  void Complete(T result) { Finish(false, 0, {}, std::move(result)); }
+  void Fail(int error, std::string message) {
+    Finish(true, error, std::move(message), std::nullopt);
+  }
 
  private:
-  void Finish(int error, std::string message, std::optional<T> result) {
+  void Finish(bool failed, int error, std::string message, std::optional<T> result) {
     std::vector<typename Future<T>::Callback> callbacks;
     {
       std::lock_guard lock(state_->mutex);
       if (state_->complete) return;
       state_->complete = true;
+      state_->failed = failed;
       state_->error = error;
       state_->errorMessage = std::move(message);
       state_->result = std::move(result);

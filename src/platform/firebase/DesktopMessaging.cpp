@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/json/JsonNesting.h"
 #include "engine/log/Log.h"
 
 namespace Platform::Firebase {
@@ -64,6 +65,10 @@ std::string DesktopMessaging::ReadOrMakeToken() {
 }
 
 std::optional<Message> DesktopMessaging::ParseMessage(std::string_view json, std::string& error) {
+  if (std::string nesting = Engine::Json::NestingError(json); !nesting.empty()) {
+    error = std::move(nesting);
+    return std::nullopt;
+  }
   const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "not a JSON object";

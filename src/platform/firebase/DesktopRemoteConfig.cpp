@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonNesting.h"
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
 
@@ -20,9 +21,15 @@ std::int64_t SystemMilliseconds() {
       .count();
 }
 
+// The first few entries left out, then how many more: a file of thousands of bad entries must
+// not bury the log.
 void LogDropped(const std::string& where, const std::vector<std::string>& dropped) {
-  for (const std::string& line : dropped)
-    Engine::Log::Warning("Remote config: {}: {}; discarded", where, line);
+  constexpr std::size_t kMaxLines = 10;
+  for (std::size_t i = 0; i < dropped.size() && i < kMaxLines; ++i)
+    Engine::Log::Warning("Remote config: {}: {}; discarded", where, dropped[i]);
+  if (dropped.size() > kMaxLines)
+    Engine::Log::Warning("Remote config: {}: {} more entries discarded", where,
+                         dropped.size() - kMaxLines);
 }
 
 }  // namespace
@@ -47,6 +54,8 @@ void DesktopRemoteConfig::LoadCache() {
     why = "it cannot be read";
   } else if (bytes->size() > RemoteValueLimits::kMaxFileBytes) {
     why = "it is too large";
+  } else if (std::string nesting = Engine::Json::NestingError(*bytes); !nesting.empty()) {
+    why = "it is " + nesting;
   } else {
     const json cache = json::parse(*bytes, nullptr, false);
     if (!cache.is_object()) why = "it is not a JSON object";
@@ -114,6 +123,10 @@ std::optional<RemoteValueMap> DesktopRemoteConfig::ReadServer(std::string& error
   if (bytes->size() > RemoteValueLimits::kMaxFileBytes) {
     error = fmt::format("the server file {} is larger than {} bytes", name,
                         RemoteValueLimits::kMaxFileBytes);
+    return std::nullopt;
+  }
+  if (const std::string nesting = Engine::Json::NestingError(*bytes); !nesting.empty()) {
+    error = fmt::format("the server file {} is {}", name, nesting);
     return std::nullopt;
   }
   const json answer = json::parse(*bytes, nullptr, false);

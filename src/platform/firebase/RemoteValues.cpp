@@ -21,13 +21,16 @@ std::optional<RemoteValueMap> ReadRemoteValues(const nlohmann::json& object,
                                                std::vector<std::string>& dropped) {
   if (!object.is_object()) return std::nullopt;
   RemoteValueMap values;
+  // Keys past the limit are told of in one line, however many there are.
+  std::size_t pastLimit = 0;
+  std::string firstPastLimit;
   for (const auto& [key, value] : object.items()) {
     if (!IsRemoteKey(key)) {
       dropped.push_back(fmt::format("key \"{:.40}\" is not a name", key));
       continue;
     }
     if (values.size() >= RemoteValueLimits::kMaxKeys) {
-      dropped.push_back(fmt::format("\"{}\": more than {} keys", key, RemoteValueLimits::kMaxKeys));
+      if (pastLimit++ == 0) firstPastLimit = key;
       continue;
     }
     std::string text;
@@ -46,6 +49,10 @@ std::optional<RemoteValueMap> ReadRemoteValues(const nlohmann::json& object,
     }
     values.emplace(key, std::move(text));
   }
+  if (pastLimit > 0)
+    dropped.push_back(fmt::format("{} {} past the first {}, from \"{}\" on", pastLimit,
+                                  pastLimit == 1 ? "key" : "keys", RemoteValueLimits::kMaxKeys,
+                                  firstPastLimit));
   return values;
 }
 

@@ -92,16 +92,24 @@ TEST(FutureTest, StatusErrorAndResultFollowTheCompletion) {
   ok.Complete(8);  // a second answer is ignored
   EXPECT_EQ(a.Status(), FutureStatus::Complete);
   EXPECT_EQ(a.Error(), 0);
+  EXPECT_FALSE(a.Failed());
   ASSERT_NE(a.Result(), nullptr);
   EXPECT_EQ(*a.Result(), 7);
 
-  Promise<int> failing;
-  Future<int> b = failing.GetFuture();
-  failing.Fail(3, "no network");
-  EXPECT_EQ(b.Status(), FutureStatus::Complete);
-  EXPECT_EQ(b.Error(), 3);
-  EXPECT_EQ(b.ErrorMessage(), "no network");
-  EXPECT_EQ(b.Result(), nullptr);
+  // A failure is one whatever its code: the ad network numbers its internal error 0.
+  for (const int code : {3, 0}) {
+    SCOPED_TRACE(code);
+    Promise<int> failing;
+    Future<int> b = failing.GetFuture();
+    EXPECT_FALSE(b.Failed());  // pending
+    failing.Fail(code, "no network");
+    failing.Complete(9);  // too late
+    EXPECT_EQ(b.Status(), FutureStatus::Complete);
+    EXPECT_TRUE(b.Failed());
+    EXPECT_EQ(b.Error(), code);
+    EXPECT_EQ(b.ErrorMessage(), "no network");
+    EXPECT_EQ(b.Result(), nullptr);
+  }
 }
 
 TEST(FutureTest, CallbacksRunOnTheCompletingThreadOrAtOnceWhenAlreadyDone) {

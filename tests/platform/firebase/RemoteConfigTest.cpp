@@ -233,6 +233,9 @@ TEST_F(DesktopRemoteConfigTest, AnUnusableServerAnswerFailsTheFetchAndChangesNot
       {"a key that is no name", "{\"../x\": 1, \"greeting\": \"ok\"}", false, "ok"},
       {"null", "{\"greeting\": null}", false, ""},
       {"nested", "{\"greeting\": {\"a\": [1, true]}}", false, "{\"a\":[1,true]}", false},
+      {"nested 100,000 levels deep",
+       "{\"greeting\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}", true,
+       "hello"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,15 +251,34 @@ TEST_F(DesktopRemoteConfigTest, AnUnusableServerAnswerFailsTheFetchAndChangesNot
   }
 }
 
-TEST_F(DesktopRemoteConfigTest, TooManyKeysKeepTheFirstOnes) {
+TEST_F(DesktopRemoteConfigTest, TooManyKeysKeepTheFirstOnesAndAreToldOfInOneLine) {
   std::string server = "{";
-  for (std::size_t i = 0; i < RemoteValueLimits::kMaxKeys + 5; ++i)
+  for (std::size_t i = 0; i < RemoteValueLimits::kMaxKeys + 3000; ++i)
     server += fmt::format("{}\"k{:05}\": {}", i ? "," : "", i, i);
   Server(server + "}");
   Run();
+  log.Clear();
   FetchAndActivate();
   EXPECT_EQ(config->GetKeys().size(), RemoteValueLimits::kMaxKeys);
   EXPECT_EQ(Value("k00000"), "0");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text,
+            "Remote config: server.json: 3000 keys past the first 2000, from \"k02000\" on; "
+            "discarded");
+}
+
+TEST_F(DesktopRemoteConfigTest, ThousandsOfBadEntriesLogAFewLinesAndACount) {
+  std::string server = "{\"greeting\": \"hi\"";
+  for (int i = 0; i < 5000; ++i) server += fmt::format(",\"{}bad\": 1", i);
+  Server(server + "}");
+  Run();
+  log.Clear();
+  FetchAndActivate();
+  EXPECT_EQ(Value("greeting"), "hi");
+  const auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0].text, "Remote config: server.json: key \"0bad\" is not a name; discarded");
+  EXPECT_EQ(lines[10].text, "Remote config: server.json: 4990 more entries discarded");
 }
 
 TEST_F(DesktopRemoteConfigTest, ADamagedCacheIsSetAsideAndTheDefaultsRule) {
