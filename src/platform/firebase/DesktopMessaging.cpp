@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileSystem.h"
 
 namespace Platform::Firebase {
 
@@ -56,9 +57,8 @@ std::string DesktopMessaging::ReadOrMakeToken() {
   token.clear();
   for (int i = 0; i < 8; ++i) token += fmt::format("{:08x}", random());
   if (!tokenFile_.empty()) {
-    std::ofstream out(tokenFile_, std::ios::trunc);
-    out << token << '\n';
-    if (!out) Engine::Log::Warning("Cannot keep the messaging token in {}", tokenFile_.string());
+    if (!Engine::FileSystem::WriteAllBytes(tokenFile_, token + '\n'))
+      Engine::Log::Warning("Cannot keep the messaging token in {}", tokenFile_.string());
   }
   return token;
 }
