@@ -77,6 +77,11 @@ void Recording::MarkSaveDone() {
   savesDone_.push_back(steps_.size());
 }
 
+void Recording::MarkSaveDoneAt(std::size_t steps) {
+  std::lock_guard lock(mutex_);
+  savesDone_.insert(std::upper_bound(savesDone_.begin(), savesDone_.end(), steps), steps);
+}
+
 std::string Describe(const Step& step) {
   static constexpr const char* kNames[] = {"create",      "write",  "sync",         "rename",
                                            "sync folder", "remove", "create folder"};

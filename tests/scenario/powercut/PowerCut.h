@@ -54,6 +54,8 @@ class Recording : public Engine::FileOperationRecorder {
   void Record(const Engine::FileOperation& operation) override;
   // A save returned here: every state cut after this point must keep it.
   void MarkSaveDone();
+  // The same, found afterwards: a save returned once `steps` steps had been taken.
+  void MarkSaveDoneAt(std::size_t steps);
   void Stop();
 
   const Image& Base() const { return base_; }

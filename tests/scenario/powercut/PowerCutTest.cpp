@@ -18,6 +18,8 @@
 #include "../../content/ContentFixture.h"
 #include "../GameProcess.h"
 #include "PowerCut.h"
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
 #include "content/AuthoringStore.h"
 #include "content/ContentEnvironment.h"
 #include "content/GameDatabase.h"
@@ -28,6 +30,7 @@
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/Resources.h"
+#include "engine/storage/SettingsFileFormat.h"
 #include "engine/storage/SettingsStore.h"
 
 namespace {
@@ -65,7 +68,10 @@ class Folder {
 class GameStart {
  public:
   GameStart(const fs::path& dataFolder, const Engine::Resources& package)
-      : environment_(dataFolder, &package), settings_(dataFolder / "settings.dat") {
+      : environment_(dataFolder, &package),
+        settings_(dataFolder / "settings.dat"),
+        loaded_(settings_.Entries()) {
+    User::Unload();
     environment_.MakeCurrent();
     settings_.MakeCurrent();
     world_ = std::make_unique<Engine::World>(std::make_unique<Engine::VirtualClock>(1.0 / 60.0));
@@ -79,10 +85,13 @@ class GameStart {
     ContentEnvironment::ClearCurrent();
   }
   Engine::SettingsStore& Settings() { return settings_; }
+  // The settings as the file gave them, before this start changed any.
+  const Engine::SettingsMap& Loaded() const { return loaded_; }
 
  private:
   ContentEnvironment environment_;
   Engine::SettingsStore settings_;
+  Engine::SettingsMap loaded_;
   std::unique_ptr<Engine::World> world_;
 };
 
@@ -113,7 +122,7 @@ void ExpectCleanStart(const Engine::LogCapture& log, const Engine::SettingsStore
 }
 
 struct QuietConsole {
-  QuietConsole() { Engine::Log::SetConsoleEnabled(false); }
+  QuietConsole() { Engine::Log::SetConsoleEnabled(std::getenv("DT_POWERCUT_LIST") != nullptr); }
   ~QuietConsole() { Engine::Log::SetConsoleEnabled(true); }
 };
 
@@ -170,6 +179,107 @@ TEST_F(PowerCutTest, AFirstStartAlwaysComesUpWithTheCatalogueAndANewPlayer) {
       EXPECT_NE(start.Settings().LoadResult(), Engine::SettingsLoadResult::FirstRun);
     }
   });
+}
+
+// Runs the whole game in this process, headless, for `frames` frames on `data`.
+int RunGame(const fs::path& data, int frames) {
+  std::vector<std::string> args = {"doubletake",  "--headless",  "--data-dir",
+                                   data.string(), "--frames",    std::to_string(frames),
+                                   "--fixed-dt",  "0.0166667",   "--size",
+                                   "540x960",     "--resources", GamePackage().string()};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  App::ParseResult parsed = App::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+  if (!parsed.options) return parsed.exitCode ? parsed.exitCode : 1;
+  return App::GameApp::Run(std::make_unique<App::GameApp>(std::move(*parsed.options)));
+}
+
+bool IsHexLine(const std::string& text, std::size_t digits) {
+  return text.size() == digits + 1 && text.back() == '\n' &&
+         text.find_first_not_of("0123456789abcdef") == digits;
+}
+
+// Everything the whole game writes on its first start and quit: the settings, the catalogue
+// copy, the progress, the service tokens and the remote values' cache.
+TEST_F(PowerCutTest, TheWholeGamesFirstStartLeavesOnlyStatesItStartsOn) {
+  Folder data("game"), replay("game-replay");
+  PowerCut::Recording recording(data.Path());
+  ASSERT_EQ(RunGame(data.Path(), 600), 0);
+  recording.Stop();
+  // Each settings save returns once its backup is renamed into place and the folder synced; the
+  // state it saved is what it wrote there.
+  const std::vector<PowerCut::Step>& steps = recording.Steps();
+  if (std::getenv("DT_POWERCUT_LIST"))
+    for (const PowerCut::Step& step : steps) std::cout << PowerCut::Describe(step) << "\n";
+  std::vector<Engine::SettingsMap> saved;
+  std::string backupBytes;
+  std::set<std::string> written;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    written.insert(steps[i].target.empty() ? steps[i].path : steps[i].target);
+    if (steps[i].kind == Engine::FileOperation::Kind::Create &&
+        steps[i].path == "settings.dat.bak.tmp")
+      backupBytes.clear();
+    if (steps[i].kind == Engine::FileOperation::Kind::Write &&
+        steps[i].path == "settings.dat.bak.tmp")
+      backupBytes.replace(steps[i].offset, steps[i].bytes.size(), steps[i].bytes);
+    if (i > 0 && steps[i].kind == Engine::FileOperation::Kind::SyncFolder &&
+        steps[i - 1].kind == Engine::FileOperation::Kind::Rename &&
+        steps[i - 1].target == "settings.dat.bak") {
+      auto decoded = Engine::SettingsFileFormat::Decode(backupBytes);
+      ASSERT_TRUE(decoded.entries) << decoded.error;
+      saved.push_back(std::move(*decoded.entries));
+      recording.MarkSaveDoneAt(i + 1);
+    }
+  }
+  ASSERT_FALSE(saved.empty());
+  for (const char* file : {"settings.dat", "database.db", "messaging_token.txt",
+                           "installation_token.txt", "remote_config_cache.json"})
+    EXPECT_TRUE(written.contains(file)) << file << " is not written through the file layer";
+
+  std::vector<PowerCut::CutState> sample;
+  Replay(recording, replay.Path(), [&](const PowerCut::CutState& state) {
+    const PowerCut::Image& image = state.image;
+    if (auto it = image.files.find("messaging_token.txt"); it != image.files.end()) {
+      EXPECT_TRUE(IsHexLine(it->second, 64)) << "torn messaging token";
+    }
+    if (auto it = image.files.find("installation_token.txt"); it != image.files.end()) {
+      EXPECT_TRUE(IsHexLine(it->second, 32)) << "torn installation token";
+    }
+    if (auto it = image.files.find("remote_config_cache.json"); it != image.files.end()) {
+      EXPECT_TRUE(json::parse(it->second, nullptr, false).is_object()) << "torn remote cache";
+    }
+    Engine::LogCapture log;
+    GameStart start(replay.Path(), package_);
+    ExpectCleanStart(log, start.Settings());
+    const std::size_t done = static_cast<std::size_t>(state.savesDone);
+    const bool asLastSaved = done > 0 && start.Loaded() == saved[done - 1];
+    const bool asSaving = done < saved.size() && start.Loaded() == saved[done];
+    const bool nothingYet = done == 0 && start.Loaded().empty();
+    EXPECT_TRUE(asLastSaved || asSaving || nothingYet)
+        << "the settings hold neither the last saved state nor the one being saved";
+    if (std::none_of(sample.begin(), sample.end(),
+                     [&](const auto& s) { return s.savesDone == state.savesDone; }))
+      sample.push_back(state);
+  });
+  ASSERT_FALSE(HasFailure());
+
+  // The whole game again, as its own process, on the first state after each save.
+  for (const PowerCut::CutState& state : sample) {
+    if (state.savesDone == 0) continue;
+    SCOPED_TRACE(state.description);
+    PowerCut::Materialize(state.image, replay.Path());
+    Testing::GameProcess game(
+        {"--data-dir", replay.Path().string(), "--size", "540x960", "--fixed-dt", "0.0166667"});
+    // As long as the recorded run: the boot has loaded the progress by then.
+    ASSERT_EQ(game.Send({{"cmd", "step"}, {"seconds", 10}})["ok"], true);
+    const json prefs = game.Send({{"cmd", "prefs"}})["prefs"];
+    const auto& before = saved[static_cast<std::size_t>(state.savesDone) - 1];
+    const auto opened = before.find("OPEN_COUNT");
+    ASSERT_NE(opened, before.end());
+    EXPECT_GT(prefs.value("OPEN_COUNT", 0), std::get<std::int32_t>(opened->second));
+    EXPECT_TRUE(prefs.contains("USER_DATA"));
+    EXPECT_EQ(game.Quit(), 0);
+  }
 }
 
 TEST_F(PowerCutTest, AWinsSaveIsKeptOnceItReturnedAndTheRealGameStartsOnASample) {
