@@ -293,6 +293,41 @@ std::string Fingerprint(const Image& image) {
 
 }  // namespace
 
+Image Lasting(const Recording& recording) {
+  const History history(recording);
+  const std::size_t taken = recording.Steps().size();
+  std::map<std::string, int> names = history.baseNames;
+  std::set<std::string> folders = recording.Base().folders;
+  for (const NameChange& change : history.names) {
+    if (!history.Lasting(change, taken)) continue;
+    switch (change.type) {
+      case NameChange::Type::Link:
+        names[change.path] = change.inode;
+        break;
+      case NameChange::Type::Unlink:
+        names.erase(change.path);
+        break;
+      case NameChange::Type::Rename:
+        if (auto it = names.find(change.path); it != names.end()) {
+          const int inode = it->second;
+          names.erase(it);
+          names[change.target] = inode;
+        }
+        break;
+      case NameChange::Type::MakeFolder:
+        folders.insert(change.path);
+        break;
+    }
+  }
+  Image image;
+  for (const std::string& folder : folders)
+    if (InsideFolders(folder, folders)) image.folders.insert(folder);
+  for (const auto& [name, file] : names)
+    if (InsideFolders(name, image.folders))
+      image.files[name] = history.Content(file, taken, Damage::Dropped);
+  return image;
+}
+
 std::size_t ForEachCutState(const Recording& recording,
                             const std::function<bool(const CutState&)>& visit) {
   const History history(recording);

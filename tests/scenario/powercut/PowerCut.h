@@ -85,6 +85,10 @@ struct CutState {
 std::size_t ForEachCutState(const Recording& recording,
                             const std::function<bool(const CutState&)>& visit);
 
+// What is on the disk for certain once every recorded step is taken: only what was synced, and
+// only names whose folder was synced after them.
+Image Lasting(const Recording& recording);
+
 std::string Describe(const Step& step);
 
 }  // namespace PowerCut

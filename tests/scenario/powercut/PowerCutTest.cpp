@@ -121,6 +121,26 @@ void ExpectCleanStart(const Engine::LogCapture& log, const Engine::SettingsStore
   }
 }
 
+// Every file of `live` that the recording wrote is on the disk for certain, as it is now.
+void ExpectAllWrittenIsLasting(const PowerCut::Recording& recording, const fs::path& live) {
+  const PowerCut::Image lasting = PowerCut::Lasting(recording);
+  const PowerCut::Image now = PowerCut::Snapshot(live);
+  std::set<std::string> written;
+  for (const PowerCut::Step& step : recording.Steps())
+    written.insert(step.target.empty() ? step.path : step.target);
+  for (const std::string& name : written) {
+    const auto file = now.files.find(name);
+    if (file == now.files.end()) continue;  // a temporary name, or removed since
+    const auto kept = lasting.files.find(name);
+    if (kept == lasting.files.end()) {
+      ADD_FAILURE() << name << " is written but a power cut can still take its name away";
+    } else {
+      EXPECT_TRUE(kept->second == file->second)
+          << name << " is written but a power cut can still take its content away";
+    }
+  }
+}
+
 struct QuietConsole {
   QuietConsole() { Engine::Log::SetConsoleEnabled(std::getenv("DT_POWERCUT_LIST") != nullptr); }
   ~QuietConsole() { Engine::Log::SetConsoleEnabled(true); }
@@ -166,7 +186,9 @@ TEST_F(PowerCutTest, AFirstStartAlwaysComesUpWithTheCatalogueAndANewPlayer) {
     recording.MarkSaveDone();
   }
   recording.Stop();
+  ExpectAllWrittenIsLasting(recording, data.Path());
   ASSERT_FALSE(recording.Steps().empty());
+  ExpectAllWrittenIsLasting(recording, data.Path());
   Replay(recording, replay.Path(), [&](const PowerCut::CutState& state) {
     Engine::LogCapture log;
     GameStart start(replay.Path(), package_);
@@ -232,6 +254,7 @@ TEST_F(PowerCutTest, TheWholeGamesFirstStartLeavesOnlyStatesItStartsOn) {
     }
   }
   ASSERT_FALSE(saved.empty());
+  ExpectAllWrittenIsLasting(recording, data.Path());
   for (const char* file : {"settings.dat", "database.db", "messaging_token.txt",
                            "installation_token.txt", "remote_config_cache.json"})
     EXPECT_TRUE(written.contains(file)) << file << " is not written through the file layer";
@@ -299,6 +322,7 @@ TEST_F(PowerCutTest, AWinsSaveIsKeptOnceItReturnedAndTheRealGameStartsOnASample)
     }
   }
   recording.Stop();
+  ExpectAllWrittenIsLasting(recording, data.Path());
 
   std::vector<PowerCut::CutState> sample;
   PowerCut::CutState last;
@@ -362,6 +386,7 @@ TEST_F(PowerCutTest, TheDailyListsSavesAreKeptOnceTheyReturned) {
     recording.MarkSaveDone();
   }
   recording.Stop();
+  ExpectAllWrittenIsLasting(recording, data.Path());
 
   Replay(recording, replay.Path(), [&](const PowerCut::CutState& state) {
     Engine::LogCapture log;
@@ -419,6 +444,7 @@ TEST_F(PowerCutTest, AStageMakerSaveNeverNamesPicturesThatAreNotThere) {
     recording.MarkSaveDone();
   }
   recording.Stop();
+  ExpectAllWrittenIsLasting(recording, root.Path());
 
   const fs::path replayAuth = replay.Path() / "auth",
                  replayResources = replay.Path() / "pkg" / "Resources";
