@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/storage/FileSystem.h"
 
@@ -16,6 +17,29 @@ struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// An SDL stream that appends to a string, so a PNG is encoded in memory and then written by the
+// file layer like every other file that must survive.
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(stream->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+int CloseStringStream(SDL_RWops* stream) {
+  SDL_FreeRW(stream);
+  return 0;
+}
+
+bool EncodePng(SDL_Surface* surface, std::string& out) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return false;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->write = AppendToString;
+  stream->close = CloseStringStream;
+  stream->hidden.unknown.data1 = &out;
+  return IMG_SavePNG_RW(surface, stream, 1) == 0;
+}
 
 }  // namespace
 
@@ -66,13 +90,12 @@ bool WritePngFile(const std::filesystem::path& file, const PicturePixels& pictur
                 &picture.px[static_cast<std::size_t>(y) * picture.width],
                 static_cast<std::size_t>(picture.width) * 4);
   SDL_UnlockSurface(surface.get());
-  // Written beside, then renamed: a reader never sees half a picture.
-  const std::filesystem::path temp = Engine::FileSystem::WithSuffix(file, ".tmp.png");
-  if (IMG_SavePNG(surface.get(), temp.string().c_str()) != 0) {
-    error = "cannot write " + file.string() + ": " + IMG_GetError();
+  std::string png;
+  if (!EncodePng(surface.get(), png)) {
+    error = "cannot encode " + file.string() + ": " + IMG_GetError();
     return false;
   }
-  if (!Engine::FileSystem::Rename(temp, file)) {
+  if (!Engine::FileSystem::WriteAllBytes(file, png)) {
     error = "cannot write " + file.string();
     return false;
   }

@@ -258,12 +258,13 @@ TEST(UserDataJsonTest, RefusesTextsThatDoNotFitTheTypes) {
 
 class DamagedProgressTest : public UserTest {
  protected:
-  // A good save on disk, then a damaged text saved over it, so the store's previous good copy
-  // holds the good text.
+  // A good save on disk, then a damaged text saved over the main file only, so the store's
+  // backup still holds the good text.
   void SaveGoodThenDamaged(const std::string& damaged) {
     User::AddHint(4);  // 5 hints
     goodText = Stored();
     settings->SetString("USER_DATA", damaged);
+    settings->HoldBackup();
     ASSERT_TRUE(settings->Save());
     Restart();
   }
@@ -302,23 +303,23 @@ TEST_F(DamagedProgressTest, AnEmptyTextIsDamageAndTheRecoverySaveKeepsTheGoodBac
                            "The saved progress (USER_DATA) is damaged: the text is empty"));
   // The save made from the recovered state did not replace the good backup with the damaged file.
   EXPECT_EQ(BackupProgress(SettingsFile()), goodText);
-  // Once the recovered state is on disk, saves roll the backup as usual.
+  // Once the recovered state is on disk, saves write the backup as usual.
   User::AddHint(1);
-  EXPECT_EQ(BackupProgress(SettingsFile()), goodText);
+  EXPECT_EQ(BackupProgress(SettingsFile()), Stored());
   Restart();
   EXPECT_EQ(User::Data().hintAcquired, 6);
 }
 
 TEST_F(DamagedProgressTest, AResetAfterDamageNeverReplacesTheBackupBeforeItsFirstSave) {
   // The file's progress is damaged and so is the backup's: the new player's first save must not
-  // push the backup out, so a person can still look at it.
+  // write over the backup, so a person can still look at it.
   settings->SetString("USER_DATA", "{first broken");
   ASSERT_TRUE(settings->Save());
   settings->SetString("USER_DATA", "{second broken");
   ASSERT_TRUE(settings->Save());
   Restart();
   EXPECT_EQ(User::Data().hintAcquired, 1);
-  EXPECT_EQ(BackupProgress(SettingsFile()), "{first broken");
+  EXPECT_EQ(BackupProgress(SettingsFile()), "{second broken");
 }
 
 TEST_F(DamagedProgressTest, WithoutAGoodCopyStartsAsANewPlayerAndNeverLosesEitherText) {

@@ -4,15 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/log/Log.h"
 
 namespace Engine {
 
 namespace {
+
+std::atomic<FileOperationRecorder*> recorder{nullptr};
+
+// The bytes are copied only while something records.
+void Record(FileOperation::Kind kind, const std::filesystem::path& path,
+            const std::filesystem::path& target = {}, std::string_view bytes = {},
+            std::uint64_t offset = 0) {
+  FileOperationRecorder* current = recorder.load(std::memory_order_acquire);
+  if (current == nullptr) return;
+  current->Record(FileOperation{kind, path, target, std::string(bytes), offset});
+}
 
 std::string ErrnoText(int error) {
   return std::strerror(error);
@@ -55,6 +69,38 @@ int FsyncRetrying(int fd) {
   return result;
 }
 
+// Creates or truncates `path`, writes every byte and fsyncs it.
+bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
+  FileDescriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+  if (fd.Get() < 0) {
+    Log::Error("Cannot create '{}': {}", path.string(), ErrnoText(errno));
+    return false;
+  }
+  Record(FileOperation::Kind::Create, path);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t count = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      Log::Error("Cannot write '{}': {}", path.string(), ErrnoText(errno));
+      return false;
+    }
+    Record(FileOperation::Kind::Write, path, {}, bytes.substr(written, static_cast<size_t>(count)),
+           written);
+    written += static_cast<size_t>(count);
+  }
+  if (FsyncRetrying(fd.Get()) != 0) {
+    Log::Error("Cannot sync '{}': {}", path.string(), ErrnoText(errno));
+    return false;
+  }
+  Record(FileOperation::Kind::Sync, path);
+  if (fd.Close() != 0) {
+    Log::Error("Cannot close '{}': {}", path.string(), ErrnoText(errno));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool FileSystem::FileExists(const std::filesystem::path& path) {
@@ -91,38 +137,12 @@ std::optional<std::string> FileSystem::ReadAllBytes(const std::filesystem::path&
   return bytes;
 }
 
-bool FileSystem::WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
-  FileDescriptor fd(OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-  if (fd.Get() < 0) {
-    Log::Error("Cannot create '{}': {}", path.string(), ErrnoText(errno));
-    return false;
-  }
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t count = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Log::Error("Cannot write '{}': {}", path.string(), ErrnoText(errno));
-      return false;
-    }
-    written += static_cast<size_t>(count);
-  }
-  if (FsyncRetrying(fd.Get()) != 0) {
-    Log::Error("Cannot sync '{}': {}", path.string(), ErrnoText(errno));
-    return false;
-  }
-  if (fd.Close() != 0) {
-    Log::Error("Cannot close '{}': {}", path.string(), ErrnoText(errno));
-    return false;
-  }
-  return true;
-}
-
 bool FileSystem::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) {
     Log::Error("Cannot rename '{}' to '{}': {}", from.string(), to.string(), ErrnoText(errno));
     return false;
   }
+  Record(FileOperation::Kind::Rename, from, to);
   return true;
 }
 
@@ -134,41 +154,27 @@ bool FileSystem::SyncDirectory(const std::filesystem::path& folder) {
   }
   if (FsyncRetrying(fd.Get()) != 0) {
     // Some file systems cannot sync a folder at all; the rename itself has still happened.
-    if (errno == EINVAL || errno == ENOTSUP) return true;
-    Log::Error("Cannot sync the folder '{}': {}", folder.string(), ErrnoText(errno));
-    return false;
+    if (errno != EINVAL && errno != ENOTSUP) {
+      Log::Error("Cannot sync the folder '{}': {}", folder.string(), ErrnoText(errno));
+      return false;
+    }
   }
+  Record(FileOperation::Kind::SyncFolder, folder);
   return true;
 }
 
 bool FileSystem::RemoveFile(const std::filesystem::path& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+  if (::unlink(path.c_str()) != 0) {
+    if (errno == ENOENT) return true;
     Log::Error("Cannot remove '{}': {}", path.string(), ErrnoText(errno));
     return false;
   }
+  Record(FileOperation::Kind::Remove, path);
   return true;
 }
 
-bool FileSystem::ReplaceWithLinkOrCopy(const std::filesystem::path& source,
-                                       const std::filesystem::path& target) {
-  const std::filesystem::path staging = WithSuffix(target, ".tmp");
-  if (!RemoveFile(staging)) return false;
-  if (::link(source.c_str(), staging.c_str()) != 0) {
-    std::optional<std::string> bytes = ReadAllBytes(source);
-    if (!bytes) {
-      Log::Error("Cannot copy '{}' to '{}': the source cannot be read", source.string(),
-                 target.string());
-      return false;
-    }
-    if (!WriteAndSync(staging, *bytes)) return false;
-  }
-  if (!Rename(staging, target)) {
-    RemoveFile(staging);
-    return false;
-  }
-  // rename(2) does nothing when both names already are links to the same file; drop the extra.
-  RemoveFile(staging);
-  return true;
+FileOperationRecorder* FileSystem::SetRecorder(FileOperationRecorder* next) {
+  return recorder.exchange(next, std::memory_order_acq_rel);
 }
 
 bool FileSystem::WriteAllBytes(const std::filesystem::path& path, std::string_view bytes) {
@@ -182,12 +188,31 @@ bool FileSystem::WriteAllBytes(const std::filesystem::path& path, std::string_vi
 }
 
 bool FileSystem::CreateDirectories(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.lexically_normal();
+  if (!folder.empty() && folder.filename().empty()) folder = folder.parent_path();
   std::error_code error;
-  std::filesystem::create_directories(path, error);
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return true;
-  Log::Error("Cannot create the folder '{}': {}", path.string(),
-             error ? error.message() : std::string("a file of that name is in the way"));
+  if (std::filesystem::is_directory(folder, error)) return true;
+  // The folders to make, outermost first.
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path p = folder; !p.empty(); p = p.parent_path()) {
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(p, ignored))) break;
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  std::reverse(missing.begin(), missing.end());
+  for (const std::filesystem::path& p : missing) {
+    if (::mkdir(p.c_str(), 0755) != 0) {
+      if (errno == EEXIST) continue;
+      Log::Error("Cannot create the folder '{}': {}", p.string(), ErrnoText(errno));
+      return false;
+    }
+    Record(FileOperation::Kind::CreateFolder, p);
+    // A new folder's name lives in the folder above it.
+    if (!SyncDirectory(ParentFolder(p))) return false;
+  }
+  if (std::filesystem::is_directory(folder, error)) return true;
+  Log::Error("Cannot create the folder '{}': a file of that name is in the way", path.string());
   return false;
 }
 

@@ -97,9 +97,12 @@ void SettingsStore::Load() {
   CopyState main = ReadCopy(file_);
   if (main.entries) {
     entries_ = std::move(*main.entries);
-    fileKnownGood_ = true;
     loadResult_ = SettingsLoadResult::Loaded;
     Log::Info("Settings loaded from '{}' ({} entries)", file_.string(), entries_.size());
+    // A cut between the two writes of a save leaves the backup one save behind: the next save
+    // (on quit at the latest) brings it level again.
+    if (FileSystem::ReadAllBytes(path(".bak")) != SettingsFileFormat::Encode(entries_))
+      dirty_ = true;
     return;
   }
   const std::filesystem::path mainAside =
@@ -150,28 +153,24 @@ bool SettingsStore::Save() {
     dirty_ = false;
     return true;
   }
-  const std::filesystem::path temporary = FileSystem::WithSuffix(file_, ".tmp");
   const std::string bytes = SettingsFileFormat::Encode(entries_);
-  if (!FileSystem::WriteAndSync(temporary, bytes)) {
-    FileSystem::RemoveFile(temporary);
+  // The main file first, then the backup, each replaced whole: until the main file is on the
+  // disk the backup still holds the state the last save wrote there, and afterwards the main
+  // file holds the new one. At rest both hold the same state, so either alone loses nothing.
+  if (!FileSystem::WriteAllBytes(file_, bytes)) {
     Log::Error("Settings not saved to '{}'; the previous file is kept", file_.string());
     return false;
   }
-  if (fileKnownGood_ && !backupHeld_ && FileSystem::FileExists(file_)) {
+  if (!backupHeld_) {
     const std::filesystem::path backup = FileSystem::WithSuffix(file_, ".bak");
-    if (!FileSystem::ReplaceWithLinkOrCopy(file_, backup))
-      Log::Warning("Settings backup '{}' could not be refreshed; the older backup is kept",
-                   backup.string());
-  }
-  if (!FileSystem::Rename(temporary, file_)) {
-    FileSystem::RemoveFile(temporary);
-    Log::Error("Settings not saved to '{}'; the previous file is kept", file_.string());
-    return false;
-  }
-  fileKnownGood_ = true;
-  if (!FileSystem::SyncDirectory(FileSystem::ParentFolder(file_))) {
-    Log::Error("Settings written to '{}' but the folder could not be synced", file_.string());
-    return false;
+    if (!FileSystem::WriteAllBytes(backup, bytes)) {
+      // The new state is on the disk in the main file; the backup is tried again at the next
+      // save, which stays due.
+      Log::Error("Settings saved to '{}' but its backup '{}' could not be written", file_.string(),
+                 backup.string());
+      PersistentStorage::Flush();
+      return true;
+    }
   }
   dirty_ = false;
   PersistentStorage::Flush();

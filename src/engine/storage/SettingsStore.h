@@ -3,11 +3,11 @@
 // each read with a default. A key holds one type; setting it with another type replaces it, and a
 // read of the wrong type returns the default.
 //
-// Everything lives in memory; Save writes the whole store to one file at once. The file is
-// replaced by write-temp -> fsync -> rename -> fsync of the folder, and the replaced file is kept
-// as "<file>.bak", so at every instant one complete, checksummed copy exists. On load a damaged
-// file is moved to "<file>.damaged" and the backup is used, with a warning; when no copy is good
-// the store starts empty with an error. Main thread only.
+// Everything lives in memory; Save writes the whole store to the file and then to its backup
+// "<file>.bak", each replaced whole (write-temp -> fsync -> rename -> fsync of the folder), so at
+// every instant one complete, checksummed copy of the newest saved state exists, and at rest both
+// hold it. On load a damaged file is moved to "<file>.damaged" and the backup is used, with a
+// warning; when no copy is good the store starts empty with an error. Main thread only.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
@@ -52,14 +52,15 @@ class SettingsStore {
   void DeleteAll();
 
   // Writes the store to disk now. Returns false, with the error logged, when the file could not
-  // be replaced; the previous file is then intact and the changes stay unsaved.
+  // be replaced; the previous file is then intact and the changes stay unsaved. A backup that
+  // could not be replaced is logged and stays due for the next save.
   bool Save();
   // True when something changed since the last successful Save, or the file must be rewritten
   // after a recovery (the app saves on quit when this is set).
   bool HasUnsavedChanges() const { return dirty_; }
   // A reader found part of the file on disk damaged although its checksum holds: until
-  // ReleaseBackup, saves keep the current backup instead of replacing it with such a file. The
-  // reader releases it once its recovered state has been saved.
+  // ReleaseBackup, saves write the main file only and keep the backup as it is. The reader
+  // releases it once its recovered state has been saved.
   void HoldBackup() { backupHeld_ = true; }
   void ReleaseBackup() { backupHeld_ = false; }
 
@@ -88,8 +89,6 @@ class SettingsStore {
   SettingsMap entries_;
   SettingsLoadResult loadResult_ = SettingsLoadResult::InMemory;
   bool dirty_ = false;
-  // Only a file known to be good may become the backup; a damaged one never does.
-  bool fileKnownGood_ = false;
   bool backupHeld_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileSystem.h"
 
 namespace Platform::Firebase {
 
@@ -28,9 +29,8 @@ std::string DesktopInstallations::ReadOrMakeToken(bool forceRefresh) {
   std::random_device random;
   token = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
   if (!file_.empty()) {
-    std::ofstream out(file_, std::ios::trunc);
-    out << token << '\n';
-    if (!out) Engine::Log::Warning("Cannot keep the installation token in {}", file_.string());
+    if (!Engine::FileSystem::WriteAllBytes(file_, token + '\n'))
+      Engine::Log::Warning("Cannot keep the installation token in {}", file_.string());
   }
   return token;
 }

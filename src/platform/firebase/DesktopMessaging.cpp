@@ -10,6 +10,7 @@
 
 #include "engine/json/JsonNesting.h"
 #include "engine/log/Log.h"
+#include "engine/storage/FileSystem.h"
 
 namespace Platform::Firebase {
 
@@ -57,9 +58,8 @@ std::string DesktopMessaging::ReadOrMakeToken() {
   token.clear();
   for (int i = 0; i < 8; ++i) token += fmt::format("{:08x}", random());
   if (!tokenFile_.empty()) {
-    std::ofstream out(tokenFile_, std::ios::trunc);
-    out << token << '\n';
-    if (!out) Engine::Log::Warning("Cannot keep the messaging token in {}", tokenFile_.string());
+    if (!Engine::FileSystem::WriteAllBytes(tokenFile_, token + '\n'))
+      Engine::Log::Warning("Cannot keep the messaging token in {}", tokenFile_.string());
   }
   return token;
 }

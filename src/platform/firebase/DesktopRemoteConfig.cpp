@@ -103,9 +103,8 @@ void DesktopRemoteConfig::SaveCache() {
                         : json(nullptr);
   }
   const std::filesystem::path& file = options_.cacheFile;
-  const std::filesystem::path temp = FileSystem::WithSuffix(file, ".tmp");
   const std::string bytes = cache.dump(1, ' ', false, json::error_handler_t::replace);
-  if (!FileSystem::WriteAndSync(temp, bytes) || !FileSystem::Rename(temp, file))
+  if (!FileSystem::WriteAllBytes(file, bytes))
     Engine::Log::Warning("Remote config: cannot keep the fetched values in {}",
                          file.filename().string());
 }

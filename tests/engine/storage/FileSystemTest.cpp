@@ -87,15 +87,51 @@ TEST(FileSystemTest, CreateDirectoriesMakesParentsAndRefusesAFileInTheWay) {
   EXPECT_EQ(log.Lines().size(), 1u);
 }
 
-TEST(FileSystemTest, ReplaceWithLinkOrCopyGivesTheTargetTheSourceBytes) {
+// Keeps each step as "kind path [target] [offset:bytes]", paths relative to one folder.
+class StepList : public FileOperationRecorder {
+ public:
+  explicit StepList(std::filesystem::path root) : root_(std::move(root)) {
+    previous_ = FileSystem::SetRecorder(this);
+  }
+  ~StepList() override { FileSystem::SetRecorder(previous_); }
+  void Record(const FileOperation& op) override {
+    static constexpr const char* kNames[] = {"create",      "write",  "sync",         "rename",
+                                             "sync-folder", "remove", "create-folder"};
+    std::string step = std::string(kNames[static_cast<int>(op.kind)]) + " " + Relative(op.path);
+    if (!op.target.empty()) step += " " + Relative(op.target);
+    if (op.kind == FileOperation::Kind::Write)
+      step += " " + std::to_string(op.offset) + ":" + op.bytes;
+    steps.push_back(step);
+  }
+  std::vector<std::string> steps;
+
+ private:
+  std::string Relative(const std::filesystem::path& path) const {
+    return path.lexically_relative(root_).string();
+  }
+  std::filesystem::path root_;
+  FileOperationRecorder* previous_;
+};
+
+TEST(FileSystemTest, AWriteIsSyncedBeforeItsRenameAndTheFolderAfterIt) {
   TempFolder folder;
-  WriteRaw(folder / "source", "new bytes");
-  WriteRaw(folder / "target", "old bytes");
-  ASSERT_TRUE(FileSystem::ReplaceWithLinkOrCopy(folder / "source", folder / "target"));
-  EXPECT_EQ(FileSystem::ReadAllBytes(folder / "target"), "new bytes");
-  // Again while both names already are the same file: still no staging file left over.
-  ASSERT_TRUE(FileSystem::ReplaceWithLinkOrCopy(folder / "source", folder / "target"));
-  EXPECT_THAT(folder.FileNames(), ElementsAre("source", "target"));
+  StepList recorded(folder.Path());
+  ASSERT_TRUE(FileSystem::WriteAllBytes(folder / "data.bin", "bytes"));
+  EXPECT_THAT(recorded.steps,
+              ElementsAre("create data.bin.tmp", "write data.bin.tmp 0:bytes", "sync data.bin.tmp",
+                          "rename data.bin.tmp data.bin", "sync-folder ."));
+}
+
+TEST(FileSystemTest, EveryNewFolderIsSyncedIntoTheFolderAboveIt) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "a");
+  StepList recorded(folder.Path());
+  ASSERT_TRUE(FileSystem::CreateDirectories(folder / "a/b/c/"));
+  EXPECT_THAT(recorded.steps, ElementsAre("create-folder a/b", "sync-folder a",
+                                          "create-folder a/b/c", "sync-folder a/b"));
+  recorded.steps.clear();
+  ASSERT_TRUE(FileSystem::CreateDirectories(folder / "a/b/c"));
+  EXPECT_TRUE(recorded.steps.empty());  // nothing to make, nothing to sync
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class SettingsRecoveryTest : public ::testing::TestWithParam<Damage> {
   std::filesystem::path Path(std::string_view suffix = "") const {
     return FileSystem::WithSuffix(folder_ / "settings.dat", suffix);
   }
-  // Two saves: the backup holds state 1, the file state 2.
+  // Two saves: at rest the file and its backup both hold state 2.
   void SaveTwoStates() {
     SettingsStore store(Path());
     store.SetInt("counter", 1);
@@ -77,7 +77,8 @@ class SettingsRecoveryTest : public ::testing::TestWithParam<Damage> {
   TempFolder folder_;
 };
 
-TEST_P(SettingsRecoveryTest, ADamagedFileIsRecoveredFromTheBackupWithAWarning) {
+// Damage at rest (a bad sector, a file emptied by something else) loses not even the last save.
+TEST_P(SettingsRecoveryTest, ADamagedFileIsRecoveredWholeFromTheBackupWithAWarning) {
   SaveTwoStates();
   const std::string damaged = GetParam().apply(Read(Path()));
   const std::string reason = Reason(damaged);
@@ -86,8 +87,8 @@ TEST_P(SettingsRecoveryTest, ADamagedFileIsRecoveredFromTheBackupWithAWarning) {
   LogCapture log;
   SettingsStore store(Path());
   EXPECT_EQ(store.LoadResult(), SettingsLoadResult::RecoveredFromBackup);
-  EXPECT_EQ(store.GetInt("counter"), 1);
-  EXPECT_EQ(store.GetString("USER_DATA"), std::string(2000, 'a'));
+  EXPECT_EQ(store.GetInt("counter"), 2);
+  EXPECT_EQ(store.GetString("USER_DATA"), std::string(2000, 'b'));
   EXPECT_TRUE(store.HasUnsavedChanges());  // so that quitting writes a good file again
   const std::string expected = "Settings file '" + Path().string() + "' is damaged (" + reason +
                                "); moved it to '" + Path(".damaged").string() +
@@ -98,14 +99,12 @@ TEST_P(SettingsRecoveryTest, ADamagedFileIsRecoveredFromTheBackupWithAWarning) {
   EXPECT_EQ(Read(Path(".damaged")), damaged);  // kept for inspection
   EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat.bak", "settings.dat.damaged"));
 
-  // The next save writes a good file and keeps the recovered backup, never the damaged bytes.
+  // The next save writes good copies again, never the damaged bytes.
   store.SetInt("counter", 3);
   ASSERT_TRUE(store.Save());
   EXPECT_EQ(SettingsStore(Path()).GetInt("counter"), 3);
-  EXPECT_EQ(SettingsStore(Path(".bak")).GetInt("counter"), 1);
-  store.SetInt("counter", 4);
-  ASSERT_TRUE(store.Save());
   EXPECT_EQ(SettingsStore(Path(".bak")).GetInt("counter"), 3);
+  EXPECT_EQ(Read(Path(".damaged")), damaged);
 }
 
 TEST_P(SettingsRecoveryTest, BothCopiesDamagedStartsEmptyWithAnError) {
@@ -144,6 +143,7 @@ TEST_P(SettingsRecoveryTest, ADamagedFileWithoutBackupIsNeverSilentlyReset) {
     store.SetInt("counter", 1);
     ASSERT_TRUE(store.Save());
   }
+  std::filesystem::remove(Path(".bak"));
   const std::string damaged = GetParam().apply(Read(Path()));
   const std::string reason =
       GetParam().reason.empty()
@@ -177,7 +177,7 @@ TEST(SettingsRecoveryMissingTest, AMissingFileWithABackupIsRecoveredWithAWarning
   std::filesystem::remove(path);
   LogCapture log;
   SettingsStore store(path);
-  EXPECT_EQ(store.GetInt("counter"), 1);
+  EXPECT_EQ(store.GetInt("counter"), 2);
   EXPECT_TRUE(
       log.Contains(LogLevel::Warning, "Settings file '" + path.string() +
                                           "' is missing; recovered the previous good copy '" +

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "TempFolder.h"
 #include "engine/log/LogCapture.h"
 #include "engine/storage/FileSystem.h"
@@ -130,21 +132,53 @@ TEST_F(SettingsStoreTest, ToJsonListsEveryEntryWithItsType) {
   EXPECT_TRUE(json["BGM_VOLUME"].is_number_float());
 }
 
-TEST_F(SettingsStoreTest, SavingKeepsThePreviousFileAsTheBackup) {
+TEST_F(SettingsStoreTest, EverySaveWritesTheFileAndThenItsBackupWithTheSameState) {
+  SettingsStore store(File());
+  for (int counter : {1, 2}) {
+    store.SetInt("counter", counter);
+    ASSERT_TRUE(store.Save());
+    EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat", "settings.dat.bak"));
+    EXPECT_EQ(FileSystem::ReadAllBytes(File()),
+              FileSystem::ReadAllBytes(FileSystem::WithSuffix(File(), ".bak")));
+    EXPECT_EQ(SettingsStore(FileSystem::WithSuffix(File(), ".bak")).GetInt("counter"), counter);
+  }
+}
+
+TEST_F(SettingsStoreTest, ABackupLeftOneSaveBehindIsBroughtLevelByTheNextSave) {
+  {
+    SettingsStore store(File());
+    store.SetInt("counter", 1);
+    ASSERT_TRUE(store.Save());
+  }
+  const std::string behind = *FileSystem::ReadAllBytes(FileSystem::WithSuffix(File(), ".bak"));
+  {
+    SettingsStore store(File());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    store.SetInt("counter", 2);
+    ASSERT_TRUE(store.Save());
+  }
+  // As a power cut between the two writes of the save leaves it.
+  ASSERT_TRUE(FileSystem::WriteAllBytes(FileSystem::WithSuffix(File(), ".bak"), behind));
+  SettingsStore store(File());
+  EXPECT_EQ(store.GetInt("counter"), 2);
+  EXPECT_TRUE(store.HasUnsavedChanges());
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(SettingsStore(FileSystem::WithSuffix(File(), ".bak")).GetInt("counter"), 2);
+}
+
+TEST_F(SettingsStoreTest, AHeldBackupIsLeftAsItIsUntilReleased) {
   SettingsStore store(File());
   store.SetInt("counter", 1);
   ASSERT_TRUE(store.Save());
-  EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat"));  // nothing to back up yet
+  store.HoldBackup();
   store.SetInt("counter", 2);
   ASSERT_TRUE(store.Save());
+  EXPECT_EQ(SettingsStore(File()).GetInt("counter"), 2);
+  EXPECT_EQ(SettingsStore(FileSystem::WithSuffix(File(), ".bak")).GetInt("counter"), 1);
+  store.ReleaseBackup();
   store.SetInt("counter", 3);
   ASSERT_TRUE(store.Save());
-  EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat", "settings.dat.bak"));
-
-  SettingsStore backup(FileSystem::WithSuffix(File(), ".bak"));
-  EXPECT_EQ(backup.GetInt("counter"), 2);
-  SettingsStore current(File());
-  EXPECT_EQ(current.GetInt("counter"), 3);
+  EXPECT_EQ(SettingsStore(FileSystem::WithSuffix(File(), ".bak")).GetInt("counter"), 3);
 }
 
 TEST_F(SettingsStoreTest, LeftoversOfAnInterruptedSaveAreIgnoredAndRemoved) {
@@ -153,13 +187,13 @@ TEST_F(SettingsStoreTest, LeftoversOfAnInterruptedSaveAreIgnoredAndRemoved) {
     store.SetInt("counter", 1);
     ASSERT_TRUE(store.Save());
   }
-  FileSystem::WriteAndSync(FileSystem::WithSuffix(File(), ".tmp"), "half a fi");
-  FileSystem::WriteAndSync(FileSystem::WithSuffix(File(), ".bak.tmp"), "half");
+  std::ofstream(FileSystem::WithSuffix(File(), ".tmp"), std::ios::binary) << "half a fi";
+  std::ofstream(FileSystem::WithSuffix(File(), ".bak.tmp"), std::ios::binary) << "half";
   LogCapture log;
   SettingsStore store(File());
   EXPECT_EQ(store.LoadResult(), SettingsLoadResult::Loaded);
   EXPECT_EQ(store.GetInt("counter"), 1);
-  EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat"));
+  EXPECT_THAT(folder_.FileNames(), ElementsAre("settings.dat", "settings.dat.bak"));
   EXPECT_TRUE(OnlyInformation(log));
 }
 

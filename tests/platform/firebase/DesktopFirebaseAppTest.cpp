@@ -13,6 +13,9 @@
 
 #include <fmt/format.h>
 
+#include "DurableSteps.h"
+#include "platform/firebase/DesktopInstallations.h"
+
 namespace Platform::Firebase {
 namespace {
 
@@ -160,8 +163,10 @@ TEST(DesktopInstallationsTest, TheTokenIsStableAcrossRunsUnlessRefreshed) {
     EXPECT_EQ(future.Status(), FutureStatus::Complete);
     return future.Result() ? *future.Result() : std::string();
   };
+  Testing::DurableSteps steps;
   const std::string first = tokenOf(false);
   EXPECT_EQ(first.size(), 32u);
+  EXPECT_TRUE(steps.WroteDurably(dir.Path() / DesktopInstallations::kFileName));
   EXPECT_EQ(tokenOf(false), first);
   const std::string refreshed = tokenOf(true);
   EXPECT_NE(refreshed, first);

@@ -11,12 +11,14 @@
 
 #include <fmt/format.h>
 
+#include "DurableSteps.h"
 #include "engine/log/LogCapture.h"
 #include "platform/firebase/DesktopMessaging.h"
 
 using Platform::Firebase::DesktopMessaging;
 using Platform::Firebase::Message;
 using Platform::Firebase::MessagingListener;
+using Platform::Firebase::Testing::DurableSteps;
 
 namespace {
 
@@ -94,10 +96,12 @@ TEST_F(DesktopMessagingTest, MessagesBeforeAListenerWaitAndFollowTheTokenInOrder
 TEST_F(DesktopMessagingTest, TheTokenIsMadeOnceAndKeptInTheDataFolder) {
   std::string first;
   {
+    DurableSteps steps;
     auto messaging = Make();
     Recorder recorder;
     messaging->SetListener(&recorder);
     Tick();
+    EXPECT_TRUE(steps.WroteDurably(folder / DesktopMessaging::kTokenFileName));
     ASSERT_EQ(recorder.calls.size(), 1u);
     first = recorder.calls[0];
     EXPECT_EQ(first.size(), 6u + 64u);

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "DurableSteps.h"
 #include "engine/log/LogCapture.h"
 #include "platform/firebase/DesktopRemoteConfig.h"
 
@@ -201,7 +202,11 @@ TEST_F(DesktopRemoteConfigTest, AnUnreachableServerTimesOutAndTheActiveValuesSta
 
 TEST_F(DesktopRemoteConfigTest, TheLastActivatedValuesAndAPendingFetchOutliveTheRun) {
   Run();
-  FetchAndActivate();
+  {
+    Platform::Firebase::Testing::DurableSteps steps;
+    FetchAndActivate();
+    EXPECT_TRUE(steps.WroteDurably(CacheFile()));
+  }
   Server(R"({"greeting": "newer"})");
   config->Fetch(0);
   RunJobs();  // fetched, not activated
