@@ -20,6 +20,7 @@ struct CopyState {
   bool exists = false;
   std::optional<SettingsMap> entries;
   std::string problem;  // why an existing copy is not good
+  std::vector<SettingsBadEntry> badEntries;
 };
 
 CopyState ReadCopy(const std::filesystem::path& path) {
@@ -35,6 +36,7 @@ CopyState ReadCopy(const std::filesystem::path& path) {
   SettingsDecodeResult decoded = SettingsFileFormat::Decode(*bytes);
   state.entries = std::move(decoded.entries);
   state.problem = std::move(decoded.error);
+  state.badEntries = std::move(decoded.badEntries);
   return state;
 }
 
@@ -97,6 +99,7 @@ void SettingsStore::Load() {
   CopyState main = ReadCopy(file_);
   if (main.entries) {
     entries_ = std::move(*main.entries);
+    if (!main.badEntries.empty()) return KeepGoodEntries(std::move(main.badEntries));
     fileKnownGood_ = true;
     loadResult_ = SettingsLoadResult::Loaded;
     Log::Info("Settings loaded from '{}' ({} entries)", file_.string(), entries_.size());
@@ -109,6 +112,10 @@ void SettingsStore::Load() {
   CopyState previous = ReadCopy(backup);
   if (previous.entries) {
     entries_ = std::move(*previous.entries);
+    badEntries_ = std::move(previous.badEntries);
+    for (const SettingsBadEntry& bad : badEntries_)
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); it reads as its default", bad.key,
+                   backup.string(), bad.problem);
     loadResult_ = SettingsLoadResult::RecoveredFromBackup;
     dirty_ = true;  // the next save, at the latest on quit, puts a good file back in place
     if (main.exists) {
@@ -143,6 +150,38 @@ void SettingsStore::Load() {
                         backup.string(), previous.problem, backupAside.string())
           : std::string("there is no previous good copy");
   Log::Error("Settings file {} and {}; starting with empty settings", mainPart, backupPart);
+}
+
+void SettingsStore::KeepGoodEntries(std::vector<SettingsBadEntry> badEntries) {
+  const std::filesystem::path backup = FileSystem::WithSuffix(file_, ".bak");
+  // The file stays in place until a save replaces it, so a kill before then loses none of its
+  // good entries; the copy aside keeps the bad ones for a person to look at.
+  const std::filesystem::path aside = FreeAsideName(FileSystem::WithSuffix(file_, ".damaged"));
+  if (!FileSystem::ReplaceWithLinkOrCopy(file_, aside))
+    Log::Error("The settings file '{}' could not be copied aside", file_.string());
+  CopyState previous = ReadCopy(backup);
+  for (const SettingsBadEntry& bad : badEntries) {
+    const SettingValue* kept = nullptr;
+    if (previous.entries)
+      if (auto it = previous.entries->find(bad.key); it != previous.entries->end())
+        kept = &it->second;
+    if (kept) {
+      entries_.insert_or_assign(bad.key, *kept);
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); took its value from '{}'", bad.key,
+                   file_.string(), bad.problem, backup.string());
+    } else {
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); it reads as its default", bad.key,
+                   file_.string(), bad.problem);
+    }
+  }
+  Log::Warning("Settings loaded from '{}' without its {} bad {}; a copy of the file is in '{}'",
+               file_.string(), badEntries.size(), badEntries.size() == 1 ? "entry" : "entries",
+               aside.string());
+  badEntries_ = std::move(badEntries);
+  loadResult_ = SettingsLoadResult::LoadedWithBadEntries;
+  // Never the backup, and rewritten whole at the next save.
+  fileKnownGood_ = false;
+  dirty_ = true;
 }
 
 bool SettingsStore::Save() {

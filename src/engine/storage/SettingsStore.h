@@ -7,13 +7,16 @@
 // replaced by write-temp -> fsync -> rename -> fsync of the folder, and the replaced file is kept
 // as "<file>.bak", so at every instant one complete, checksummed copy exists. On load a damaged
 // file is moved to "<file>.damaged" and the backup is used, with a warning; when no copy is good
-// the store starts empty with an error. Main thread only.
+// the store starts empty with an error. An entry that cannot be taken (out of range, repeated) in
+// an otherwise good file costs only itself: it takes the backup's value, else reads as its
+// default, with a warning, and a copy of the file is kept aside. Main thread only.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/SettingsFileFormat.h"
 
@@ -21,11 +24,12 @@ namespace Engine {
 
 // How the store came up, for diagnostics and tests.
 enum class SettingsLoadResult {
-  InMemory,             // no file: nothing is read or written
-  FirstRun,             // neither the file nor its backup exists yet
-  Loaded,               // the file was good
-  RecoveredFromBackup,  // the file was damaged or missing; the backup was good (warning logged)
-  Reset,                // no good copy at all; started empty (error logged)
+  InMemory,              // no file: nothing is read or written
+  FirstRun,              // neither the file nor its backup exists yet
+  Loaded,                // the file was good
+  LoadedWithBadEntries,  // the file was good but for some entries (warnings logged; see BadEntries)
+  RecoveredFromBackup,   // the file was damaged or missing; the backup was good (warning logged)
+  Reset,                 // no good copy at all; started empty (error logged)
 };
 
 class SettingsStore {
@@ -69,6 +73,8 @@ class SettingsStore {
 
   const std::filesystem::path& File() const { return file_; }
   SettingsLoadResult LoadResult() const { return loadResult_; }
+  // The entries of the loaded file that could not be taken.
+  const std::vector<SettingsBadEntry>& BadEntries() const { return badEntries_; }
 
   // The game's single live store, set by the app; null when none is registered.
   static SettingsStore* Current();
@@ -79,6 +85,7 @@ class SettingsStore {
 
  private:
   void Load();
+  void KeepGoodEntries(std::vector<SettingsBadEntry> badEntries);
   template <typename T>
   void Set(std::string_view key, T value);
   template <typename T>
@@ -87,6 +94,7 @@ class SettingsStore {
   std::filesystem::path file_;
   SettingsMap entries_;
   SettingsLoadResult loadResult_ = SettingsLoadResult::InMemory;
+  std::vector<SettingsBadEntry> badEntries_;
   bool dirty_ = false;
   // Only a file known to be good may become the backup; a damaged one never does.
   bool fileKnownGood_ = false;
