@@ -9,12 +9,15 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 
 namespace Engine {
 
 namespace {
 
+// Every failure the layer reports passes through here, so its error is noted for the caller.
 std::string ErrnoText(int error) {
+  FileFaults::Note(error);
   return std::strerror(error);
 }
 
@@ -99,7 +102,10 @@ bool FileSystem::WriteAndSync(const std::filesystem::path& path, std::string_vie
   }
   size_t written = 0;
   while (written < bytes.size()) {
-    ssize_t count = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
+    const int fault = FileFaults::WriteFault();
+    if (fault != 0) errno = fault;
+    ssize_t count =
+        fault != 0 ? -1 : ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
     if (count < 0) {
       if (errno == EINTR) continue;
       Log::Error("Cannot write '{}': {}", path.string(), ErrnoText(errno));

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PersistentStorage.h"
 
@@ -189,6 +192,43 @@ bool SettingsStore::Save() {
     dirty_ = false;
     return true;
   }
+  FileFaults::ClearLastError();
+  const bool reached = WriteToDisk();
+  lastSave_.number += 1;
+  lastSave_.reachedDisk = reached;
+  lastSave_.problem = reached ? std::string() : SaveProblemText(FileFaults::LastError());
+  if (reached) {
+    Log::Info("Settings save {} reached the disk", lastSave_.number);
+  } else {
+    failedSaves_ += 1;
+    Log::Error(
+        "Settings save {} did not reach the disk: {}; the changes are kept in memory and saved "
+        "again at the next chance",
+        lastSave_.number, lastSave_.problem);
+  }
+  return reached;
+}
+
+std::string SettingsStore::SaveProblemText(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the device's storage is full";
+    case EROFS:
+      return "the device's storage is read-only";
+    case EACCES:
+    case EPERM:
+      return "the game may not write to its data folder";
+    case EIO:
+      return "the device's storage reported a fault";
+    case 0:
+      return "the settings file could not be written";
+    default:
+      return std::string("the device refused the write (") + std::strerror(error) + ")";
+  }
+}
+
+bool SettingsStore::WriteToDisk() {
   const std::filesystem::path temporary = FileSystem::WithSuffix(file_, ".tmp");
   const std::string bytes = SettingsFileFormat::Encode(entries_);
   if (!FileSystem::WriteAndSync(temporary, bytes)) {

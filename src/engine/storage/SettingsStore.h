@@ -32,6 +32,13 @@ enum class SettingsLoadResult {
   Reset,                 // no good copy at all; started empty (error logged)
 };
 
+// One call of Save on a store with a file, as the log and the bridge report it.
+struct SettingsSaveRecord {
+  int number = 0;  // 1 for the run's first save; 0 before any
+  bool reachedDisk = false;
+  std::string problem;  // why not, in words a player can read
+};
+
 class SettingsStore {
  public:
   static constexpr std::string_view kFileName = "settings.dat";
@@ -56,8 +63,15 @@ class SettingsStore {
   void DeleteAll();
 
   // Writes the store to disk now. Returns false, with the error logged, when the file could not
-  // be replaced; the previous file is then intact and the changes stay unsaved.
+  // be replaced; the previous file is then intact and the changes stay unsaved (in memory, and
+  // written by the next save). Each save of a store with a file is logged with its number and
+  // whether it reached the disk.
   bool Save();
+  const SettingsSaveRecord& LastSave() const { return lastSave_; }
+  bool LastSaveFailed() const { return lastSave_.number > 0 && !lastSave_.reachedDisk; }
+  int FailedSaveCount() const { return failedSaves_; }
+  // Why a write failed with the system's `error`, for the player.
+  static std::string SaveProblemText(int error);
   // True when something changed since the last successful Save, or the file must be rewritten
   // after a recovery (the app saves on quit when this is set).
   bool HasUnsavedChanges() const { return dirty_; }
@@ -85,6 +99,7 @@ class SettingsStore {
 
  private:
   void Load();
+  bool WriteToDisk();
   void KeepGoodEntries(std::vector<SettingsBadEntry> badEntries);
   template <typename T>
   void Set(std::string_view key, T value);
@@ -95,6 +110,8 @@ class SettingsStore {
   SettingsMap entries_;
   SettingsLoadResult loadResult_ = SettingsLoadResult::InMemory;
   std::vector<SettingsBadEntry> badEntries_;
+  SettingsSaveRecord lastSave_;
+  int failedSaves_ = 0;
   bool dirty_ = false;
   // Only a file known to be good may become the backup; a damaged one never does.
   bool fileKnownGood_ = false;
