@@ -234,7 +234,6 @@ void GameApp::StartPlatform(Engine::World& world) {
       .CreateObject("HandleAdsManagerMessage")
       .AddComponent<HandleAdsManagerMessage>();
   // A save that did not reach the disk is retried and the player told, for the whole run.
-  SaveProblemNotice::ResetForNewRun();
   world.PersistentScene()
       .CreateObject("SaveProblemNotice")
       .AddComponent<SaveProblemNotice>()

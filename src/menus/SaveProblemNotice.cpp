@@ -11,10 +11,24 @@
 #include "screenstack/Manager.h"
 
 namespace {
-// The current run of failed saves has been told; cleared by the first save that reaches the
-// disk, so a later failure is told again.
-bool told = false;
+SaveProblemNotice* instance = nullptr;
 }  // namespace
+
+SaveProblemNotice* SaveProblemNotice::Instance() {
+  return instance;
+}
+
+void SaveProblemNotice::Awake() {
+  if (instance && instance != this) {
+    GetWorld().Destroy(&GetGameObject());
+    return;
+  }
+  instance = this;
+}
+
+void SaveProblemNotice::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
 
 std::string SaveProblemNotice::MessageFor(const std::string& problem) {
   return fmt::format(fmt::runtime(kMessageFormat), problem);
@@ -30,11 +44,7 @@ std::string SaveProblemNotice::CurrentProblem() {
 }
 
 void SaveProblemNotice::TellOnScreen() {
-  told = true;
-}
-
-void SaveProblemNotice::ResetForNewRun() {
-  told = false;
+  if (instance) instance->told_ = true;
 }
 
 void SaveProblemNotice::Update() {
@@ -48,16 +58,16 @@ void SaveProblemNotice::Update() {
   retry_.Tick(*store, GetWorld().GetTime().RealTime(), screenChanged);
 
   if (!store->LastSaveFailed()) {
-    told = false;
+    told_ = false;
     return;
   }
-  if (told || !stackUp || Ovix::View::Manager::IsActiveShield()) return;
+  if (told_ || !stackUp || Ovix::View::Manager::IsActiveShield()) return;
   if (main && std::find(quietMainScreens.begin(), quietMainScreens.end(), main->SceneName()) !=
                   quietMainScreens.end())
     return;
   if (dynamic_cast<PopupController*>(Ovix::View::Manager::TopController())) return;
   if (!GetWorld().HasScene(POPUP_SCENE_NAME)) return;
-  told = true;
+  told_ = true;
   Ovix::View::Manager::Add(POPUP_SCENE_NAME,
                            PopupData(PopupType::OK, MessageFor(store->LastSave().problem)));
 }

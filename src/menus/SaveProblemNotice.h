@@ -5,7 +5,7 @@
 // no other message box is up. On the screens listed in quietMainScreens (where a round is
 // played) the box waits: the win pop-up tells with a line of its own (TellOnScreen) and the
 // box follows on the next screen if nothing told it before. The app keeps one on a persistent
-// object for the whole run.
+// object for the whole run; a second one destroys itself.
 #include <string>
 #include <vector>
 
@@ -30,13 +30,18 @@ class SaveProblemNotice final : public Engine::Component {
   static std::string CurrentProblem();
   // A screen told the player of the current problem itself.
   static void TellOnScreen();
-  // Forgets what was told (a new run of the game, tests).
-  static void ResetForNewRun();
+  // The live notice, or null.
+  static SaveProblemNotice* Instance();
 
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:
   Engine::SettingsSaveRetry retry_;
+  // The current run of failed saves has been told; cleared by the first save that reaches the
+  // disk, so a later failure is told again.
+  bool told_ = false;
   Engine::Ref<Ovix::View::Controller> lastMain_;
 };
