@@ -22,6 +22,7 @@
 #include "app/automation/HomeAutomation.h"
 #include "app/automation/StateFields.h"
 #include "app/automation/StdinLines.h"
+#include "app/automation/StorageAutomation.h"
 #include "content/ContentEnvironment.h"
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/DebugPanel.h"
@@ -38,6 +39,7 @@
 #include "engine/system/UrlOpener.h"
 #include "menus/HandleAdsManagerMessage.h"
 #include "menus/MenuKit.h"
+#include "menus/SaveProblemNotice.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
@@ -45,6 +47,7 @@
 #include "platform/dispatch/MainThreadDispatcher.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
+#include "round/GameFindDifferenceController.h"
 #include "screenstack/Banner.h"
 #include "screenstack/DeviceMetrics.h"
 
@@ -171,6 +174,7 @@ bool GameApp::Start() {
     RegisterGameAutomation(*s.bridge, world);
     RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
+    RegisterStorageAutomation(*s.bridge);
   }
   StartFirstScene(world, options_);
   return true;
@@ -230,6 +234,11 @@ void GameApp::StartPlatform(Engine::World& world) {
   world.PersistentScene()
       .CreateObject("HandleAdsManagerMessage")
       .AddComponent<HandleAdsManagerMessage>();
+  // A save that did not reach the disk is retried and the player told, for the whole run.
+  world.PersistentScene()
+      .CreateObject("SaveProblemNotice")
+      .AddComponent<SaveProblemNotice>()
+      .quietMainScreens = {QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME};
   world.PersistentScene()
       .CreateObject("FirebaseCloudMessagingHelper")
       .AddComponent<FirebaseCloudMessagingHelper>();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "content/CatalogueFile.h"
 #include "content/ContentEnvironment.h"
 #include "content/SqliteStatement.h"
@@ -26,6 +28,25 @@ StageDataPtr ReadStage(const SqliteStatement& row) {
   stage->time_play_sec = static_cast<float>(row.ColumnDouble(4));
   stage->star_require_to_unlock = row.ColumnInt(5);
   return stage;
+}
+
+// A folder (or any other thing that is not a file) where the copy belongs would make every
+// write of the copy fail: it goes aside, under the first free "<copy>.damaged" name, as a
+// damaged copy does. Returns false when it is still in the way.
+bool MoveAsideWhatIsInTheWay(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+  if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+      std::filesystem::is_symlink(status))
+    return true;
+  std::string aside = path + ".damaged";
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n)
+    aside = path + ".damaged-" + std::to_string(n);
+  if (!Engine::FileSystem::Rename(path, aside)) return false;
+  Engine::FileSystem::SyncDirectory(Engine::FileSystem::ParentFolder(path));
+  Engine::Log::Warning("'{}' is {}, not the catalogue copy; moved it to '{}'", path,
+                       std::filesystem::is_directory(status) ? "a folder" : "not a file", aside);
+  return true;
 }
 
 }  // namespace
@@ -78,7 +99,7 @@ bool DataService::MakeCopyCurrent() {
   }
   if (damagedCopy && !Engine::FileSystem::WriteAllBytes(path_ + ".damaged", *damagedCopy))
     Engine::Log::Warning("The damaged catalogue copy could not be kept as '{}.damaged'", path_);
-  if (!Engine::FileSystem::WriteAllBytes(path_, *bytes)) {
+  if (!MoveAsideWhatIsInTheWay(path_) || !Engine::FileSystem::WriteAllBytes(path_, *bytes)) {
     Engine::Log::Error("The catalogue copy '{}' could not be written{}", path_,
                        present ? "; keeping the existing copy" : "");
     return present;

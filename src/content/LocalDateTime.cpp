@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/device/CalendarClock.h"
@@ -40,12 +41,13 @@ LocalDateTime LocalDateTime::NextMidnight() const {
       year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
                      std::chrono::day{static_cast<unsigned>(day)}};
   const year_month_day next{today + days{1}};
-  return {static_cast<int>(next.year()),
-          static_cast<int>(static_cast<unsigned>(next.month())),
-          static_cast<int>(static_cast<unsigned>(next.day())),
-          0,
-          0,
-          0};
+  const LocalDateTime midnight{static_cast<int>(next.year()),
+                               static_cast<int>(static_cast<unsigned>(next.month())),
+                               static_cast<int>(static_cast<unsigned>(next.day())),
+                               0,
+                               0,
+                               0};
+  return std::clamp(midnight, Earliest(), Latest());
 }
 
 bool LocalDateTime::IsValid() const {

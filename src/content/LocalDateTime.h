@@ -15,9 +15,14 @@ struct LocalDateTime {
 
   auto operator<=>(const LocalDateTime&) const = default;
 
+  // The first and last moments the stored pattern's four-digit year can hold.
+  static constexpr LocalDateTime Earliest() { return {1, 1, 1, 0, 0, 0}; }
+  static constexpr LocalDateTime Latest() { return {9999, 12, 31, 23, 59, 59}; }
+
   // The calendar clock's current local time (the device's unless it has been set).
   static LocalDateTime Now();
-  // Midnight at the start of the following day.
+  // Midnight at the start of the following day; on the last day the pattern can hold, which has
+  // no following midnight it could write, that day's last second.
   LocalDateTime NextMidnight() const;
   bool IsValid() const;
 

@@ -17,6 +17,7 @@ using namespace ScreenUiKit;
 namespace {
 
 constexpr Color kSoftInk{0.45f, 0.38f, 0.32f, 1};
+constexpr Color kWarningInk{0.72f, 0.16f, 0.12f, 1};
 
 // The coloured banner across the top edge of a card.
 Text& Ribbon(GameObject& card, const char* sprite, const std::string& caption, float cardHeight) {
@@ -73,6 +74,10 @@ void BuildWinScene(Scene& scene) {
 
   controller.scoreText = &Stat(card, "Score", "Found", {-215, -130}, {400, 240});
   controller.timeText = &Stat(card, "Time", "Time left", {215, -130}, {400, 240});
+
+  RectTransform& notSaved = Box(card, "NotSaved", {860, 90}, {0, -298});
+  controller.notSavedText = &AddText(notSaved, "", 34, kWarningInk, TextAnchor::MiddleCenter, true);
+  notSaved.GetGameObject().SetActive(false);
 
   Ref<WinController> self = &controller;
   AddButton(

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "menus/AudioManager.h"
+#include "menus/SaveProblemNotice.h"
 #include "round/RoundExits.h"
 
 namespace QuarvFindDifference::Gameplay {
@@ -66,7 +67,27 @@ void WinController::OnActive(const std::any& data) {
     text->SetText(fmt::format("Level {}", stage ? stage->order_in_story : 0));
   for (const auto& star : stars)
     if (Engine::GameObject* object = star.Get()) object->SetActive(false);
+  ShowSaveProblem();
   PlaySound("VICTORY_1");
+}
+
+void WinController::Update() {
+  Controller::Update();
+  ShowSaveProblem();
+}
+
+// The round's win is saved just before this pop-up opens; while that (or a later) save has not
+// reached the disk, the player reads so here, and the line goes once a retry has saved it.
+void WinController::ShowSaveProblem() {
+  const std::string problem = SaveProblemNotice::CurrentProblem();
+  if (problem == shownProblem_) return;
+  shownProblem_ = problem;
+  Engine::Text* text = notSavedText.Get();
+  if (!text) return;
+  text->GetGameObject().SetActive(!problem.empty());
+  if (problem.empty()) return;
+  text->SetText(SaveProblemNotice::LineFor(problem));
+  SaveProblemNotice::TellOnScreen();
 }
 
 void WinController::OnShown() {

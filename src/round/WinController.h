@@ -37,6 +37,8 @@ class WinController : public Ovix::View::Controller {
   Engine::Ref<Engine::Text> scoreText;
   Engine::Ref<Engine::Text> timeText;
   Engine::Ref<Engine::Text> stageNameText;
+  // Shown while the progress could not be saved, saying why.
+  Engine::Ref<Engine::Text> notSavedText;
   // Hidden when the pop-up opens; first to third.
   std::vector<Engine::Ref<Engine::GameObject>> stars;
   SceneData sceneData;
@@ -46,6 +48,7 @@ class WinController : public Ovix::View::Controller {
   void OnActive(const std::any& data) override;
   void OnShown() override;
   void OnKeyBack() override {}
+  void Update() override;
 
   void OnHomeBtn();
   void OnContinueButton();
@@ -66,8 +69,11 @@ class WinController : public Ovix::View::Controller {
 
  private:
   Engine::Coroutine CoShowStars();
+  void ShowSaveProblem();
+
   bool leaving_ = false;
   bool hasData_ = false;
+  std::string shownProblem_;
 };
 
 }  // namespace QuarvFindDifference::Gameplay

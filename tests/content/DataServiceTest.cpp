@@ -175,6 +175,61 @@ TEST_F(DataServiceTest, ADamagedCopyIsReplacedFromThePackageAndKeptAside) {
   EXPECT_EQ(ReadFile(CatalogueCopy()), damaged);
 }
 
+TEST_F(DataServiceTest, AFolderWhereTheCopyBelongsIsMovedAsideAndTheCatalogueCopiedAgain) {
+  struct Case {
+    const char* name;
+    const char* storedVersion;  // the copy was made by this version (no update is due)
+    bool withContent;
+    bool earlierDamage;  // a damaged copy was kept aside before
+  };
+  const Case cases[] = {
+      {"an empty folder on a first start", nullptr, false, false},
+      {"a folder with files, no update due", "1.0.0", true, false},
+      {"a folder after an earlier damaged copy", "1.0.0", true, true},
+  };
+  WriteCatalogue(CataloguePackaged(), {{1, "packaged", 1, 1}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(CatalogueCopy());
+    std::filesystem::remove_all(CatalogueCopy().string() + ".damaged");
+    std::filesystem::remove_all(CatalogueCopy().string() + ".damaged-2");
+    std::filesystem::create_directories(CatalogueCopy());
+    if (c.withContent) WriteFile(CatalogueCopy() / "inside.txt", "kept");
+    if (c.earlierDamage) WriteFile(CatalogueCopy().string() + ".damaged", "old damage");
+    if (c.storedVersion)
+      settings->SetString("GameDatabaseVersion", c.storedVersion);
+    else
+      settings->DeleteKey("GameDatabaseVersion");
+    log.Clear();
+
+    DataService service("database.db");
+    ASSERT_TRUE(service.IsOpen());
+    EXPECT_EQ(PictureOfFirstStage(service), "packaged");
+    EXPECT_TRUE(std::filesystem::is_regular_file(CatalogueCopy()));
+    const std::string aside =
+        CatalogueCopy().string() + (c.earlierDamage ? ".damaged-2" : ".damaged");
+    EXPECT_TRUE(std::filesystem::is_directory(aside));
+    if (c.withContent) {
+      EXPECT_EQ(ReadFile(std::filesystem::path(aside) / "inside.txt"), "kept");
+    }
+    if (c.earlierDamage) {
+      EXPECT_EQ(ReadFile(CatalogueCopy().string() + ".damaged"), "old damage");
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'" + CatalogueCopy().string() +
+                                                    "' is a folder, not the catalogue copy; "
+                                                    "moved it to '" +
+                                                    aside + "'"));
+    EXPECT_EQ(settings->GetString("GameDatabaseVersion"), "1.0.0");
+  }
+  // Nothing to put in its place: the folder stays where it is.
+  std::filesystem::remove_all(CatalogueCopy());
+  std::filesystem::create_directories(CatalogueCopy());
+  WriteFile(CataloguePackaged(), "not SQLite");
+  DataService service("database.db");
+  EXPECT_FALSE(service.IsOpen());
+  EXPECT_TRUE(std::filesystem::is_directory(CatalogueCopy()));
+}
+
 TEST_F(DataServiceTest, ACopyThatCannotBeWrittenIsReportedAndNothingIsOpened) {
   WriteCatalogue(CataloguePackaged(), {{1, "packaged", 1, 1}});
   // The data folder's place is taken by a file, so nothing can be written into it.

@@ -164,6 +164,8 @@ TEST_F(UserTest, TheDailyClockOpensAtTheComingMidnight) {
       {{2026, 12, 17, 15, 20, 0}, "12/18/2026 00:00:00"},
       {{2026, 12, 31, 23, 59, 59}, "01/01/2027 00:00:00"},
       {{2028, 2, 28, 0, 0, 0}, "02/29/2028 00:00:00"},
+      // The pattern has four digits for the year: its last day has no midnight to write.
+      {{9999, 12, 31, 9, 0, 0}, "12/31/9999 23:59:59"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 
 namespace Engine {
 
@@ -28,7 +29,9 @@ void Record(FileOperation::Kind kind, const std::filesystem::path& path,
   current->Record(FileOperation{kind, path, target, std::string(bytes), offset});
 }
 
+// Every failure the layer reports passes through here, so its error is noted for the caller.
 std::string ErrnoText(int error) {
+  FileFaults::Note(error);
   return std::strerror(error);
 }
 
@@ -79,7 +82,11 @@ bool WriteAndSync(const std::filesystem::path& path, std::string_view bytes) {
   Record(FileOperation::Kind::Create, path);
   size_t written = 0;
   while (written < bytes.size()) {
-    ssize_t count = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
+    // A test's injected fault (a full disk) fails the write as the device would.
+    const int fault = FileFaults::WriteFault();
+    if (fault != 0) errno = fault;
+    ssize_t count =
+        fault != 0 ? -1 : ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
     if (count < 0) {
       if (errno == EINTR) continue;
       Log::Error("Cannot write '{}': {}", path.string(), ErrnoText(errno));

@@ -61,7 +61,7 @@ class Reader {
 };
 
 SettingsDecodeResult Failure(std::string error) {
-  return {std::nullopt, std::move(error)};
+  return {std::nullopt, std::move(error), {}};
 }
 
 }  // namespace
@@ -129,17 +129,25 @@ SettingsDecodeResult SettingsFileFormat::Decode(std::string_view bytes) {
   crc.Update(bytes.substr(kHeaderSize));
   if (crc.Value() != storedCrc) return Failure("checksum mismatch");
 
-  // A good checksum over malformed entries means our own writer is broken; still never trust it.
+  // A good checksum over entries that do not parse means our own writer is broken: nothing in
+  // such a file is trusted. An entry that parses but cannot be taken costs only that entry.
   Reader payload(bytes.substr(kHeaderSize));
   std::uint32_t count = 0;
   if (!payload.Get(count)) return Failure("malformed entries: no entry count");
   SettingsMap entries;
+  std::vector<SettingsBadEntry> bad;
+  const auto isBad = [&bad](const std::string& key) {
+    for (const SettingsBadEntry& entry : bad)
+      if (entry.key == key) return true;
+    return false;
+  };
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint8_t type = 0;
     std::string key;
     if (!payload.Get(type) || !payload.GetText(key))
       return Failure(fmt::format("malformed entries: entry {} is cut short", i));
-    SettingValue value;
+    std::optional<SettingValue> value;
+    std::string problem;
     if (type == kInteger) {
       std::uint64_t raw = 0;
       if (!payload.Get(raw))
@@ -147,8 +155,9 @@ SettingsDecodeResult SettingsFileFormat::Decode(std::string_view bytes) {
       const auto signedValue = static_cast<std::int64_t>(raw);
       if (signedValue < std::numeric_limits<std::int32_t>::min() ||
           signedValue > std::numeric_limits<std::int32_t>::max())
-        return Failure(fmt::format("malformed entries: '{}' is out of range", key));
-      value = static_cast<std::int32_t>(signedValue);
+        problem = fmt::format("{} is out of the 32-bit range", signedValue);
+      else
+        value = static_cast<std::int32_t>(signedValue);
     } else if (type == kFloat) {
       std::uint32_t raw = 0;
       if (!payload.Get(raw))
@@ -162,12 +171,22 @@ SettingsDecodeResult SettingsFileFormat::Decode(std::string_view bytes) {
     } else {
       return Failure(fmt::format("malformed entries: '{}' has unknown type {}", key, type));
     }
-    if (!entries.emplace(std::move(key), std::move(value)).second)
-      return Failure("malformed entries: a key appears twice");
+    if (isBad(key)) continue;
+    if (entries.contains(key)) {
+      // Which copy is the right one cannot be told: neither is taken.
+      entries.erase(key);
+      bad.push_back({std::move(key), "it appears more than once"});
+      continue;
+    }
+    if (!value) {
+      bad.push_back({std::move(key), std::move(problem)});
+      continue;
+    }
+    entries.emplace(std::move(key), std::move(*value));
   }
   if (!payload.AtEnd())
     return Failure(fmt::format("malformed entries: {} bytes left over", payload.Remaining()));
-  return {std::move(entries), {}};
+  return {std::move(entries), {}, std::move(bad)};
 }
 
 }  // namespace Engine

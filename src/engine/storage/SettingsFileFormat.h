@@ -17,15 +17,27 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
 using SettingValue = std::variant<std::int32_t, float, std::string>;
 using SettingsMap = std::map<std::string, SettingValue, std::less<>>;
 
+// An entry that is whole but cannot be taken: its value is out of its type's range, or its key
+// appears more than once. The file's other entries are still good.
+struct SettingsBadEntry {
+  std::string key;
+  std::string problem;
+  bool operator==(const SettingsBadEntry&) const = default;
+};
+
 struct SettingsDecodeResult {
+  // The good entries; absent when the file as a whole is not good.
   std::optional<SettingsMap> entries;
   std::string error;  // why the bytes are not a good settings file, when entries is empty
+  // Entries left out of `entries`, in file order (a repeated key once).
+  std::vector<SettingsBadEntry> badEntries;
 };
 
 class SettingsFileFormat {

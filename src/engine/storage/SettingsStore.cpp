@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PersistentStorage.h"
 
@@ -20,6 +23,7 @@ struct CopyState {
   bool exists = false;
   std::optional<SettingsMap> entries;
   std::string problem;  // why an existing copy is not good
+  std::vector<SettingsBadEntry> badEntries;
 };
 
 CopyState ReadCopy(const std::filesystem::path& path) {
@@ -35,6 +39,7 @@ CopyState ReadCopy(const std::filesystem::path& path) {
   SettingsDecodeResult decoded = SettingsFileFormat::Decode(*bytes);
   state.entries = std::move(decoded.entries);
   state.problem = std::move(decoded.error);
+  state.badEntries = std::move(decoded.badEntries);
   return state;
 }
 
@@ -97,6 +102,7 @@ void SettingsStore::Load() {
   CopyState main = ReadCopy(file_);
   if (main.entries) {
     entries_ = std::move(*main.entries);
+    if (!main.badEntries.empty()) return KeepGoodEntries(std::move(main.badEntries));
     loadResult_ = SettingsLoadResult::Loaded;
     Log::Info("Settings loaded from '{}' ({} entries)", file_.string(), entries_.size());
     // A cut between the two writes of a save leaves the backup one save behind: the next save
@@ -112,6 +118,10 @@ void SettingsStore::Load() {
   CopyState previous = ReadCopy(backup);
   if (previous.entries) {
     entries_ = std::move(*previous.entries);
+    badEntries_ = std::move(previous.badEntries);
+    for (const SettingsBadEntry& bad : badEntries_)
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); it reads as its default", bad.key,
+                   backup.string(), bad.problem);
     loadResult_ = SettingsLoadResult::RecoveredFromBackup;
     dirty_ = true;  // the next save, at the latest on quit, puts a good file back in place
     if (main.exists) {
@@ -148,11 +158,80 @@ void SettingsStore::Load() {
   Log::Error("Settings file {} and {}; starting with empty settings", mainPart, backupPart);
 }
 
+void SettingsStore::KeepGoodEntries(std::vector<SettingsBadEntry> badEntries) {
+  const std::filesystem::path backup = FileSystem::WithSuffix(file_, ".bak");
+  // The file stays in place until a save replaces it, so a kill before then loses none of its
+  // good entries; the copy aside keeps the bad ones for a person to look at.
+  const std::filesystem::path aside = FreeAsideName(FileSystem::WithSuffix(file_, ".damaged"));
+  const std::optional<std::string> bytes = FileSystem::ReadAllBytes(file_);
+  if (!bytes || !FileSystem::WriteAllBytes(aside, *bytes))
+    Log::Error("The settings file '{}' could not be copied aside", file_.string());
+  CopyState previous = ReadCopy(backup);
+  for (const SettingsBadEntry& bad : badEntries) {
+    const SettingValue* kept = nullptr;
+    if (previous.entries)
+      if (auto it = previous.entries->find(bad.key); it != previous.entries->end())
+        kept = &it->second;
+    if (kept) {
+      entries_.insert_or_assign(bad.key, *kept);
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); took its value from '{}'", bad.key,
+                   file_.string(), bad.problem, backup.string());
+    } else {
+      Log::Warning("Settings entry '{}' in '{}' is bad ({}); it reads as its default", bad.key,
+                   file_.string(), bad.problem);
+    }
+  }
+  Log::Warning("Settings loaded from '{}' without its {} bad {}; a copy of the file is in '{}'",
+               file_.string(), badEntries.size(), badEntries.size() == 1 ? "entry" : "entries",
+               aside.string());
+  badEntries_ = std::move(badEntries);
+  loadResult_ = SettingsLoadResult::LoadedWithBadEntries;
+  // Rewritten whole, with the backup, at the next save.
+  dirty_ = true;
+}
+
 bool SettingsStore::Save() {
   if (file_.empty()) {
     dirty_ = false;
     return true;
   }
+  FileFaults::ClearLastError();
+  const bool reached = WriteToDisk();
+  lastSave_.number += 1;
+  lastSave_.reachedDisk = reached;
+  lastSave_.problem = reached ? std::string() : SaveProblemText(FileFaults::LastError());
+  if (reached) {
+    Log::Info("Settings save {} reached the disk", lastSave_.number);
+  } else {
+    failedSaves_ += 1;
+    Log::Error(
+        "Settings save {} did not reach the disk: {}; the changes are kept in memory and saved "
+        "again at the next chance",
+        lastSave_.number, lastSave_.problem);
+  }
+  return reached;
+}
+
+std::string SettingsStore::SaveProblemText(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the device's storage is full";
+    case EROFS:
+      return "the device's storage is read-only";
+    case EACCES:
+    case EPERM:
+      return "the game may not write to its data folder";
+    case EIO:
+      return "the device's storage reported a fault";
+    case 0:
+      return "the settings file could not be written";
+    default:
+      return std::string("the device refused the write (") + std::strerror(error) + ")";
+  }
+}
+
+bool SettingsStore::WriteToDisk() {
   const std::string bytes = SettingsFileFormat::Encode(entries_);
   // The main file first, then the backup, each replaced whole: until the main file is on the
   // disk the backup still holds the state the last save wrote there, and afterwards the main

@@ -7,13 +7,17 @@
 // "<file>.bak", each replaced whole (write-temp -> fsync -> rename -> fsync of the folder), so at
 // every instant one complete, checksummed copy of the newest saved state exists, and at rest both
 // hold it. On load a damaged file is moved to "<file>.damaged" and the backup is used, with a
-// warning; when no copy is good the store starts empty with an error. Main thread only.
+// warning; when no copy is good the store starts empty with an error. An entry that cannot be
+// taken (out of range, repeated) in an otherwise good file costs only itself: it takes the
+// backup's value, else reads as its default, with a warning, and a copy of the file is kept
+// aside. Main thread only.
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/SettingsFileFormat.h"
 
@@ -21,11 +25,19 @@ namespace Engine {
 
 // How the store came up, for diagnostics and tests.
 enum class SettingsLoadResult {
-  InMemory,             // no file: nothing is read or written
-  FirstRun,             // neither the file nor its backup exists yet
-  Loaded,               // the file was good
-  RecoveredFromBackup,  // the file was damaged or missing; the backup was good (warning logged)
-  Reset,                // no good copy at all; started empty (error logged)
+  InMemory,              // no file: nothing is read or written
+  FirstRun,              // neither the file nor its backup exists yet
+  Loaded,                // the file was good
+  LoadedWithBadEntries,  // the file was good but for some entries (warnings logged; see BadEntries)
+  RecoveredFromBackup,   // the file was damaged or missing; the backup was good (warning logged)
+  Reset,                 // no good copy at all; started empty (error logged)
+};
+
+// One call of Save on a store with a file, as the log and the bridge report it.
+struct SettingsSaveRecord {
+  int number = 0;  // 1 for the run's first save; 0 before any
+  bool reachedDisk = false;
+  std::string problem;  // why not, in words a player can read
 };
 
 class SettingsStore {
@@ -52,9 +64,16 @@ class SettingsStore {
   void DeleteAll();
 
   // Writes the store to disk now. Returns false, with the error logged, when the file could not
-  // be replaced; the previous file is then intact and the changes stay unsaved. A backup that
-  // could not be replaced is logged and stays due for the next save.
+  // be replaced; the previous file is then intact and the changes stay unsaved (in memory, and
+  // written by the next save). A backup that could not be replaced is logged and stays due for
+  // the next save. Each save of a store with a file is logged with its number and whether it
+  // reached the disk.
   bool Save();
+  const SettingsSaveRecord& LastSave() const { return lastSave_; }
+  bool LastSaveFailed() const { return lastSave_.number > 0 && !lastSave_.reachedDisk; }
+  int FailedSaveCount() const { return failedSaves_; }
+  // Why a write failed with the system's `error`, for the player.
+  static std::string SaveProblemText(int error);
   // True when something changed since the last successful Save, or the file must be rewritten
   // after a recovery (the app saves on quit when this is set).
   bool HasUnsavedChanges() const { return dirty_; }
@@ -70,6 +89,8 @@ class SettingsStore {
 
   const std::filesystem::path& File() const { return file_; }
   SettingsLoadResult LoadResult() const { return loadResult_; }
+  // The entries of the loaded file that could not be taken.
+  const std::vector<SettingsBadEntry>& BadEntries() const { return badEntries_; }
 
   // The game's single live store, set by the app; null when none is registered.
   static SettingsStore* Current();
@@ -80,6 +101,8 @@ class SettingsStore {
 
  private:
   void Load();
+  bool WriteToDisk();
+  void KeepGoodEntries(std::vector<SettingsBadEntry> badEntries);
   template <typename T>
   void Set(std::string_view key, T value);
   template <typename T>
@@ -88,6 +111,9 @@ class SettingsStore {
   std::filesystem::path file_;
   SettingsMap entries_;
   SettingsLoadResult loadResult_ = SettingsLoadResult::InMemory;
+  std::vector<SettingsBadEntry> badEntries_;
+  SettingsSaveRecord lastSave_;
+  int failedSaves_ = 0;
   bool dirty_ = false;
   bool backupHeld_ = false;
 };

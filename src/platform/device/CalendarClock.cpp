@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -51,7 +52,15 @@ CalendarClock* CalendarClock::Current() {
 }
 
 LocalSeconds CalendarClock::Now() {
-  return current ? current->Read() : DeviceNow();
+  return current ? current->Read() : Clamp(DeviceNow());
+}
+
+LocalSeconds CalendarClock::Clamp(LocalSeconds at) {
+  using namespace std::chrono;
+  const LocalSeconds first = local_days{year{kFirstYear} / January / 1};
+  const LocalSeconds last =
+      local_days{year{kLastYear} / December / 31} + hours{23} + minutes{59} + seconds{59};
+  return std::clamp(at, first, last);
 }
 
 LocalSeconds CalendarClock::DeviceNow() {
@@ -64,8 +73,8 @@ LocalSeconds CalendarClock::DeviceNow() {
 }
 
 LocalSeconds CalendarClock::Read() const {
-  if (anchor_) return FromSeconds(*anchor_ + (Elapsed() - anchorElapsed_));
-  return FromSeconds(ToSeconds(DeviceNow()) + offset_);
+  if (anchor_) return Clamp(FromSeconds(*anchor_ + (Elapsed() - anchorElapsed_)));
+  return Clamp(FromSeconds(ToSeconds(DeviceNow()) + offset_));
 }
 
 void CalendarClock::Set(LocalSeconds at) {

@@ -2,7 +2,9 @@
 // The calendar clock: the local date and time the game reads (daily stages, the hour in boot
 // analytics). It is the device's clock unless someone sets it (--now, the bridge's clock
 // command, tests); a set time then runs on with the game's own clock, so a virtual clock moves
-// it frame by frame exactly as it moves everything else.
+// it frame by frame exactly as it moves everything else. It reads only times of the years 1 to
+// 9999, the years a stored four-digit date can hold: set or moved past them it stays at their
+// edge.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -34,6 +36,11 @@ class CalendarClock {
   // Moves the clock by `seconds` (negative goes back), whether set or following the device.
   void Advance(double seconds);
   bool IsSet() const { return anchor_.has_value(); }
+
+  static constexpr int kFirstYear = 1;
+  static constexpr int kLastYear = 9999;
+  // `at` brought into the years the clock reads.
+  static LocalSeconds Clamp(LocalSeconds at);
 
   // "YYYY-MM-DDTHH:MM" or "YYYY-MM-DDTHH:MM:SS", a real date and time; nullopt otherwise.
   static std::optional<LocalSeconds> ParseIso(std::string_view text);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "RawSettingsFile.h"
 #include "engine/storage/Crc32.h"
 
 namespace Engine {
@@ -123,6 +124,53 @@ TEST(SettingsFileFormatTest, NamesWhatIsWrong) {
     EXPECT_FALSE(decoded.entries);
     EXPECT_EQ(decoded.error, c.error);
   }
+}
+
+TEST(SettingsFileFormatTest, AnEntryThatCannotBeTakenCostsOnlyItself) {
+  using namespace Testing;
+  const std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    const char* name;
+    std::vector<RawEntry> entries;
+    std::vector<SettingsBadEntry> bad;
+  };
+  const RawEntry progress = RawText("USER_DATA", R"({"hintAcquired":5})");
+  const Case cases[] = {
+      {"a count past 32 bits",
+       {RawInt("OPEN_COUNT", kTop), progress},
+       {{"OPEN_COUNT", "9223372036854775807 is out of the 32-bit range"}}},
+      {"a flag past 32 bits",
+       {progress, RawInt("VibrateSetting", std::int64_t{1} << 40)},
+       {{"VibrateSetting", "1099511627776 is out of the 32-bit range"}}},
+      {"just below the range",
+       {RawInt("OPEN_COUNT", std::int64_t{std::numeric_limits<std::int32_t>::min()} - 1), progress},
+       {{"OPEN_COUNT", "-2147483649 is out of the 32-bit range"}}},
+      {"a key twice with two values",
+       {RawInt("OPEN_COUNT", 3), progress, RawInt("OPEN_COUNT", 4)},
+       {{"OPEN_COUNT", "it appears more than once"}}},
+      {"a key three times, once out of range",
+       {RawInt("HasReviewed", 1), RawInt("HasReviewed", kTop), progress, RawInt("HasReviewed", 1)},
+       {{"HasReviewed", "it appears more than once"}}},
+      {"a bad value first, then a good one",
+       {RawInt("HasReviewed", kTop), RawInt("HasReviewed", 1), progress},
+       {{"HasReviewed", "9223372036854775807 is out of the 32-bit range"}}},
+      {"two bad entries",
+       {RawInt("OPEN_COUNT", kTop), progress, RawFloat("BGM_VOLUME", 0.5f),
+        RawFloat("BGM_VOLUME", 0.5f)},
+       {{"OPEN_COUNT", "9223372036854775807 is out of the 32-bit range"},
+        {"BGM_VOLUME", "it appears more than once"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SettingsDecodeResult decoded = SettingsFileFormat::Decode(RawSettingsFile(c.entries));
+    ASSERT_TRUE(decoded.entries) << decoded.error;
+    EXPECT_EQ(decoded.badEntries, c.bad);
+    // The good entries are all there, the bad ones not at all.
+    EXPECT_EQ(decoded.entries->at("USER_DATA"), SettingValue(progress.text));
+    EXPECT_EQ(decoded.entries->size(), 1u);
+  }
+  // A good file has none.
+  EXPECT_TRUE(SettingsFileFormat::Decode(SettingsFileFormat::Encode(Sample())).badEntries.empty());
 }
 
 }  // namespace

@@ -33,6 +33,25 @@ TEST_F(HomeTest, ANewPlayerHasDayOneOpenAndTheRestToCome) {
   EXPECT_EQ(events.back().params["stage_id"], std::to_string(kMainStages + 3));
 }
 
+TEST_F(HomeTest, OpeningTheListOnTheCalendarsLastDayKeepsTheProgressReadable) {
+  SetNow("9999-12-31T09:00");
+  StartRun();
+  Won(1, 1, 3);
+  Won(1, 2, 2);
+  User::Save();
+  OpenHome();
+  ShowDailyTab();
+  EXPECT_EQ(User::Data().timeUntilNextDailyStage->ToText(), "12/31/9999 23:59:59");
+  OpenSettings();
+  log.Clear();
+  StartRun();
+  EXPECT_TRUE(User::GetStageSave(1, 1, 1).isCompleted);
+  EXPECT_EQ(User::GetStageSave(1, 2, 2).starAcquired, 2);
+  EXPECT_EQ(User::Data().timeUntilNextDailyStage->ToText(), "12/31/9999 23:59:59");
+  for (const Engine::LogLine& line : log.Lines())
+    EXPECT_EQ(line.text.find("damaged"), std::string::npos) << line.text;
+}
+
 TEST_F(HomeTest, ADayIsAddedPerOpeningOfTheListAfterMidnightAtMost) {
   struct Opening {
     const char* at;

@@ -67,6 +67,32 @@ TEST(CalendarClockTest, ASetTimeRunsOnWithTheGameClock) {
   EXPECT_EQ(CalendarClock::ToIso(clock.Read()), "2027-01-01T12:00:00");
 }
 
+TEST(CalendarClockTest, StaysWithinTheYearsAFourDigitDateHolds) {
+  double gameSeconds = 0;
+  CalendarClock clock([&gameSeconds] { return gameSeconds; });
+  struct Case {
+    const char* set;
+    double advance;
+    const char* reads;
+  } cases[] = {
+      {"9999-12-31T09:00", 0, "9999-12-31T09:00:00"},
+      {"9999-12-31T23:59:59", 1, "9999-12-31T23:59:59"},
+      {"9999-12-31T09:00", 86400.0 * 365 * 100, "9999-12-31T23:59:59"},
+      {"0001-01-01T00:00", -1, "0001-01-01T00:00:00"},
+      {"0001-01-01T12:00", -86400.0 * 365 * 100, "0001-01-01T00:00:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.set);
+    clock.Set(At(c.set));
+    clock.Advance(c.advance);
+    EXPECT_EQ(CalendarClock::ToIso(clock.Read()), c.reads);
+  }
+  // Running on past the end with the game's clock, too.
+  clock.Set(At("9999-12-31T23:59:58"));
+  gameSeconds += 5;
+  EXPECT_EQ(CalendarClock::ToIso(clock.Read()), "9999-12-31T23:59:59");
+}
+
 TEST(CalendarClockTest, UnsetItFollowsTheDeviceClockPlusItsAdvances) {
   CalendarClock clock;
   EXPECT_FALSE(clock.IsSet());
