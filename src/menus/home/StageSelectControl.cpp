@@ -33,7 +33,14 @@ void StageSelectControl::Setup(StoryDataPtr data) {
     return;
   }
   stages_ = service->GetStoryStagesInOrder(storyData->id).ToVector();
-  for (const StageDataPtr& stage : stages_) storyTotal_ += User::GetStageSave(*stage).starAcquired;
+  // In order, each stage's save made (when missing) from the one before, as the catalogue has it.
+  const StageData* previous = nullptr;
+  for (const StageDataPtr& stage : stages_) {
+    const bool follows = previous && previous->order_in_story == stage->order_in_story - 1;
+    storyTotal_ +=
+        (follows ? User::GetStageSave(*stage, previous) : User::GetStageSave(*stage)).starAcquired;
+    previous = stage.get();
+  }
   // What each tile's setup writes into its stage's save, for the stages no tile shows yet too.
   for (const StageDataPtr& stage : stages_)
     User::GetStageSave(*stage).isUnlocked = storyTotal_ >= stage->star_require_to_unlock;
