@@ -175,6 +175,17 @@ StageSaveData& User::GetStageSave(std::int32_t storyId, std::int32_t orderInStor
   return GetStorySave(storyId).stageSaves.Set(key, save);
 }
 
+StageSaveData& User::GetStageSave(const StageData& stageData, const StageData* previous) {
+  const std::string key = std::to_string(stageData.order_in_story);
+  if (StageSaveData* stage = GetStorySave(stageData.story_id).stageSaves.Find(key)) return *stage;
+  if (stageData.story_id == kMainStory && stageData.order_in_story == 1)
+    return GetStageSave(stageData);
+  StageSaveData save(stageData.story_id, stageData.order_in_story, stageData.id);
+  if (stageData.order_in_story > 1 && previous)
+    save.isUnlocked = GetStageSave(*previous).isCompleted;
+  return GetStorySave(stageData.story_id).stageSaves.Set(key, save);
+}
+
 void User::OnStageComplete(const StageData& stageData) {
   StageSaveData& save = GetStageSave(stageData);
   save.isCompleted = true;

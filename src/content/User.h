@@ -34,6 +34,9 @@ class User {
   static StageSaveData& GetStageSave(const StageData& stageData);
   static StageSaveData& GetStageSave(std::int32_t storyId, std::int32_t orderInStory,
                                      std::int32_t stageId);
+  // The same, for a caller holding the catalogue's record of the stage before (null: there is
+  // none), which a missing save is then made from without asking the catalogue again.
+  static StageSaveData& GetStageSave(const StageData& stageData, const StageData* previous);
   static void OnStageComplete(const StageData& stageData);
   static void UnlockStory(std::int32_t storyId);
   static void AddHint(std::int32_t number);

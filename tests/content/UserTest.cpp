@@ -125,6 +125,37 @@ TEST_F(UserTest, AStageSaveIsUnlockedByItsCompletedPredecessorAndMadeAlongTheWay
   EXPECT_EQ(&User::GetStageSave(1, 5, 99), &User::GetStageSave(1, 5, 5));
 }
 
+// A caller walking the catalogue's story in order hands each stage the record before it; the saves
+// it makes are those the catalogue's own look-ups would make.
+TEST_F(UserTest, SavesMadeFromTheRecordBeforeMatchTheCatalogueWalk) {
+  struct Case {
+    const char* name;
+    bool firstCompleted;
+    bool secondUnlocked;
+  } cases[] = {{"after a completed stage", true, true}, {"after an unplayed one", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    User::Unload();
+    User::Data().storySaves.Find("1")->stageSaves.Find("1")->isCompleted = c.firstCompleted;
+    StageDataPtr previous = Stage(1, 1);
+    for (int order = 2; order <= 5; ++order) {
+      StageDataPtr stage = Stage(1, order);
+      User::GetStageSave(*stage, previous.get());
+      previous = stage;
+    }
+    const auto& saves = User::GetStorySave(1).stageSaves;
+    EXPECT_EQ(saves.Count(), 5u);
+    EXPECT_EQ(saves.Find("2")->isUnlocked, c.secondUnlocked);
+    EXPECT_EQ(saves.Find("2")->stageID, Stage(1, 2)->id);
+    EXPECT_FALSE(saves.Find("3")->isUnlocked);
+    // Without a record before it, a missing save starts locked.
+    EXPECT_FALSE(User::GetStageSave(*Stage(2, 2), nullptr).isUnlocked);
+    // The first main stage is always open, an existing save comes back as it is.
+    EXPECT_EQ(&User::GetStageSave(*Stage(1, 1), nullptr), saves.Find("1"));
+    EXPECT_TRUE(saves.Find("1")->isUnlocked);
+  }
+}
+
 TEST_F(UserTest, StarsAddUpPerStoryAndGateStages) {
   User::GetStageSave(*Stage(1, 1)).starAcquired = 3;
   User::GetStageSave(*Stage(1, 2)).starAcquired = 2;

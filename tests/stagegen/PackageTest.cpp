@@ -280,3 +280,49 @@ TEST(Package, ContactSheetShowsEveryStage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plan of one stage of a story of `mainStages` stages, by picture name.
+StagePlan PlanOf(int mainStages, const std::string& picture) {
+  for (const StagePlan& p : PlanStages(kDefaultSeed, mainStages, 60))
+    if (p.pictureName == picture) return p;
+  ADD_FAILURE() << "no stage " << picture;
+  return {};
+}
+
+}  // namespace
+
+// A long story asks for many layouts of each theme; one on which no fair set of differences can
+// be found is laid out again instead of stopping the package.
+TEST(LongStory, AStageWhoseFirstLayoutHasNoFairDifferencesTakesAnother) {
+  const fs::path dir = TempDir("long-story-layout");
+  fs::create_directories(dir / "StageImages");
+  fs::create_directories(dir / "StageData");
+  StageResult result;
+  std::string error;
+  EXPECT_TRUE(BuildStage(PlanOf(600, "winter_004"), dir, result, error)) << error;
+  EXPECT_GT(result.layout, 0u) << "the first layout of this stage has no fair set";
+  EXPECT_EQ(result.diffs.size(), 7u);
+}
+
+TEST(LongStory, StagesOfAThemeThatComeOutAlikeAreLaidOutAgain) {
+  const fs::path dir = TempDir("long-story-variety");
+  fs::create_directories(dir / "StageImages");
+  fs::create_directories(dir / "StageData");
+  // Two camps of a 600-stage story whose first layouts look like one picture.
+  const std::vector<StagePlan> plan = {PlanOf(600, "camp_024"), PlanOf(600, "camp_047")};
+  std::vector<StageResult> results(plan.size());
+  std::string error;
+  for (size_t i = 0; i < plan.size(); ++i)
+    ASSERT_TRUE(BuildStage(plan[i], dir, results[i], error)) << error;
+  ASSERT_LT(SignatureDistance(results[0].signature, results[1].signature), kMinThemeVariety);
+  const uint64_t firstLayout = results[0].layout;
+  ASSERT_TRUE(KeepThemesVaried(plan, dir, results, error)) << error;
+  EXPECT_GE(SignatureDistance(results[0].signature, results[1].signature), kMinThemeVariety);
+  EXPECT_EQ(results[0].layout, firstLayout) << "the earlier stage keeps its layout";
+  // The measure taken while generating is the one the check takes of the written page.
+  Image page;
+  ASSERT_TRUE(ReadPng(dir / "StageImages" / results[1].pageBase, page, error)) << error;
+  EXPECT_EQ(SignatureDistance(Signature(page), results[1].signature), 0.0);
+}

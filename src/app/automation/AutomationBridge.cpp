@@ -148,7 +148,10 @@ void AutomationBridge::StepFrames(long long frames) {
 void AutomationBridge::RegisterBuiltins() {
   auto frameReply = [this] {
     const Engine::Time& t = world_.GetTime();
-    return json{{"frame", t.FrameCount()}, {"time", t.GameTime()}, {"realTime", t.RealTime()}};
+    return json{{"frame", t.FrameCount()},
+                {"time", t.GameTime()},
+                {"realTime", t.RealTime()},
+                {"drawMs", world_.DrawSeconds() * 1000}};
   };
 
   AddCommand("step", [this, frameReply](const json& c) {

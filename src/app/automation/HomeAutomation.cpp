@@ -1,6 +1,8 @@
 #include "app/automation/HomeAutomation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/automation/AutomationBridge.h"
 #include "engine/ui/RectTransform.h"
@@ -39,9 +41,16 @@ nlohmann::json StoryTiles(const HomeController& home) {
   nlohmann::json tiles = nlohmann::json::array();
   const StageSelectControl* map = home.mainStageSelectControl.Get();
   if (!map) return tiles;
-  for (const auto& ref : map->createdStageSelectItems) {
-    const StageSelectItem* item = ref.Get();
-    if (!item || !item->stageData) continue;
+  // The map's tiles are handed from stage to stage as it scrolls: listed in stage order.
+  std::vector<const StageSelectItem*> shown;
+  for (const auto& ref : map->createdStageSelectItems)
+    if (const StageSelectItem* item = ref.Get();
+        item && item->stageData && item->GetGameObject().ActiveInHierarchy())
+      shown.push_back(item);
+  std::sort(shown.begin(), shown.end(), [](const StageSelectItem* a, const StageSelectItem* b) {
+    return a->stageData->order_in_story < b->stageData->order_in_story;
+  });
+  for (const StageSelectItem* item : shown) {
     const Engine::RectF rect = TileRect(*item);
     if (!IsInView(rect, home.storyScrollView.Get())) continue;
     tiles.push_back({{"id", item->stageID},
@@ -82,21 +91,23 @@ void RegisterHomeAutomation(AutomationBridge& bridge, Platform::CalendarClock& c
   bridge.AddCommand("clock", [&clock](const nlohmann::json& command) {
     const bool hasSet = command.contains("set");
     const bool hasAdvance = command.contains("advance");
-    if (hasSet && hasAdvance) throw AutomationBridge::CommandError("give 'set' or 'advance', not both");
+    if (hasSet && hasAdvance)
+      throw AutomationBridge::CommandError("give 'set' or 'advance', not both");
     if (hasSet) {
       const nlohmann::json& value = command["set"];
-      const auto at = value.is_string() ? Platform::CalendarClock::ParseIso(value.get<std::string>())
-                                        : std::nullopt;
+      const auto at = value.is_string()
+                          ? Platform::CalendarClock::ParseIso(value.get<std::string>())
+                          : std::nullopt;
       if (!at)
-        throw AutomationBridge::CommandError(
-            "'set' must be a local time YYYY-MM-DDTHH:MM[:SS]");
+        throw AutomationBridge::CommandError("'set' must be a local time YYYY-MM-DDTHH:MM[:SS]");
       clock.Set(*at);
     }
     if (hasAdvance) {
       const nlohmann::json& value = command["advance"];
       if (!value.is_number() || !std::isfinite(value.get<double>()) ||
           std::fabs(value.get<double>()) > kMaxAdvanceSeconds)
-        throw AutomationBridge::CommandError("'advance' must be a number of seconds within a century");
+        throw AutomationBridge::CommandError(
+            "'advance' must be a number of seconds within a century");
       clock.Advance(value.get<double>());
     }
     return nlohmann::json{{"now", Platform::CalendarClock::ToIso(clock.Read())}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/core/Hooks.h"
 #include "engine/log/Log.h"
@@ -44,8 +45,11 @@ void World::Step() {
   RunUpdates(true);
   CarryOutDestroys();
   CarryOutUnloads();
+  const auto drawStart = std::chrono::steady_clock::now();
   RunSystems(FramePhase::Render);
   RunSystems(FramePhase::Present);
+  drawSeconds_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count();
 }
 
 // ---- scenes ----

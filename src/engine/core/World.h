@@ -125,6 +125,9 @@ class World {
   // Quitting: the app's loop ends after the current frame step.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // Wall-clock seconds the frames so far spent drawing and presenting (the render and present
+  // phases), so that benchmarks can tell a screen's own work from its drawing.
+  double DrawSeconds() const { return drawSeconds_; }
 
   std::size_t LiveComponentCount() const { return live_.size() - liveHoles_; }
 
@@ -157,6 +160,7 @@ class World {
   std::unique_ptr<FrameClock> clock_;
   Time time_;
   CoroutineScheduler scheduler_;
+  double drawSeconds_ = 0;
   std::unordered_map<std::string, SceneBuilder> registry_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;

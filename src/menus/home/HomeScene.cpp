@@ -118,6 +118,7 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
   grid.spacing = {28, 34};
   grid.childAlignment = TextAnchor::UpperCenter;
   grid.fitContent = true;
+  grid.viewport = &view;
   auto& fitter = content.GetGameObject().AddComponent<TileGridFitter>();
   fitter.grid = &grid;
   auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();

@@ -43,6 +43,8 @@ class StageSelectItem : public Engine::Component {
 
   // The stars lit at setup.
   std::int32_t StarsShown() const { return starsShown_; }
+  // Loads the thumbnail now if the tile is near the display (otherwise a later frame does).
+  void ShowThumbnail() { thumbnail_.Update(GetGameObject()); }
 
  protected:
   void LateUpdate() override { thumbnail_.Update(GetGameObject()); }

@@ -46,14 +46,14 @@ TileParts BuildTile(GameObject& root) {
   MenuKit::AddImage(card, "Panel_White", {1, 1, 1, 1}, true);
   RectTransform& frameRect = MenuKit::Rect(root, "Frame", {0, 0}, {1, 1});
   parts.frame = &MenuKit::AddImage(frameRect, "TileFrame_Locked", {0.8f, 0.8f, 0.85f, 1}, false);
+  // The frame's middle is clear: stretching it over the whole tile would blend nothing in.
+  parts.frame->fillCenter = false;
 
-  RectTransform& picture =
-      MenuKit::Rect(root, "Picture", {0.09f, 0.45f}, {0.91f, 0.91f});
+  RectTransform& picture = MenuKit::Rect(root, "Picture", {0.09f, 0.45f}, {0.91f, 0.91f});
   RectTransform& open = MenuKit::Rect(picture.GetGameObject(), "Thumbnail", {0, 0}, {1, 1});
   parts.thumbnail = &MenuKit::AddImage(open, "", {1, 1, 1, 1}, false);
   parts.thumbnail->preserveAspect = true;
-  RectTransform& locked =
-      MenuKit::Rect(picture.GetGameObject(), "ThumbnailLocked", {0, 0}, {1, 1});
+  RectTransform& locked = MenuKit::Rect(picture.GetGameObject(), "ThumbnailLocked", {0, 0}, {1, 1});
   parts.thumbnailLocked = &MenuKit::AddImage(locked, "", kLockedTint, false);
   parts.thumbnailLocked->color = kLockedTint;
   parts.thumbnailLocked->preserveAspect = true;
@@ -122,10 +122,9 @@ void BuildStageTile(GameObject& root) {
   item.starRequireText = &needText;
 
   Engine::Ref<StageSelectItem> self = &item;
-  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>())
-      .onClick.Add([self] {
-        if (self) self->OnClick();
-      });
+  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>()).onClick.Add([self] {
+    if (self) self->OnClick();
+  });
 }
 
 void BuildDailyTile(GameObject& root) {
@@ -160,10 +159,9 @@ void BuildDailyTile(GameObject& root) {
   item.todayMark = &today.GetGameObject();
 
   Engine::Ref<DailyStageSelectItem> self = &item;
-  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>())
-      .onClick.Add([self] {
-        if (self) self->OnClick();
-      });
+  MakeTileButton(root, *root.Find("Card")->GetComponent<Image>()).onClick.Add([self] {
+    if (self) self->OnClick();
+  });
 }
 
 }  // namespace StageTileTemplates

@@ -7,6 +7,7 @@
 
 #include <any>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -129,8 +130,11 @@ class HomeTest : public ContentTesting::ContentTest {
 
   StageSelectControl& Map() const { return *home->mainStageSelectControl; }
   DailtStageSelectControl& Days() const { return *home->dailyStageSelectControl; }
+  // The tile showing stage `order`; the test fails when no tile shows it.
   StageSelectItem& Tile(int order) const {
-    return *Map().createdStageSelectItems.at(static_cast<std::size_t>(order - 1));
+    StageSelectItem* tile = Map().TileOf(order);
+    if (!tile) throw std::out_of_range("no tile shows stage " + std::to_string(order));
+    return *tile;
   }
   DailyStageSelectItem& Day(int day) const {
     return *Days().createdStageSelectItems.at(static_cast<std::size_t>(day - 1));

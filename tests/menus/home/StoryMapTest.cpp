@@ -20,7 +20,7 @@ TEST_F(HomeTest, ANewPlayerSeesOnlyTheStagesThatNeedNoStars) {
   OpenHome();
   EXPECT_EQ(Map().StoryTotalStar(), 0);
   EXPECT_EQ(Map().starCounterText->GetText(), "0");
-  ASSERT_EQ(Map().createdStageSelectItems.size(), 4u);
+  ASSERT_EQ(Map().Stages().size(), 4u);
   const bool open[] = {true, true, false, false};
   for (int order = 1; order <= 4; ++order) EXPECT_EQ(Tile(order).isUnlocked, open[order - 1]) << order;
   EXPECT_EQ(Tile(1).textStageNumber->GetText(), "Level 1");

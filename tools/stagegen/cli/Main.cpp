@@ -51,7 +51,7 @@ std::string PartOf(const StagePlan& p) {
   if (p.storyId != kMainStory) return "daily stages (story 2)";
   if (p.order < 15) return "story 1, stages 1-14";
   if (p.order < 35) return "story 1, stages 15-34";
-  return "story 1, stages 35-60";
+  return "story 1, stages 35 on";
 }
 
 std::string Summary(const PackageReport& r, uintmax_t total, double seconds) {
@@ -162,8 +162,8 @@ int main(int argc, char** argv) {
   app.add_option("--seed", opt.seed, "seed of the whole package");
   app.add_option("--jobs", opt.jobs, "worker threads (0: one per core)");
   app.add_option("--main-stages", opt.mainStages, "stages in the main story")
-      ->check(CLI::Range(1, 999));
-  app.add_option("--daily-stages", opt.dailyStages, "daily stages")->check(CLI::Range(1, 999));
+      ->check(CLI::Range(1, 9999));
+  app.add_option("--daily-stages", opt.dailyStages, "daily stages")->check(CLI::Range(1, 9999));
   app.add_option("--authoring", opt.authoringDir,
                  "designer stages to take in beside the generated ones (the stage maker's folder)");
   app.add_option("--stamp", stamp, "file to touch after a successful run");

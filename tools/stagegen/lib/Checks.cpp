@@ -164,7 +164,7 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   }
   figures.row.ease = StageEase(figures.diffs);
   figures.theme = name.substr(0, name.rfind('_'));
-  figures.signature = a.Downscale(36, 24);
+  figures.signature = Signature(a);
   out.AddFigures(std::move(figures));
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
@@ -172,13 +172,17 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   if (outside) out.Add(where + std::to_string(outside) + " pixels differ outside every tap area");
 }
 
+}  // namespace
+
 double SignatureDistance(const Image& a, const Image& b) {
   double sum = 0;
   for (size_t i = 0; i < a.px.size(); ++i) sum += DeltaE(PixelLab(a.px[i]), PixelLab(b.px[i]));
   return a.px.empty() ? 0 : sum / static_cast<double>(a.px.size());
 }
 
-}  // namespace
+Image Signature(const Image& firstCopy) {
+  return firstCopy.Downscale(36, 24);
+}
 
 std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages) {
   std::map<std::string, std::vector<const StageFigures*>> byTheme;

@@ -28,6 +28,10 @@ struct ThemeVariety {
 };
 std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages);
 constexpr double kMinThemeVariety = 9.0;
+// The mean CIELAB ΔE between two reduced first copies of the same size.
+double SignatureDistance(const Image& a, const Image& b);
+// A first copy reduced for SignatureDistance.
+Image Signature(const Image& firstCopy);
 
 struct CheckReport {
   std::vector<std::string> problems;

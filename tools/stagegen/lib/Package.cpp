@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <thread>
 
 #include "Authoring.h"
 #include "Catalogue.h"
+#include "Checks.h"
 #include "Png.h"
 #include "Quantize.h"
 
@@ -111,6 +113,33 @@ uintmax_t FolderBytes(const fs::path& dir) {
   return total;
 }
 
+// A long story draws many layouts of each theme, and now and then two of them come out as one
+// picture with other details. Going in plan order keeps the package the same for the same seed.
+bool KeepThemesVaried(const std::vector<StagePlan>& plan, const fs::path& res,
+                      std::vector<StageResult>& results, std::string& error) {
+  constexpr int kRelayouts = 6;
+  std::map<std::string, std::vector<size_t>> earlier;
+  for (size_t i = 0; i < plan.size(); ++i) {
+    std::vector<size_t>& seen = earlier[plan[i].theme];
+    auto closest = [&] {
+      double d = 1e9;
+      for (size_t j : seen)
+        d = std::min(d, SignatureDistance(results[i].signature, results[j].signature));
+      return d;
+    };
+    for (int again = 0; closest() < kMinThemeVariety; ++again) {
+      if (again == kRelayouts) {
+        error = plan[i].pictureName + ": every layout tried looks like an earlier " +
+                plan[i].theme + " stage";
+        return false;
+      }
+      const uint64_t next = results[i].layout + 1;
+      if (!BuildStage(plan[i], res, results[i], error, next)) return false;
+    }
+    seen.push_back(i);
+  }
+  return true;
+}
 bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::string& error) {
   const fs::path& res = options.resourcesDir;
   Clean(res);
@@ -123,8 +152,7 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     return false;
   }
   std::vector<DesignerStage> designer;
-  if (!options.authoringDir.empty() &&
-      !ReadDesignerStages(options.authoringDir, designer, error))
+  if (!options.authoringDir.empty() && !ReadDesignerStages(options.authoringDir, designer, error))
     return false;
   std::vector<StagePlan> plan = WithoutDesignerPlaces(
       PlanStages(options.seed, options.mainStages, options.dailyStages), designer);
@@ -151,6 +179,7 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     error = "stage generation stopped";
     return false;
   }
+  if (!KeepThemesVaried(plan, res, results, error)) return false;
   if (!AddDesignerStages(designer, res, plan, results, error)) return false;
 
   // One atlas per story; each stage's pictures sit on two pages of their own.

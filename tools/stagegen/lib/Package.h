@@ -36,6 +36,10 @@ struct PackageReport {
   uintmax_t indexBytes = 0;      // atlas indexes and the catalogue
 };
 
+// Lays out again, in plan order, each stage too like an earlier one of its theme (by the variety
+// check's measure); false when a stage finds no layout unlike the others.
+bool KeepThemesVaried(const std::vector<StagePlan>& plan, const std::filesystem::path& resourcesDir,
+                      std::vector<StageResult>& results, std::string& error);
 bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::string& error);
 uintmax_t FolderBytes(const std::filesystem::path& dir);
 

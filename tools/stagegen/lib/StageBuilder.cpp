@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "Checks.h"
 #include "Fairness.h"
 #include "Png.h"
 #include "Quantize.h"
@@ -41,63 +42,24 @@ std::string SpriteName(const StagePlan& plan, const std::string& object,
   return name;
 }
 
-}  // namespace
+// Layouts tried for one stage before it is given up.
+constexpr uint64_t kLayoutTries = 8;
 
-double ToWorldX(double px) {
-  return (px - kPictureWidth / 2.0) / kPixelsPerUnit;
-}
-double ToWorldY(double py) {
-  return (kPictureHeight / 2.0 - py) / kPixelsPerUnit;
-}
+struct Attempt {
+  StagePictures pics;
+  std::vector<uint8_t> idx1, idx2;
+  std::vector<uint32_t> basePalette, combined;
+  std::vector<DifferenceFigures> figures;
+  double ease = 0;
+};
 
-json PictureDataJson(const StageResult& r) {
-  json hidden = json::array();
-  for (size_t i = 0; i < r.diffs.size(); ++i) {
-    const RectI& t = r.diffs[i].tap;
-    hidden.push_back({{"x", Round3(ToWorldX(t.x + t.w / 2.0))},
-                      {"y", Round3(ToWorldY(t.y + t.h / 2.0))},
-                      {"scale_x", Round3(t.w / static_cast<double>(kPixelsPerUnit))},
-                      {"scale_y", Round3(t.h / static_cast<double>(kPixelsPerUnit))},
-                      {"sprite_name", r.spriteNames[i]}});
-  }
-  const int n = static_cast<int>(r.diffs.size());
-  return {{"story_id", r.plan.storyId},
-          {"order_in_story", r.plan.order},
-          {"picture_name", r.plan.pictureName},
-          {"max_zoom", 2.0},
-          {"hiddenObjects", hidden},
-          {"score_for_stars", {std::max(0, n - 2), std::max(0, n - 1), n}}};
-}
-
-bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult& out,
-                std::string& error) {
-  const ThemeInfo* theme = FindTheme(plan.theme);
-  if (!theme) {
-    error = "unknown theme " + plan.theme;
-    return false;
-  }
-  // A layout too sparse for thirty objects is redrawn with the next seed.
-  Scene scene;
-  for (uint64_t tweak = 0; tweak < 8; ++tweak) {
-    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight);
-    if (CountVisibleObjects(scene) >= 30) break;
-  }
-  out.plan = plan;
-  out.objects = CountVisibleObjects(scene);
-  if (out.objects < 30) {
-    error = plan.pictureName + ": only " + std::to_string(out.objects) + " objects";
-    return false;
-  }
-  // The palette can, rarely, merge an edited colour back into the original; such a set of
-  // differences is drawn again with another seed. So is a set whose ease strays from the story's
-  // curve; when no attempt lands inside the band, the fair one closest to the curve is kept.
-  struct Attempt {
-    StagePictures pics;
-    std::vector<uint8_t> idx1, idx2;
-    std::vector<uint32_t> basePalette, combined;
-    std::vector<DifferenceFigures> figures;
-    double ease = 0;
-  };
+// The palette can, rarely, merge an edited colour back into the original; such a set of
+// differences is drawn again with another seed. So is a set whose ease strays from the story's
+// curve; when no attempt lands inside the band, the fair one closest to the curve is kept. None
+// when the scene yields no fair set at all (`error` says why).
+std::optional<Attempt> FairestAttempt(const Scene& scene, const StagePlan& plan,
+                                      std::string& error) {
+  error.clear();
   std::optional<Attempt> best;
   const double target = TargetEase(plan.difficulty);
   auto distance = [&](double ease) { return std::fabs(std::log(std::max(ease, 1e-3) / target)); };
@@ -105,11 +67,8 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     Attempt a;
     StagePictures& pics = a.pics;
     if (!MakeDifferences(scene, plan.differences, plan.difficulty,
-                         plan.seed ^ (0x5eedULL + attempt * 104729), pics, error)) {
-      if (best) break;
-      error = plan.pictureName + ": " + error;
-      return false;
-    }
+                         plan.seed ^ (0x5eedULL + attempt * 104729), pics, error))
+      break;
     PaletteMapper base(BuildPalette(CountColours(pics.p1), kBaseColours));
     a.basePalette = base.Palette();
     a.idx1.assign(pics.p1.px.size(), 0);
@@ -146,8 +105,66 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     if (!best || distance(a.ease) < distance(best->ease)) best = std::move(a);
     if (inBand) break;
   }
+  if (!best && error.empty()) error = "the differences keep fading in the palette";
+  return best;
+}
+
+}  // namespace
+
+double ToWorldX(double px) {
+  return (px - kPictureWidth / 2.0) / kPixelsPerUnit;
+}
+double ToWorldY(double py) {
+  return (kPictureHeight / 2.0 - py) / kPixelsPerUnit;
+}
+
+json PictureDataJson(const StageResult& r) {
+  json hidden = json::array();
+  for (size_t i = 0; i < r.diffs.size(); ++i) {
+    const RectI& t = r.diffs[i].tap;
+    hidden.push_back({{"x", Round3(ToWorldX(t.x + t.w / 2.0))},
+                      {"y", Round3(ToWorldY(t.y + t.h / 2.0))},
+                      {"scale_x", Round3(t.w / static_cast<double>(kPixelsPerUnit))},
+                      {"scale_y", Round3(t.h / static_cast<double>(kPixelsPerUnit))},
+                      {"sprite_name", r.spriteNames[i]}});
+  }
+  const int n = static_cast<int>(r.diffs.size());
+  return {{"story_id", r.plan.storyId},
+          {"order_in_story", r.plan.order},
+          {"picture_name", r.plan.pictureName},
+          {"max_zoom", 2.0},
+          {"hiddenObjects", hidden},
+          {"score_for_stars", {std::max(0, n - 2), std::max(0, n - 1), n}}};
+}
+
+bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult& out,
+                std::string& error, uint64_t firstLayout) {
+  const ThemeInfo* theme = FindTheme(plan.theme);
+  if (!theme) {
+    error = "unknown theme " + plan.theme;
+    return false;
+  }
+  std::optional<Attempt> best;
+  // A layout too sparse for thirty objects is redrawn with the next seed, and so is one on which
+  // no fair set of differences can be found (a long story asks for many layouts of each theme,
+  // and now and then one has too few objects of a size the stage's difficulty wants).
+  Scene scene;
+  bool laidOut = false;
+  for (uint64_t tweak = firstLayout; tweak < firstLayout + kLayoutTries && !best; ++tweak) {
+    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight);
+    if (CountVisibleObjects(scene) < 30) continue;
+    laidOut = true;
+    best = FairestAttempt(scene, plan, error);
+    out.layout = tweak;
+  }
+  out.plan = plan;
+  out.objects = CountVisibleObjects(scene);
+  if (!laidOut) {
+    error = plan.pictureName + ": only " + std::to_string(out.objects) + " objects";
+    return false;
+  }
   if (!best) {
-    error = plan.pictureName + ": the differences keep fading in the palette";
+    error = plan.pictureName + ": " + error;
     return false;
   }
   StagePictures& pics = best->pics;
@@ -159,6 +176,9 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
   for (const Difference& df : pics.diffs) sizes.push_back({df.changed.w, df.changed.h});
   out.ease = best->ease;
   out.figures = best->figures;
+  Image decoded(kPictureWidth, kPictureHeight);
+  for (size_t i = 0; i < idx1.size(); ++i) decoded.px[i] = 0xff000000u | basePalette[idx1[i]];
+  out.signature = Signature(decoded);
   int patchH = 0;
   const int patchW = std::max(256, std::max_element(sizes.begin(), sizes.end())->first);
   const auto at = PackShelves(sizes, patchW, 2, patchH);

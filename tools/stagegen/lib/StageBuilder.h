@@ -30,6 +30,8 @@ struct StageResult {
   double ease = 0;
   int objects = 0;
   uintmax_t bytes = 0;
+  uint64_t layout = 0;  // which of the stage's layouts it shows
+  Image signature;      // the decoded first copy reduced, as the variety check reads it
 };
 
 // Picture-space pixels to the main picture's local space (units, origin at the centre, y up).
@@ -38,7 +40,8 @@ double ToWorldY(double py);
 nlohmann::json PictureDataJson(const StageResult& r);
 
 // Builds the stage in memory and writes its two pages and its picture data under resourcesDir.
+// Its layout is the first usable one from `firstLayout` on.
 bool BuildStage(const StagePlan& plan, const std::filesystem::path& resourcesDir, StageResult& out,
-                std::string& error);
+                std::string& error, uint64_t firstLayout = 0);
 
 }  // namespace StageGen
