@@ -341,8 +341,8 @@ void StageMakerFindDifferenceController::FindDifferences() {
                                finderSettings.smallestRegion);
   Log::Info("Difference finder on {}: {}", picturesName_, lastReport_);
   if (pairDiffersEverywhere_) {
-    Log::Warning("Difference finder on {}: {:.0f}% of the picture changed", picturesName_,
-                 found.coveredShare * 100);
+    Log::Warning("Difference finder on {}: the proposals cover {:.0f}% of the picture",
+                 picturesName_, found.coveredShare * 100);
     SetStatus(lastReport_ + ", but " + kDiffersEverywhere, true);
   } else if (const PictureNameClash clash = NameClash()) {
     SetStatus(lastReport_ + ". " + clash.text, true);
@@ -524,7 +524,11 @@ void StageMakerFindDifferenceController::Save() {
     stageData->time_play_sec = stageData->GetTimeToPlay();
   // Daily stages open by the calendar, never by stars (the content build refuses one that asks).
   if (stageData && stageData->IsDailyLevel()) stageData->star_require_to_unlock = 0;
-  if (stageData) SQLDatabaseWrapper::UpdateData(*stageData);
+  if (stageData) {
+    SQLDatabaseWrapper::UpdateData(*stageData);
+    // From now on this is the stage here: another pair loaded over it asks again.
+    openedPicture_ = stageData->picture_name;
+  }
   std::string saved = "Stage Data saved!";
   if (auto store = Store(); store && stageData && pictureData && pictures_.Loaded() &&
                             picturesName_ == stageData->picture_name) {

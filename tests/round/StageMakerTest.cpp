@@ -423,6 +423,17 @@ TEST_F(StageMakerScreenTest, APairLoadedOverAStageAsksBeforeReplacingIt) {
       EXPECT_EQ(PopupText(), "Stage Data saved!");
       EXPECT_EQ(Maker().statusText->GetText(),
                 "Saved pictures_only to the content folder and the package.");
+      Press("OkButton");
+      // Saved again as it is: nothing more to ask.
+      Maker().OnSaveBtn();
+      Settle();
+      EXPECT_EQ(PopupText(), "Stage Data saved!");
+      Press("OkButton");
+      // Another pair over the stage just saved asks again.
+      ASSERT_TRUE(Maker().LoadPicturePair("Pictures Only.png", "changed.png"));
+      Maker().OnSaveBtn();
+      Settle();
+      EXPECT_NE(PopupText().find("Replace stage 1_2"), std::string::npos) << PopupText();
     }
     fs::remove_all(root / "auth");
   }
