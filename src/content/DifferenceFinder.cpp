@@ -96,7 +96,10 @@ DifferenceFinderResult DifferenceFinder::Find(const PicturePixels& original,
   bool any = false;
   for (std::size_t i = 0; i < n; ++i)
     if (Differs(original.px[i], changed.px[i])) mask[i] = 1, any = true;
-  if (!any) return result;
+  if (!any) {
+    result.identical = true;
+    return result;
+  }
 
   // Grow every changed pixel by half the merge distance (a separable square dilation), so pixels
   // at most mergeDistance apart touch; the connected parts of the grown mask are the regions.
@@ -190,6 +193,11 @@ DifferenceFinderResult DifferenceFinder::Find(const PicturePixels& original,
         merged = true;
       }
   }
+  double covered = 0;  // tap areas never overlap once merged
+  for (const FoundDifference& d : result.differences)
+    covered += static_cast<double>(d.tap.w) * d.tap.h;
+  result.coveredShare = static_cast<float>(covered / (static_cast<double>(w) * h));
+  result.differsAlmostEverywhere = result.coveredShare >= settings_.everywhereShare;
   std::sort(result.differences.begin(), result.differences.end(),
             [](const FoundDifference& a, const FoundDifference& b) {
               return a.changed.y != b.changed.y ? a.changed.y < b.changed.y

@@ -52,6 +52,12 @@ struct DifferenceFinderSettings {
   int padding = 12;
   // Smallest side of a tap area, in pixels: the game's 0.8-unit minimum at 100 pixels a unit.
   int smallestTapSide = 80;
+  // Largest share of the picture one difference may cover (the generator's largest is 0.08):
+  // a larger one is a whole scene changed, found with one tap anywhere.
+  float largestShare = 0.125f;
+  // When the tap areas together cover at least this share, the pair differs almost everywhere:
+  // the copy was saved with another colour profile, brightened, or as a lossy JPEG.
+  float everywhereShare = 0.5f;
 };
 
 struct FoundDifference {
@@ -64,6 +70,9 @@ struct DifferenceFinderResult {
   std::vector<FoundDifference> differences;  // top to bottom, then left to right
   std::vector<PixelRect> specks;             // ignored regions
   int speckPixels = 0;
+  bool identical = false;  // not one pixel differs beyond the tolerance
+  float coveredShare = 0;  // of the picture, by the tap areas together
+  bool differsAlmostEverywhere = false;
   std::string error;  // set when the pictures cannot be compared
   bool Ok() const { return error.empty(); }
 };

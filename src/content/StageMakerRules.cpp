@@ -76,7 +76,8 @@ UnitRect ToUnits(const PixelRect& area, int pictureWidth, int pictureHeight) {
 
 std::vector<MakerProblem> CheckBeforeSave(const std::vector<MakerDifference>& differences,
                                           int pictureWidth, int pictureHeight,
-                                          const std::function<bool(const PixelRect&)>& hasChange) {
+                                          const std::function<bool(const PixelRect&)>& hasChange,
+                                          float largestShare) {
   std::vector<MakerProblem> problems;
   const PixelRect picture{0, 0, pictureWidth, pictureHeight};
   const int smallest = static_cast<int>(std::lround(kSmallestTapAreaUnits * kPixelsPerUnit));
@@ -93,10 +94,45 @@ std::vector<MakerProblem> CheckBeforeSave(const std::vector<MakerDifference>& di
       problems.push_back({d.name, "too_small",
                           fmt::format("{} is {} x {} px, smaller than the game's {} x {}", d.name,
                                       d.area.w, d.area.h, smallest, smallest)});
+    const double share = static_cast<double>(d.area.w) * d.area.h /
+                         (static_cast<double>(pictureWidth) * pictureHeight);
+    if (largestShare > 0 && share > largestShare)
+      problems.push_back({d.name, "too_large",
+                          fmt::format("{} covers {:.0f}% of the picture (one difference may cover "
+                                      "{:.1f}% at most)",
+                                      d.name, share * 100, largestShare * 100)});
     if (hasChange && !hasChange(d.area.Intersect(picture)))
       problems.push_back({d.name, "no_change", fmt::format("{} covers no visible change", d.name)});
   }
   return problems;
+}
+
+PictureNameClash FindPictureNameClash(const std::string& pictureName, const StagePlace& place,
+                                      const std::vector<StagePlace>& catalogue,
+                                      const std::vector<StagePlace>& designers) {
+  if (pictureName.empty()) return {};
+  auto sameStage = [](const StagePlace& a, const StagePlace& b) {
+    return a.story == b.story && a.order == b.order;
+  };
+  auto other = [&](const StagePlace& row) {
+    return row.picture == pictureName && !sameStage(row, place);
+  };
+  // The designer's own stages first: their message says how to reach them.
+  for (const StagePlace& row : designers)
+    if (other(row))
+      return {PictureNameClash::Kind::Designers, row,
+              fmt::format("The picture name {} is taken by your stage {}_{}: open {}_{} to change "
+                          "it, or give this stage another picture name (type it under Picture, "
+                          "then find the differences again).",
+                          pictureName, row.story, row.order, row.story, row.order)};
+  for (const StagePlace& row : catalogue)
+    if (other(row))
+      return {PictureNameClash::Kind::Packaged, row,
+              fmt::format("The picture name {} is taken by stage {}_{} of the game: give this "
+                          "stage another picture name (type it under Picture, then find the "
+                          "differences again).",
+                          pictureName, row.story, row.order)};
+  return {};
 }
 
 }  // namespace QuarvFindDifference::Common

@@ -43,15 +43,41 @@ struct MakerDifference {
 
 struct MakerProblem {
   std::string name;
-  std::string kind;  // "overlap", "outside", "too_small" or "no_change"
+  // "overlap", "outside", "too_small", "too_large", "no_change" or, for the pair as a whole,
+  // "differs_everywhere"
+  std::string kind;
   // One line for the designer, e.g. "1_61_diff_2 overlaps 1_61_diff".
   std::string text;
 };
 
-// Tap areas that overlap, reach outside the picture, are smaller than the game's minimum, or
-// (when `hasChange` is given) cover no visible change, in list order.
+// Tap areas that overlap, reach outside the picture, are smaller than the game's minimum,
+// cover more than `largestShare` of the picture, or (when `hasChange` is given) cover no
+// visible change, in list order.
 std::vector<MakerProblem> CheckBeforeSave(const std::vector<MakerDifference>& differences,
                                           int pictureWidth, int pictureHeight,
-                                          const std::function<bool(const PixelRect&)>& hasChange);
+                                          const std::function<bool(const PixelRect&)>& hasChange,
+                                          float largestShare);
+
+// A stage's place and picture name, as a catalogue row or the designer's list names them.
+struct StagePlace {
+  std::int32_t story = 0;
+  std::int32_t order = 0;
+  std::string picture;
+};
+
+// Another stage already using a picture name: its picture data, pages and atlas entries would
+// be overwritten and two catalogue rows would name one picture.
+struct PictureNameClash {
+  enum class Kind { None, Packaged, Designers };
+  Kind kind = Kind::None;
+  StagePlace stage;  // the stage that has the name
+  std::string text;  // why the name cannot be used, for the designer
+  explicit operator bool() const { return kind != Kind::None; }
+};
+// Whether a stage at `place` may take `pictureName`: not when a row of the catalogue or of the
+// designer's own stages at another place has it.
+PictureNameClash FindPictureNameClash(const std::string& pictureName, const StagePlace& place,
+                                      const std::vector<StagePlace>& catalogue,
+                                      const std::vector<StagePlace>& designers);
 
 }  // namespace QuarvFindDifference::Common

@@ -165,9 +165,8 @@ void BuildSettingPopup(Scene& scene) {
   // Taller than a landscape screen's 1080 units: the canvas scales so that the box fits.
   auto& fit = canvas.AddComponent<ScreenUiKit::FitCanvasScale>();
   fit.fit = {size.x + 80, size.y + 200};
-  fit.tightFit = {size.x + 24, size.y + 60};
-  fit.smallestTarget = 130;  // the close button
   GameObject& box = PopupBox(canvas, controller, size, "Panel_Cream");
+  fit.card = box.GetComponent<RectTransform>();
   Text& title = TitleRibbon(box, "Panel_Green", size.y);
   title.SetText("SETTINGS");
 
@@ -185,6 +184,7 @@ void BuildSettingPopup(Scene& scene) {
   close.pressedScale = 0.92f;
   close.onClick.Add([&controller] { controller.OnCloseButton(); }, &controller);
   TapSound(close);
+  controller.m_CloseGroup = &closeRect.GetGameObject().AddComponent<CanvasGroup>();
 }
 
 void BuildLoading(Scene& scene) {

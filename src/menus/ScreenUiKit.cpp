@@ -1,6 +1,7 @@
 #include "menus/ScreenUiKit.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "menus/ButtonAudio.h"
 #include "screenstack/Banner.h"
 #include "screenstack/Controller.h"
@@ -100,6 +103,58 @@ Button& AddButton(GameObject& parent, const std::string& name, const char* sprit
   return button;
 }
 
+void FitCanvasScale::FindTargets() {
+  std::erase_if(targets_, [](const Target& t) { return !t.rect; });
+  const RectTransform* box = card.Get();
+  if (!box) return;
+  for (Selectable* control : box->GetGameObject().GetComponentsInChildren<Selectable>(true)) {
+    RectTransform* rect = control->GetGameObject().GetComponent<RectTransform>();
+    // Only fixed-size controls can grow; a stretched one follows its parent.
+    if (!rect || rect->anchorMin != rect->anchorMax) continue;
+    if (std::none_of(targets_.begin(), targets_.end(),
+                     [rect](const Target& t) { return t.rect.Get() == rect; }))
+      targets_.push_back({rect, rect->sizeDelta});
+  }
+}
+
+void FitCanvasScale::SizeTargets(float smallestSide) {
+  for (const Target& t : targets_) {
+    RectTransform* rect = t.rect.Get();
+    if (!rect) continue;
+    const float grow = std::max(0.f, smallestSide - std::min(t.designed.x, t.designed.y));
+    rect->sizeDelta = t.designed + Vec2{grow, grow};
+  }
+}
+
+std::optional<UiRect> FitCanvasScale::Extent() const {
+  const RectTransform* box = card.Get();
+  if (!box) return std::nullopt;
+  Vec2 lo{0, 0}, hi{0, 0};
+  bool any = false;
+  auto add = [&](const RectTransform& rect) {
+    for (const Vec2 corner : rect.ScreenCorners()) {
+      const std::optional<Vec2> local = box->ScreenPointToLocalPoint(corner);
+      if (!local) return false;
+      lo = any ? Vec2{std::min(lo.x, local->x), std::min(lo.y, local->y)} : *local;
+      hi = any ? Vec2{std::max(hi.x, local->x), std::max(hi.y, local->y)} : *local;
+      any = true;
+    }
+    return true;
+  };
+  if (!add(*box)) return std::nullopt;
+  // What a mask clips (pages beside the one shown) is not drawn, so it does not count.
+  std::function<void(const GameObject&)> walk = [&](const GameObject& parent) {
+    for (const auto& child : parent.Children()) {
+      if (!child->ActiveInHierarchy()) continue;
+      const auto* rect = child->GetComponent<RectTransform>();
+      if (rect && (child->GetComponent<Image>() || child->GetComponent<Selectable>())) add(*rect);
+      if (!child->GetComponent<Mask>()) walk(*child);
+    }
+  };
+  walk(box->GetGameObject());
+  return UiRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 void FitCanvasScale::Apply() {
   auto* scaler = GetGameObject().GetComponent<CanvasScaler>();
   if (!scaler) return;
@@ -110,15 +165,42 @@ void FitCanvasScale::Apply() {
   const float banner =
       keepClearOfBanner ? std::clamp(Ovix::Utils::Banner::GetBannerHeight(), 0.f, height / 3) : 0;
   const float width = static_cast<float>(screen.w), room = height - banner;
-  float scale = std::min(width / fit.x, room / fit.y);
-  if (tightFit.x > 0 && tightFit.y > 0 && smallestTarget > 0) {
-    const float thumb = kThumbDp * Ovix::Utils::Screen::GetDensity() / smallestTarget;
-    const float tight = std::min(width / tightFit.x, room / tightFit.y);
-    scale = std::max(scale, std::min(thumb, tight));
+  const float thumb = kThumbDp * Ovix::Utils::Screen::GetDensity();
+
+  FindTargets();
+  SizeTargets(0);
+  float smallest = 0;
+  for (const Target& t : targets_)
+    if (t.rect && t.rect->GetGameObject().ActiveInHierarchy()) {
+      const float side = std::min(t.designed.x, t.designed.y);
+      if (side > 0) smallest = smallest > 0 ? std::min(smallest, side) : side;
+    }
+  // The least room the card takes: what is drawn, centred across and centred up and down.
+  auto tightAt = [&](std::optional<UiRect> measured) {
+    if (measured) lastExtent_ = measured;
+    const UiRect e = lastExtent_.value_or(UiRect{-fit.x / 2, -fit.y / 2, fit.x, fit.y});
+    const Vec2 need{2 * std::max(-e.x, e.x + e.width) + 2 * margin, e.height + 2 * margin};
+    return std::pair{need, std::min(width / need.x, room / need.y)};
+  };
+  auto [need, tight] = tightAt(Extent());
+  float scale = std::min(width / std::max(fit.x, need.x), room / std::max(fit.y, need.y));
+  if (smallest > 0) scale = std::max(scale, std::min(thumb / smallest, tight));
+  // Controls below a thumb at this scale grow; what then sticks out further may need a smaller
+  // scale, and the controls grow again (a few rounds settle it).
+  for (int round = 0; round < 4; ++round) {
+    scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
+    scaler->scaleFactor = scale;
+    SizeTargets(thumb / scale * 1.005f);
+    std::tie(need, tight) = tightAt(Extent());
+    if (scale <= tight * 1.0001f) break;
+    scale = tight;
   }
   scaler->uiScaleMode = ScaleMode::ConstantPixelSize;
   scaler->scaleFactor = scale;
-  if (RectTransform* box = card.Get()) box->anchoredPosition.y = banner / 2 / scale;
+  if (RectTransform* box = card.Get()) {
+    const UiRect e = lastExtent_.value_or(UiRect{});
+    box->anchoredPosition.y = banner / 2 / scale - (e.y + e.height / 2);
+  }
 }
 
 RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, Vec2 size,
@@ -130,7 +212,6 @@ RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, V
   canvasObject.AddComponent<CanvasScaler>();
   auto& fitScale = canvasObject.AddComponent<FitCanvasScale>();
   fitScale.fit = {size.x + 80, size.y + 160};
-  fitScale.tightFit = {size.x + 40, size.y + 120};  // the title ribbon and close button stick out
   fitScale.keepClearOfBanner = overBanner;
   EnsureRectTransform(canvasObject);
   controller.SetCanvas(&canvas);

@@ -3,13 +3,16 @@
 // buttons with a caption or an icon, and the frame of a pop-up (canvas sized so its card always
 // fits the screen, the card with its pop-in transition).
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine {
 class Button;
@@ -55,13 +58,14 @@ Engine::Button& AddButton(Engine::GameObject& parent, const std::string& name,
 
 // Sizes a canvas so that a card of `fit` canvas units always fits the screen, on any shape;
 // with `keepClearOfBanner` it fits the room above the bottom banner and is centred there.
-// On a short screen (a phone held sideways) the margins around the card give way, down to
-// `tightFit`, before its buttons shrink below a thumb (48 dp for `smallestTarget` canvas units).
+// What sticks out of the card (a title ribbon, a close button on its corner) is measured and
+// kept on the screen too. Every control on the card is at least a thumb (48 dp): on a short
+// screen (a phone held sideways) the margins around the card give way first, down to `margin`;
+// where even that leaves a control below a thumb, the control grows to one about its centre.
 class FitCanvasScale final : public Engine::Component {
  public:
   Engine::Vec2 fit{1080, 1400};
-  Engine::Vec2 tightFit{0, 0};  // 0: `fit` is the least room the card needs
-  float smallestTarget = 120;
+  float margin = 12;  // canvas units kept free around the card and what sticks out of it
   bool keepClearOfBanner = false;
   Engine::Ref<Engine::RectTransform> card;
 
@@ -70,7 +74,18 @@ class FitCanvasScale final : public Engine::Component {
   void LateUpdate() override { Apply(); }
 
  private:
+  struct Target {
+    Engine::Ref<Engine::RectTransform> rect;
+    Engine::Vec2 designed;
+  };
   void Apply();
+  void FindTargets();
+  // The card with everything on it drawn outside it, in the card's units about its pivot.
+  std::optional<Engine::UiRect> Extent() const;
+  void SizeTargets(float smallestSide);
+
+  std::vector<Target> targets_;
+  std::optional<Engine::UiRect> lastExtent_;
 };
 
 // The frame of a pop-up on `root`: its canvas and the card (a panel of `size`) that pops in and

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "screenstack/Controller.h"
 
 inline constexpr const char* SETTINGPOPUP_SCENE_NAME = "SettingPopup";
@@ -14,6 +15,8 @@ class SettingPopupController final : public Ovix::View::Controller {
 
   // The column the setting rows are laid out in.
   Engine::Ref<Engine::GameObject> m_Controls;
+  // Hidden while another pop-up (the tutorial) covers this one, so only the top one's shows.
+  Engine::Ref<Engine::CanvasGroup> m_CloseGroup;
 
   std::string SceneName() const override { return SETTINGPOPUP_SCENE_NAME; }
   // Bound to the close button.
@@ -21,4 +24,5 @@ class SettingPopupController final : public Ovix::View::Controller {
 
  protected:
   void Awake() override;
+  void Update() override;
 };

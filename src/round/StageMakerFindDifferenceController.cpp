@@ -9,6 +9,7 @@
 
 #include "content/ContentEnvironment.h"
 #include "content/DataService.h"
+#include "content/DesignerStageList.h"
 #include "content/GameDatabase.h"
 #include "content/SQLDatabaseWrapper.h"
 #include "content/StageResLoader.h"
@@ -33,6 +34,9 @@ Ref<StageMakerFindDifferenceController> StageMakerFindDifferenceController::inst
 namespace {
 
 constexpr const char* kDefaultDifferenceName = "diff";
+constexpr const char* kDiffersEverywhere =
+    "the pictures differ almost everywhere: was the changed copy saved with another colour "
+    "profile or as a lossy JPEG?";
 
 bool ParseWhole(const std::string& text, std::int32_t& out) {
   const char* begin = text.data();
@@ -95,6 +99,7 @@ void StageMakerFindDifferenceController::OnActive(const std::any& data) {
     order->SetTextWithoutNotify(DecimalOrEmpty(stageData->order_in_story));
   if (InputField* picture = pictureNameInput.Get())
     picture->SetTextWithoutNotify(stageData->picture_name);
+  openedPicture_ = stageData->picture_name;
   if (!stageData->picture_name.empty()) LoadPicture(stageData->picture_name);
 
   if (InputField* story = storyIdInput.Get()) {
@@ -196,6 +201,7 @@ void StageMakerFindDifferenceController::LoadPicture(const std::string& filename
   if (!sessionPair) {
     pictures_ = {};
     picturesName_.clear();
+    pairDiffersEverywhere_ = false;
     sessionSprites_[0] = sessionSprites_[1] = nullptr;
     if (auto store = Store(); store && store->HasSavedStage(filename)) {
       std::string error;
@@ -237,8 +243,11 @@ void StageMakerFindDifferenceController::LoadPicture(const std::string& filename
   }
   setup->Setup(pictureData);
   FitCameras();
-  SetStatus(
-      fmt::format("Picture {}: {} differences.", filename, pictureData->hiddenObjects.size()));
+  if (const PictureNameClash clash = NameClash())
+    SetStatus(clash.text, true);
+  else
+    SetStatus(
+        fmt::format("Picture {}: {} differences.", filename, pictureData->hiddenObjects.size()));
   listsDirty_ = true;
 }
 
@@ -276,6 +285,7 @@ bool StageMakerFindDifferenceController::LoadPicturePair(const std::string& orig
   }
   pictures_ = std::move(loaded);
   picturesName_ = name;
+  replaceConfirmed_ = false;
   if (StagePictureSetup* setup = pictureSetup.Get()) {
     auto fallback = setup->spriteLoader;
     setup->spriteLoader = [this, fallback](int story, const std::string& picture, int copy) {
@@ -298,10 +308,18 @@ void StageMakerFindDifferenceController::FindDifferences() {
   }
   const DifferenceFinder finder(finderSettings);
   const DifferenceFinderResult found = finder.Find(pictures_.original, pictures_.changed);
+  pairDiffersEverywhere_ = false;
+  listsDirty_ = true;
   if (!found.Ok()) {
     SetStatus("The differences cannot be found: " + found.error, true);
     return;
   }
+  if (found.identical) {
+    Log::Info("Difference finder on {}: the two pictures are the same", picturesName_);
+    SetStatus("The two pictures are the same: the changed copy has no changes to find.", true);
+    return;
+  }
+  pairDiffersEverywhere_ = found.differsAlmostEverywhere;
   std::vector<std::string> taken = TakenNames();
   const std::string typed = objNameInput ? objNameInput->GetText() : std::string();
   const std::string base =
@@ -322,8 +340,15 @@ void StageMakerFindDifferenceController::FindDifferences() {
                                found.specks.size() == 1 ? "speck" : "specks", found.speckPixels,
                                finderSettings.smallestRegion);
   Log::Info("Difference finder on {}: {}", picturesName_, lastReport_);
-  SetStatus(lastReport_ + ". Click a yellow box to accept it, or Accept all.");
-  listsDirty_ = true;
+  if (pairDiffersEverywhere_) {
+    Log::Warning("Difference finder on {}: the proposals cover {:.0f}% of the picture",
+                 picturesName_, found.coveredShare * 100);
+    SetStatus(lastReport_ + ", but " + kDiffersEverywhere, true);
+  } else if (const PictureNameClash clash = NameClash()) {
+    SetStatus(lastReport_ + ". " + clash.text, true);
+  } else {
+    SetStatus(lastReport_ + ". Click a yellow box to accept it, or Accept all.");
+  }
 }
 
 GameObject* StageMakerFindDifferenceController::MakeProposalOutline(const PixelRect& area) {
@@ -423,6 +448,8 @@ void StageMakerFindDifferenceController::AddHiddenObj(const std::string& objName
     field->DeactivateInputField();
   }
   if (added && editTool) editTool->Select(added);
+  SetStatus(fmt::format("Added {}: drag its box onto the difference and its corner to fit it.",
+                        record->sprite_name));
   listsDirty_ = true;
 }
 
@@ -445,6 +472,32 @@ void StageMakerFindDifferenceController::OnSaveBtn() {
 }
 
 void StageMakerFindDifferenceController::SaveThen(std::function<void()> then) {
+  if (const PictureNameClash clash = NameClash()) {
+    Log::Warning("Stage {}_{} not saved: picture name {} is taken by stage {}_{}",
+                 stageData->story_id, stageData->order_in_story, stageData->picture_name,
+                 clash.stage.story, clash.stage.order);
+    SetStatus("Not saved. " + clash.text, true);
+    Tell("Not saved. " + clash.text);
+    return;
+  }
+  // A pair loaded over the stage that was here replaces its pictures and differences.
+  if (!replaceConfirmed_ && !openedPicture_.empty() && pictures_.Loaded() && stageData &&
+      picturesName_ == stageData->picture_name && sessionSprites_[0]) {
+    Ask(
+        fmt::format("Replace stage {}_{} ({}) with the pictures just loaded? Its earlier "
+                    "pictures and differences are lost.",
+                    stageData->story_id, stageData->order_in_story, openedPicture_),
+        [this, then] {
+          replaceConfirmed_ = true;
+          SaveThen(then);
+        },
+        [this] {
+          SetStatus(fmt::format("Not saved: stage {}_{} keeps its pictures.", stageData->story_id,
+                                stageData->order_in_story),
+                    true);
+        });
+    return;
+  }
   const std::vector<MakerProblem> problems = Problems();
   if (problems.empty()) {
     Save();
@@ -471,7 +524,11 @@ void StageMakerFindDifferenceController::Save() {
     stageData->time_play_sec = stageData->GetTimeToPlay();
   // Daily stages open by the calendar, never by stars (the content build refuses one that asks).
   if (stageData && stageData->IsDailyLevel()) stageData->star_require_to_unlock = 0;
-  if (stageData) SQLDatabaseWrapper::UpdateData(*stageData);
+  if (stageData) {
+    SQLDatabaseWrapper::UpdateData(*stageData);
+    // From now on this is the stage here: another pair loaded over it asks again.
+    openedPicture_ = stageData->picture_name;
+  }
   std::string saved = "Stage Data saved!";
   if (auto store = Store(); store && stageData && pictureData && pictures_.Loaded() &&
                             picturesName_ == stageData->picture_name) {
@@ -547,7 +604,32 @@ std::vector<MakerProblem> StageMakerFindDifferenceController::Problems() const {
       return !finder.ChangedBox(pictures_.original, pictures_.changed, area).Empty();
     };
   }
-  return CheckBeforeSave(Differences(), w, h, hasChange);
+  std::vector<MakerProblem> problems;
+  if (pairDiffersEverywhere_ && pictures_.Loaded() && stageData &&
+      picturesName_ == stageData->picture_name)
+    problems.push_back({picturesName_, "differs_everywhere",
+                        fmt::format("{}: {}", picturesName_, kDiffersEverywhere)});
+  for (MakerProblem& p :
+       CheckBeforeSave(Differences(), w, h, hasChange, finderSettings.largestShare))
+    problems.push_back(std::move(p));
+  return problems;
+}
+
+PictureNameClash StageMakerFindDifferenceController::NameClash() const {
+  if (!stageData || stageData->picture_name.empty()) return {};
+  std::vector<StagePlace> catalogue, designers;
+  if (DataService* service = GameDatabase::Service())
+    for (const StageDataPtr& row : service->GetAllStageData())
+      if (row) catalogue.push_back({row->story_id, row->order_in_story, row->picture_name});
+  if (const ContentEnvironment* environment = ContentEnvironment::Current();
+      environment && !environment->authoringFolder.empty()) {
+    std::string error;
+    designers = ReadDesignerStageList(environment->authoringFolder, error);
+    if (!error.empty()) Log::Warning("Designer stages not read: {}", error);
+  }
+  return FindPictureNameClash(stageData->picture_name,
+                              {stageData->story_id, stageData->order_in_story, {}}, catalogue,
+                              designers);
 }
 
 void StageMakerFindDifferenceController::FitCameras() {

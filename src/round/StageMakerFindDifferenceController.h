@@ -91,6 +91,8 @@ class StageMakerFindDifferenceController : public Ovix::View::Controller {
   const std::vector<Proposal>& Proposals() const { return proposals_; }
   std::vector<MakerDifference> Differences() const;
   std::vector<MakerProblem> Problems() const;
+  // Another stage using the picture name being edited (saving under it is refused).
+  PictureNameClash NameClash() const;
   // Picture size in pixels (0 x 0 before a picture is shown).
   int PictureWidth() const;
   int PictureHeight() const;
@@ -126,6 +128,12 @@ class StageMakerFindDifferenceController : public Ovix::View::Controller {
   std::vector<Proposal> proposals_;
   std::string lastReport_;
   bool listsDirty_ = true;
+  // The loaded pair differs almost everywhere (another colour profile, a lossy JPEG).
+  bool pairDiffersEverywhere_ = false;
+  // The picture the stage had when the screen opened: a pair loaded over it replaces that stage,
+  // which the designer is asked about once.
+  std::string openedPicture_;
+  bool replaceConfirmed_ = false;
 };
 
 }  // namespace QuarvFindDifference::Common

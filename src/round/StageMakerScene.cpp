@@ -281,13 +281,24 @@ void BuildStageMakerScene(Scene& scene) {
   MakeButton(world, panel, "PlayButton", "Play", x + half + 16, 694, half, "Button_Green", 76)
       .onClick.Add([&controller] { controller.OnPlayBtn(); }, &controller);
 
-  Text& status = AddText(Box(panel, "Status", x, 790, w, 150), "", 26, kInk, TextAnchor::UpperLeft);
+  // Status and help share what is left above the panel's bottom rim (the panel is 1056 high at
+  // 1080, and its rounded corners reach about 40 units in), each text shrinking to its box
+  // rather than running over it.
+  Text& status =
+      AddText(Box(panel, "Status", x, 780, w - 12, 136), "", 26, kInk, TextAnchor::UpperLeft);
   status.richText = false;
+  status.bestFit = true;
+  status.maxSize = 26;
+  status.minSize = 18;
   controller.statusText = &status;
-  AddText(Box(panel, "Help", x, 946, w, 120),
-          "Drag a box to move it, its corner to resize it. Click a yellow box to accept it. "
-          "Delete removes the selected box. The wheel zooms; drag elsewhere to look around.",
-          22, kSoftInk, TextAnchor::UpperLeft);
+  Text& help = AddText(Box(panel, "Help", x, 922, w - 20, 84),
+                       "Drag a box to move it, its corner to resize it. Click a yellow box to "
+                       "accept it. Delete removes the selected box. The wheel zooms; drag "
+                       "elsewhere to look around.",
+                       22, kSoftInk, TextAnchor::UpperLeft);
+  help.bestFit = true;
+  help.maxSize = 22;
+  help.minSize = 16;
 
   // The right side: both pictures, then the lists.
   const float right = kPanelLeft + kPanelWidth + 16, rw = 1920 - right - 16;

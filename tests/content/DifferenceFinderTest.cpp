@@ -146,3 +146,62 @@ TEST(DifferenceFinder, PicturesThatCannotBeComparedAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every channel moved by `by` (a brightened copy, another colour profile).
+PicturePixels Shifted(const PicturePixels& a, int by) {
+  PicturePixels b = a;
+  for (auto& p : b.px) {
+    std::uint32_t out = 0xff000000u;
+    for (int shift : {16, 8, 0}) {
+      const int c = std::clamp(static_cast<int>((p >> shift) & 0xff) + by, 0, 255);
+      out |= static_cast<std::uint32_t>(c) << shift;
+    }
+    p = out;
+  }
+  return b;
+}
+
+// What a lossy JPEG does to a picture: a share of its pixels, all over, off by more than the
+// tolerance (ringing round every edge), the rest close.
+PicturePixels Lossy(const PicturePixels& a, double share) {
+  PicturePixels b = a;
+  std::mt19937 random(11);
+  std::bernoulli_distribution hit(share);
+  for (auto& p : b.px)
+    if (hit(random)) p ^= 0x00300000u;  // red off by 48
+  return b;
+}
+
+TEST(DifferenceFinder, APairThatDiffersAlmostEverywhereIsToldApart) {
+  const PicturePixels a = Plain(600, 400);
+  PicturePixels objects = a;
+  Paint(objects, {60, 60, 40, 40});
+  Paint(objects, {400, 250, 50, 30});
+  const struct {
+    const char* name;
+    PicturePixels changed;
+    bool identical, everywhere;
+  } cases[] = {
+      {"the same picture", a, true, false},
+      {"two objects drawn in", objects, false, false},
+      {"a copy 40 levels brighter", Shifted(a, 40), false, true},
+      {"a lossy copy", Lossy(a, 0.05), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = DifferenceFinder().Find(a, c.changed);
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(result.identical, c.identical);
+    EXPECT_EQ(result.differsAlmostEverywhere, c.everywhere);
+    if (c.everywhere) {
+      EXPECT_GE(result.coveredShare, 0.5f);
+    } else {
+      EXPECT_LT(result.coveredShare, 0.125f);
+    }
+    EXPECT_EQ(result.differences.empty(), c.identical);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 // before save.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "content/StageMakerRules.h"
 
 namespace {
@@ -62,20 +64,68 @@ TEST(StageMakerRules, ChecksBeforeSaveNameEveryProblem) {
       {"1_61_c", {1040, 300, 100, 100}},  // reaches outside
       {"1_61_d", {500, 500, 40, 90}},     // too small
       {"1_61_e", {700, 100, 100, 100}},   // covers no change
+      {"1_61_f", {250, 220, 400, 260}},   // more than an eighth of the picture
   };
   const auto hasChange = [](const PixelRect& r) { return r.x != 700; };
-  const auto problems = CheckBeforeSave(differences, 1080, 720, hasChange);
+  const auto problems = CheckBeforeSave(differences, 1080, 720, hasChange, 0.125f);
   std::vector<std::pair<std::string, std::string>> got;
   for (const auto& p : problems) got.push_back({p.name, p.kind});
   const std::vector<std::pair<std::string, std::string>> want = {{"1_61_b", "overlap"},
                                                                  {"1_61_c", "outside"},
                                                                  {"1_61_d", "too_small"},
-                                                                 {"1_61_e", "no_change"}};
+                                                                 {"1_61_e", "no_change"},
+                                                                 {"1_61_f", "too_large"}};
   EXPECT_EQ(got, want);
   EXPECT_EQ(problems[0].text, "1_61_b overlaps 1_61_a");
   // Without the pictures, visible change is not judged.
-  EXPECT_EQ(CheckBeforeSave(differences, 1080, 720, nullptr).size(), 3u);
-  EXPECT_TRUE(CheckBeforeSave({differences[0]}, 1080, 720, hasChange).empty());
+  EXPECT_EQ(CheckBeforeSave(differences, 1080, 720, nullptr, 0.125f).size(), 4u);
+  EXPECT_TRUE(CheckBeforeSave({differences[0]}, 1080, 720, hasChange, 0.125f).empty());
+}
+
+TEST(StageMakerRules, APictureNameTakenByAnotherStageIsRefused) {
+  const std::vector<StagePlace> catalogue = {
+      {1, 5, "kitchen_005"}, {1, 61, "beach_day"}, {1, 62, ""}, {2, 3, "market_003"}};
+  const std::vector<StagePlace> designers = {{1, 61, "beach_day"}};
+  using Kind = PictureNameClash::Kind;
+  const struct {
+    const char* name;
+    StagePlace place;
+    const char* picture;
+    Kind want;
+    StagePlace owner;
+  } cases[] = {
+      {"a packaged stage's name at a new place",
+       {1, 62, {}},
+       "kitchen_005",
+       Kind::Packaged,
+       {1, 5, "kitchen_005"}},
+      {"the designer's stage's name elsewhere",
+       {1, 62, {}},
+       "beach_day",
+       Kind::Designers,
+       {1, 61, "beach_day"}},
+      {"the stage's own name", {1, 5, {}}, "kitchen_005", Kind::None, {}},
+      {"the designer's stage at its own place", {1, 61, {}}, "beach_day", Kind::None, {}},
+      {"a free name", {1, 62, {}}, "sunset", Kind::None, {}},
+      {"the same order in another story",
+       {1, 3, {}},
+       "market_003",
+       Kind::Packaged,
+       {2, 3, "market_003"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PictureNameClash clash = FindPictureNameClash(c.picture, c.place, catalogue, designers);
+    EXPECT_EQ(clash.kind, c.want);
+    EXPECT_EQ(static_cast<bool>(clash), c.want != Kind::None);
+    if (c.want == Kind::None) continue;
+    EXPECT_EQ(clash.stage.story, c.owner.story);
+    EXPECT_EQ(clash.stage.order, c.owner.order);
+    EXPECT_NE(clash.text.find(fmt::format("{}_{}", c.owner.story, c.owner.order)),
+              std::string::npos)
+        << clash.text;
+    EXPECT_NE(clash.text.find(c.picture), std::string::npos) << clash.text;
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // screen its margins give way before its buttons shrink below a thumb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -19,10 +21,12 @@ namespace Testing {
 namespace {
 
 struct Fitted {
-  Engine::RectF card;
+  Engine::RectF card, control, corner;
   float scale, banner;
 };
 
+// A card with a control in its middle and a round button on its top-right corner, half of it
+// outside the card (where the pop-ups put their close button).
 Fitted FitCard(int w, int h, float dpi, Engine::Vec2 card, bool overBanner) {
   Engine::World world{std::make_unique<Engine::VirtualClock>(1.0 / 60)};
   EXPECT_TRUE(Engine::Graphics::Of(world).Open({.headless = true, .size = {w, h}}, nullptr));
@@ -33,18 +37,22 @@ Fitted FitCard(int w, int h, float dpi, Engine::Vec2 card, bool overBanner) {
   auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
   Engine::EnsureRectTransform(canvas);
   Engine::RectTransform& box = ScreenUiKit::Box(canvas, "Card", card);
+  Engine::RectTransform& control = ScreenUiKit::Box(box.GetGameObject(), "Control", {400, 120});
+  control.GetGameObject().AddComponent<Engine::Button>();
+  Engine::RectTransform& corner =
+      ScreenUiKit::Box(box.GetGameObject(), "Close", {130, 130}, {0, 0}, {1, 1});
+  corner.GetGameObject().AddComponent<Engine::Button>();
   auto& fit = canvas.AddComponent<ScreenUiKit::FitCanvasScale>();
   fit.fit = {card.x + 80, card.y + 160};
-  fit.tightFit = {card.x + 24, card.y + 48};
   fit.keepClearOfBanner = overBanner;
   fit.card = &box;
   world.Step();
   world.Step();
-  return {box.ScreenRect(), scaler.scaleFactor,
+  return {box.ScreenRect(), control.ScreenRect(), corner.ScreenRect(), scaler.scaleFactor,
           overBanner ? Ovix::Utils::Banner::GetBannerHeight() : 0.f};
 }
 
-TEST(PopupFit, TheCardStaysAboveTheBannerAndItsButtonsAThumbWhereRoomAllows) {
+TEST(PopupFit, TheCardAndWhatSticksOutStayOnScreenAndItsControlsAreAThumb) {
   struct Case {
     int w, h;
     float dpi;
@@ -53,9 +61,10 @@ TEST(PopupFit, TheCardStaysAboveTheBannerAndItsButtonsAThumbWhereRoomAllows) {
     float minScale;  // what the margins giving way must reach
   };
   const Case cases[] = {
-      {1080, 1920, 420, {900, 1100}, true, 1.05f},   // phone: plenty of room
+      {1080, 1920, 420, {900, 1100}, true, 1.0f},    // phone: as wide as the corner allows
+      {720, 1280, 320, {900, 1100}, false, 0.6f},    // narrow phone: the corner button fits
       {1920, 1080, 420, {900, 760}, true, 1.05f},    // sideways: the margins give way
-      {1920, 1080, 420, {900, 1100}, true, 0.80f},   // too tall for a thumb: as large as fits
+      {2400, 1080, 420, {900, 1100}, false, 0.80f},  // too tall for a thumb: controls grow
       {2048, 1536, 320, {900, 1100}, false, 1.05f},  // tablet, no banner below
   };
   for (const Case& c : cases) {
@@ -65,12 +74,17 @@ TEST(PopupFit, TheCardStaysAboveTheBannerAndItsButtonsAThumbWhereRoomAllows) {
     if (c.overBanner) {
       EXPECT_GT(f.banner, 0);
     }
-    EXPECT_GE(f.card.y, 0);
-    EXPECT_LE(f.card.y + f.card.h, c.h - f.banner + 0.5f);
-    EXPECT_GE(f.card.x, 0);
-    EXPECT_LE(f.card.x + f.card.w, c.w);
-    // Centred in the room it has.
-    EXPECT_NEAR(f.card.y + f.card.h / 2, (c.h - f.banner) / 2, 1);
+    for (const Engine::RectF& r : {f.card, f.corner}) {
+      EXPECT_GE(r.y, 0);
+      EXPECT_LE(r.y + r.h, c.h - f.banner + 0.5f);
+      EXPECT_GE(r.x, 0);
+      EXPECT_LE(r.x + r.w, c.w + 0.5f);
+    }
+    for (const Engine::RectF& r : {f.control, f.corner})
+      EXPECT_GE(std::min(r.w, r.h) * 160 / c.dpi, 48 - 0.01f);
+    // Centred across, and with what sticks out, up and down in the room it has.
+    EXPECT_NEAR(f.card.x + f.card.w / 2, c.w / 2.f, 1);
+    EXPECT_NEAR((f.corner.y + f.card.y + f.card.h) / 2, (c.h - f.banner) / 2, 1);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "menus/PolicyAgreementController.h"
+#include "menus/PopupController.h"
 #include "menus/PopupScenes.h"
 #include "round/GameFindDifferenceScene.h"
 #include "round/StageMakerFindDifferenceController.h"
@@ -155,6 +156,42 @@ class StageMakerScreenTest : public ::testing::Test {
           return;
         }
     ADD_FAILURE() << "no button " << button;
+  }
+  // An authoring run: the content folder with the designer's pictures.
+  void UseAuthoring() {
+    environment->authoringFolder = root / "auth";
+    fs::create_directories(root / "auth" / "Pictures");
+  }
+  void WritePair(const std::string& original, const PicturePixels& a, const std::string& changed,
+                 const PicturePixels& b) {
+    std::string error;
+    ASSERT_TRUE(
+        QuarvFindDifference::Common::WritePngFile(root / "auth" / "Pictures" / original, a, error));
+    ASSERT_TRUE(
+        QuarvFindDifference::Common::WritePngFile(root / "auth" / "Pictures" / changed, b, error));
+  }
+  // A plain pair with two objects drawn into the changed copy.
+  void WriteObjectsPair(const std::string& original, const std::string& changed) {
+    PicturePixels a(600, 400, 0xff6090c0u), b = a;
+    for (int y = 100; y < 140; ++y)
+      for (int x = 100; x < 150; ++x) b.At(x, y) = 0xffd03020u;
+    for (int y = 250; y < 300; ++y)
+      for (int x = 400; x < 440; ++x) b.At(x, y) = 0xff20a040u;
+    WritePair(original, a, changed, b);
+  }
+  std::string PopupText() {
+    auto* popup = dynamic_cast<PopupController*>(Ovix::View::Manager::TopController());
+    return popup && popup->m_PopupData ? popup->m_PopupData->text : std::string();
+  }
+  int RowsNaming(const std::string& picture) {
+    int n = 0;
+    for (const StageDataPtr& row : GameDatabase::Service()->GetAllStageData())
+      n += row->picture_name == picture;
+    return n;
+  }
+  std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   fs::path SavedData(const std::string& picture) const {
     return root / "data" / "Resources" / "StageData" / (picture + "_Data.json");
@@ -310,6 +347,166 @@ TEST_F(StageMakerScreenTest, ATestRoundWaitingOnARefusedSaveDoesNotStart) {
   EXPECT_EQ(Top(), QuarvFindDifference::Common::STAGEMAKERFINDDIFFERENCE_SCENE_NAME);
   EXPECT_FALSE(fs::exists(SavedData("meadow")));
   EXPECT_TRUE(Maker().hasUnsavedChanges);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageMakerScreenTest, APictureNameAnotherStageUsesIsRefused) {
+  const struct {
+    const char* name;
+    const char* designerList;  // the content folder's stages.json, or null
+    const char* file;          // the original's file name, which names the picture
+    const char* picture;
+    const char* owner;  // the stage named in the refusal
+    const char* says;
+  } cases[] = {
+      {"a stage of the game", nullptr, "Meadow.png", "meadow", "1_1", "of the game"},
+      {"the designer's own stage elsewhere",
+       R"({"stages":[{"story_id":1,"order_in_story":2,"picture_name":"pictures_only"}]})",
+       "Pictures Only.png", "pictures_only", "1_2", "your stage 1_2: open 1_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseAuthoring();
+    fs::remove(root / "auth" / "stages.json");
+    if (c.designerList) std::ofstream(root / "auth" / "stages.json") << c.designerList;
+    const fs::path packaged = root / "package" / "Resources" / "StageData" / "meadow_Data.json";
+    const std::string packagedBefore = ReadFile(packaged);
+    WriteObjectsPair(c.file, "changed.png");
+    Open(1).OpenStage(1, 5);  // a new place
+    Settle();
+    StageMakerFindDifferenceController& maker = Maker();
+    ASSERT_EQ(maker.stageData->order_in_story, 5);
+    ASSERT_TRUE(maker.LoadPicturePair(c.file, "changed.png"));
+    EXPECT_EQ(maker.stageData->picture_name, c.picture);
+    // Said as soon as the pair is in, before any save.
+    EXPECT_NE(maker.statusText->GetText().find(c.owner), std::string::npos)
+        << maker.statusText->GetText();
+    maker.AcceptAllProposals();
+    maker.OnSaveBtn();
+    Settle();
+    ASSERT_EQ(Top(), "Popup");
+    EXPECT_NE(PopupText().find(c.says), std::string::npos) << PopupText();
+    EXPECT_EQ(PopupText().find("saved!"), std::string::npos);
+    Press("OkButton");
+    // Nothing written: one row names the picture, the package keeps its data, no designer files.
+    EXPECT_EQ(RowsNaming(c.picture), 1);
+    EXPECT_EQ(GameDatabase::Service()->GetStageData(1, 5)->picture_name, "");
+    EXPECT_EQ(ReadFile(packaged), packagedBefore);
+    EXPECT_FALSE(fs::exists(root / "auth" / "StageImages" / (std::string(c.picture) + ".atlas")));
+    EXPECT_TRUE(Maker().hasUnsavedChanges);
+  }
+}
+
+TEST_F(StageMakerScreenTest, APairLoadedOverAStageAsksBeforeReplacingIt) {
+  for (const char* answer : {"NoButton", "YesButton"}) {
+    SCOPED_TRACE(answer);
+    UseAuthoring();
+    WriteObjectsPair("Pictures Only.png", "changed.png");
+    StageMakerFindDifferenceController& maker = Open(2);  // 1_2, pictures_only
+    ASSERT_TRUE(maker.LoadPicturePair("Pictures Only.png", "changed.png"));
+    maker.AcceptAllProposals();
+    maker.OnSaveBtn();
+    Settle();
+    ASSERT_EQ(Top(), "Popup");
+    EXPECT_NE(PopupText().find("Replace stage 1_2 (pictures_only)"), std::string::npos)
+        << PopupText();
+    Press(answer);
+    Settle();
+    const bool yes = std::string(answer) == "YesButton";
+    EXPECT_EQ(fs::exists(root / "auth" / "StageImages" / "pictures_only.atlas"), yes);
+    EXPECT_EQ(RowsNaming("pictures_only"), 1);
+    if (yes) {
+      EXPECT_EQ(Top(), "Popup");
+      EXPECT_EQ(PopupText(), "Stage Data saved!");
+      EXPECT_EQ(Maker().statusText->GetText(),
+                "Saved pictures_only to the content folder and the package.");
+      Press("OkButton");
+      // Saved again as it is: nothing more to ask.
+      Maker().OnSaveBtn();
+      Settle();
+      EXPECT_EQ(PopupText(), "Stage Data saved!");
+      Press("OkButton");
+      // Another pair over the stage just saved asks again.
+      ASSERT_TRUE(Maker().LoadPicturePair("Pictures Only.png", "changed.png"));
+      Maker().OnSaveBtn();
+      Settle();
+      EXPECT_NE(PopupText().find("Replace stage 1_2"), std::string::npos) << PopupText();
+    }
+    fs::remove_all(root / "auth");
+  }
+}
+
+TEST_F(StageMakerScreenTest, APairThatDiffersEverywhereIsFlaggedAndTheSameOneIsSaidToBe) {
+  UseAuthoring();
+  PicturePixels a(600, 400);
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 600; ++x)
+      a.At(x, y) = 0xff000000u | (100u + y / 4) << 16 | (120u + x / 8) << 8 | 150u;
+  PicturePixels brighter = a;
+  for (auto& p : brighter.px) p += 0x00282828u;  // 40 levels on every channel
+  WritePair("Same.png", a, "Same copy.png", a);
+  WritePair("Shop.png", a, "Shop brighter.png", brighter);
+  Open(1).OpenStage(1, 5);  // a new place
+  Settle();
+  StageMakerFindDifferenceController& maker = Maker();
+
+  ASSERT_TRUE(maker.LoadPicturePair("Same.png", "Same copy.png"));
+  EXPECT_TRUE(maker.Proposals().empty());
+  EXPECT_NE(maker.statusText->GetText().find("The two pictures are the same"), std::string::npos)
+      << maker.statusText->GetText();
+
+  maker.pictureNameInput->SetTextWithoutNotify("");
+  ASSERT_TRUE(maker.LoadPicturePair("Shop.png", "Shop brighter.png"));
+  ASSERT_EQ(maker.Proposals().size(), 1u);
+  const std::string says =
+      "the pictures differ almost everywhere: was the changed copy saved with another colour "
+      "profile or as a lossy JPEG?";
+  EXPECT_NE(maker.statusText->GetText().find(says), std::string::npos)
+      << maker.statusText->GetText();
+  maker.AcceptAllProposals();
+  std::vector<std::string> kinds;
+  for (const auto& p : maker.Problems()) kinds.push_back(p.kind);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"differs_everywhere", "too_large"}));
+  t->Frames(1);
+  EXPECT_NE(maker.problemsText->GetText().find(says), std::string::npos);
+  // Saving such a stage asks first.
+  maker.OnSaveBtn();
+  Settle();
+  ASSERT_EQ(Top(), "Popup");
+  EXPECT_NE(PopupText().find("Some differences have problems"), std::string::npos) << PopupText();
+}
+
+TEST_F(StageMakerScreenTest, AnAddedDifferenceIsReportedOnceTheNameWasMissing) {
+  StageMakerFindDifferenceController& maker = Open(1);
+  maker.AddHiddenObj("");
+  EXPECT_EQ(maker.statusText->GetText(), "Give the difference a name.");
+  maker.AddHiddenObj("cup");
+  EXPECT_NE(maker.statusText->GetText().find("Added 1_1_cup"), std::string::npos)
+      << maker.statusText->GetText();
+}
+
+TEST_F(StageMakerScreenTest, TheStatusAndHelpStayInsideThePanel) {
+  Open(1);
+  Engine::GameObject* panel = nullptr;
+  for (Engine::Scene* scene : t->world.Scenes())
+    for (const auto& object : scene->Roots())
+      if (!panel) panel = FindNamed(*object, "Panel");
+  ASSERT_NE(panel, nullptr);
+  const Engine::RectF outer = panel->GetComponent<Engine::RectTransform>()->ScreenRect();
+  constexpr float kBorder = 16;  // the panel sprite's rim
+  constexpr float kCorner = 40;  // and its rounded corners
+  for (const char* name : {"Status", "Help"}) {
+    SCOPED_TRACE(name);
+    Engine::GameObject* text = FindNamed(*panel, name);
+    ASSERT_NE(text, nullptr);
+    const Engine::RectF r = text->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(r.x, outer.x + kBorder);
+    EXPECT_LE(r.x + r.w, outer.x + outer.w - kBorder);
+    EXPECT_LE(r.y + r.h, outer.y + outer.h - kCorner);
+  }
 }
 
 }  // namespace
