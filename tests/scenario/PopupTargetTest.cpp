@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 using Testing::GameProcess;
 
-struct Shape {
+struct PopupShape {
   const char* size;
   int w, h, dpi;
 };
@@ -39,7 +39,7 @@ const PopupCase kPopups[] = {
     {"Policy", {"--scene", "GameFindDifference", "--stage", "1"}, nullptr, {"Canvas/Card/"}, 1},
 };
 
-class PopupTargets : public ::testing::TestWithParam<Shape> {};
+class PopupTargets : public ::testing::TestWithParam<PopupShape> {};
 
 bool OnCard(const std::string& path, const std::vector<std::string>& cards) {
   // Pages of the tutorial beside the one shown are clipped by the pager.
@@ -49,7 +49,7 @@ bool OnCard(const std::string& path, const std::vector<std::string>& cards) {
 }
 
 TEST_P(PopupTargets, EveryControlIsAThumbAndEverythingIsOnScreen) {
-  const Shape shape = GetParam();
+  const PopupShape shape = GetParam();
   for (const PopupCase& popup : kPopups) {
     SCOPED_TRACE(popup.name);
     std::vector<std::string> args = {"--size",     shape.size, "--dpi", std::to_string(shape.dpi),
@@ -88,11 +88,11 @@ TEST_P(PopupTargets, EveryControlIsAThumbAndEverythingIsOnScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupTargets,
-                         ::testing::Values(Shape{"2400x1080", 2400, 1080, 420},
-                                           Shape{"1080x1920", 1080, 1920, 420},
-                                           Shape{"720x1280", 720, 1280, 320},
-                                           Shape{"2048x1536", 2048, 1536, 320},
-                                           Shape{"1920x1080", 1920, 1080, 160}),
+                         ::testing::Values(PopupShape{"2400x1080", 2400, 1080, 420},
+                                           PopupShape{"1080x1920", 1080, 1920, 420},
+                                           PopupShape{"720x1280", 720, 1280, 320},
+                                           PopupShape{"2048x1536", 2048, 1536, 320},
+                                           PopupShape{"1920x1080", 1920, 1080, 160}),
                          [](const auto& shape) { return std::string(shape.param.size); });
 
 }  // namespace
