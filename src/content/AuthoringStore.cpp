@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/DesignerStagesList.h"
 #include "content/PictureDataJson.h"
 #include "content/PictureFiles.h"
 #include "content/SqliteStatement.h"
@@ -250,36 +251,16 @@ bool AuthoringStore::WriteFolder(const StageData& row, const std::string& pictur
       !WritePngFile(folder_ / "Thumbnails" / ("Thumbnail_" + name + ".png"), thumbnail, error))
     return false;
 
-  json stages;
-  if (!ReadJsonFile(folder_ / "stages.json", stages, error)) return false;
-  json& list = stages["stages"];
-  if (!list.is_array()) list = json::array();
-  const json entry = {{"story_id", row.story_id},
-                      {"order_in_story", row.order_in_story},
-                      {"picture_name", name},
-                      {"time_play_sec", row.GetTimeToPlay()},
-                      {"star_require_to_unlock", row.star_require_to_unlock}};
-  bool replaced = false;
-  for (json& e : list)
-    if (e.is_object() && e.value("story_id", 0) == row.story_id &&
-        e.value("order_in_story", 0) == row.order_in_story) {
-      e = entry;
-      replaced = true;
-    }
-  // One place per picture: an earlier save of this picture elsewhere gives way.
-  json kept = json::array();
-  for (const json& e : list)
-    if (!(e.is_object() && e.value("picture_name", std::string()) == name &&
-          !(e.value("story_id", 0) == row.story_id &&
-            e.value("order_in_story", 0) == row.order_in_story)))
-      kept.push_back(e);
-  list = std::move(kept);
-  if (!replaced) list.push_back(entry);
-  std::sort(list.begin(), list.end(), [](const json& l, const json& r) {
-    return std::pair(l.value("story_id", 0), l.value("order_in_story", 0)) <
-           std::pair(r.value("story_id", 0), r.value("order_in_story", 0));
-  });
-  return WriteText(folder_ / "stages.json", stages.dump(2) + "\n", error);
+  const std::string text = Engine::FileSystem::ReadAllBytes(folder_ / "stages.json").value_or("");
+  const DesignerStageRow entry{row.story_id, row.order_in_story, name, row.GetTimeToPlay(),
+                               row.star_require_to_unlock};
+  std::string why;
+  const std::optional<std::string> stages = WithDesignerStage(text, entry, why);
+  if (!stages) {
+    error = "'stages.json' " + why;
+    return false;
+  }
+  return WriteText(folder_ / "stages.json", *stages, error);
 }
 
 bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictureData,
