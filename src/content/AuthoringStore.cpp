@@ -13,6 +13,7 @@
 #include "content/PictureFiles.h"
 #include "content/SqliteStatement.h"
 #include "content/StageMakerRules.h"
+#include "engine/render/AtlasIndex.h"
 #include "engine/storage/FileSystem.h"
 
 namespace QuarvFindDifference::Common {
@@ -125,28 +126,31 @@ bool AuthoringStore::LoadSavedStage(const std::string& pictureName, DesignerPict
     return false;
   }
   const fs::path images = folder_ / "StageImages";
-  json fragment;
   PicturePixels page;
   DesignerPictures loaded;
-  if (!ReadJsonFile(images / (pictureName + ".atlas"), fragment, error) ||
-      !ReadPictureFile(images / PageA(pictureName), loaded.original, error) ||
+  if (!ReadPictureFile(images / PageA(pictureName), loaded.original, error) ||
       !ReadPictureFile(images / PageB(pictureName), page, error))
     return false;
-  loaded.changed = loaded.original;
-  try {
-    for (const json& patch :
-         fragment.at("sprites").at(pictureName + "_P2").value("patches", json::array())) {
-      const PixelRect r{patch["rect"][0], patch["rect"][1], patch["rect"][2], patch["rect"][3]};
-      const int ax = patch["at"][0], ay = patch["at"][1];
-      for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-          if (r.x + x < page.width && r.y + y < page.height && ax + x < loaded.changed.width &&
-              ay + y < loaded.changed.height && ax + x >= 0 && ay + y >= 0)
-            loaded.changed.At(ax + x, ay + y) = page.At(r.x + x, r.y + y);
-    }
-  } catch (const std::exception& e) {
-    error = fmt::format("the atlas of {} is damaged ({})", pictureName, e.what());
+  const auto damaged = [&](const std::string& why) {
+    error = fmt::format("the atlas of {} is damaged ({})", pictureName, why);
     return false;
+  };
+  std::string why;
+  const std::optional<Engine::AtlasIndex> fragment = Engine::AtlasIndex::Parse(
+      Engine::FileSystem::ReadAllBytes(images / (pictureName + ".atlas")).value_or(""), why);
+  if (!fragment) return damaged(why);
+  const auto copy = fragment->sprites.find(pictureName + "_P2");
+  if (copy == fragment->sprites.end()) return damaged("it has no " + pictureName + "_P2");
+  loaded.changed = loaded.original;
+  for (const Engine::AtlasPatch& patch : copy->second.patches) {
+    // The index's numbers are bounded, so these sums cannot overflow.
+    if (patch.rect.x + patch.rect.w > page.width || patch.rect.y + patch.rect.h > page.height ||
+        patch.dx + patch.rect.w > loaded.changed.width ||
+        patch.dy + patch.rect.h > loaded.changed.height)
+      return damaged("a patch lies outside its page or the picture");
+    for (int y = 0; y < patch.rect.h; ++y)
+      for (int x = 0; x < patch.rect.w; ++x)
+        loaded.changed.At(patch.dx + x, patch.dy + y) = page.At(patch.rect.x + x, patch.rect.y + y);
   }
   out = std::move(loaded);
   return true;
