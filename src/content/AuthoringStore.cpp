@@ -8,10 +8,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/DesignerStagesList.h"
 #include "content/PictureDataJson.h"
 #include "content/PictureFiles.h"
 #include "content/SqliteStatement.h"
 #include "content/StageMakerRules.h"
+#include "engine/render/AtlasIndex.h"
 #include "engine/storage/FileSystem.h"
 
 namespace QuarvFindDifference::Common {
@@ -124,28 +126,31 @@ bool AuthoringStore::LoadSavedStage(const std::string& pictureName, DesignerPict
     return false;
   }
   const fs::path images = folder_ / "StageImages";
-  json fragment;
   PicturePixels page;
   DesignerPictures loaded;
-  if (!ReadJsonFile(images / (pictureName + ".atlas"), fragment, error) ||
-      !ReadPictureFile(images / PageA(pictureName), loaded.original, error) ||
+  if (!ReadPictureFile(images / PageA(pictureName), loaded.original, error) ||
       !ReadPictureFile(images / PageB(pictureName), page, error))
     return false;
-  loaded.changed = loaded.original;
-  try {
-    for (const json& patch :
-         fragment.at("sprites").at(pictureName + "_P2").value("patches", json::array())) {
-      const PixelRect r{patch["rect"][0], patch["rect"][1], patch["rect"][2], patch["rect"][3]};
-      const int ax = patch["at"][0], ay = patch["at"][1];
-      for (int y = 0; y < r.h; ++y)
-        for (int x = 0; x < r.w; ++x)
-          if (r.x + x < page.width && r.y + y < page.height && ax + x < loaded.changed.width &&
-              ay + y < loaded.changed.height && ax + x >= 0 && ay + y >= 0)
-            loaded.changed.At(ax + x, ay + y) = page.At(r.x + x, r.y + y);
-    }
-  } catch (const std::exception& e) {
-    error = fmt::format("the atlas of {} is damaged ({})", pictureName, e.what());
+  const auto damaged = [&](const std::string& why) {
+    error = fmt::format("the atlas of {} is damaged ({})", pictureName, why);
     return false;
+  };
+  std::string why;
+  const std::optional<Engine::AtlasIndex> fragment = Engine::AtlasIndex::Parse(
+      Engine::FileSystem::ReadAllBytes(images / (pictureName + ".atlas")).value_or(""), why);
+  if (!fragment) return damaged(why);
+  const auto copy = fragment->sprites.find(pictureName + "_P2");
+  if (copy == fragment->sprites.end()) return damaged("it has no " + pictureName + "_P2");
+  loaded.changed = loaded.original;
+  for (const Engine::AtlasPatch& patch : copy->second.patches) {
+    // The index's numbers are bounded, so these sums cannot overflow.
+    if (patch.rect.x + patch.rect.w > page.width || patch.rect.y + patch.rect.h > page.height ||
+        patch.dx + patch.rect.w > loaded.changed.width ||
+        patch.dy + patch.rect.h > loaded.changed.height)
+      return damaged("a patch lies outside its page or the picture");
+    for (int y = 0; y < patch.rect.h; ++y)
+      for (int x = 0; x < patch.rect.w; ++x)
+        loaded.changed.At(patch.dx + x, patch.dy + y) = page.At(patch.rect.x + x, patch.rect.y + y);
   }
   out = std::move(loaded);
   return true;
@@ -250,36 +255,16 @@ bool AuthoringStore::WriteFolder(const StageData& row, const std::string& pictur
       !WritePngFile(folder_ / "Thumbnails" / ("Thumbnail_" + name + ".png"), thumbnail, error))
     return false;
 
-  json stages;
-  if (!ReadJsonFile(folder_ / "stages.json", stages, error)) return false;
-  json& list = stages["stages"];
-  if (!list.is_array()) list = json::array();
-  const json entry = {{"story_id", row.story_id},
-                      {"order_in_story", row.order_in_story},
-                      {"picture_name", name},
-                      {"time_play_sec", row.GetTimeToPlay()},
-                      {"star_require_to_unlock", row.star_require_to_unlock}};
-  bool replaced = false;
-  for (json& e : list)
-    if (e.is_object() && e.value("story_id", 0) == row.story_id &&
-        e.value("order_in_story", 0) == row.order_in_story) {
-      e = entry;
-      replaced = true;
-    }
-  // One place per picture: an earlier save of this picture elsewhere gives way.
-  json kept = json::array();
-  for (const json& e : list)
-    if (!(e.is_object() && e.value("picture_name", std::string()) == name &&
-          !(e.value("story_id", 0) == row.story_id &&
-            e.value("order_in_story", 0) == row.order_in_story)))
-      kept.push_back(e);
-  list = std::move(kept);
-  if (!replaced) list.push_back(entry);
-  std::sort(list.begin(), list.end(), [](const json& l, const json& r) {
-    return std::pair(l.value("story_id", 0), l.value("order_in_story", 0)) <
-           std::pair(r.value("story_id", 0), r.value("order_in_story", 0));
-  });
-  return WriteText(folder_ / "stages.json", stages.dump(2) + "\n", error);
+  const std::string text = Engine::FileSystem::ReadAllBytes(folder_ / "stages.json").value_or("");
+  const DesignerStageRow entry{row.story_id, row.order_in_story, name, row.GetTimeToPlay(),
+                               row.star_require_to_unlock};
+  std::string why;
+  const std::optional<std::string> stages = WithDesignerStage(text, entry, why);
+  if (!stages) {
+    error = "'stages.json' " + why;
+    return false;
+  }
+  return WriteText(folder_ / "stages.json", *stages, error);
 }
 
 bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictureData,

@@ -245,6 +245,63 @@ TEST_F(AuthoringStoreTest, ASavedStageReadsBackAsTheOriginalWithItsPatches) {
   EXPECT_EQ(back.changed.px, pictures.changed.px);
 }
 
+TEST_F(AuthoringStoreTest, ASavedStageWhoseAtlasIsDamagedIsReportedAndNotRead) {
+  std::string error;
+  ASSERT_TRUE(Store().Save(row, data, pictures, error)) << error;
+  const fs::path atlas = folder / "StageImages" / "beach_day.atlas";
+  json good = ReadJson(atlas);
+  const struct {
+    const char* label;
+    json patch;  // the first patch of the changed copy
+    const char* says;
+  } cases[] = {
+      // Read before the page's pixels; a patch past the page's left was read out of bounds.
+      {"left of the page", {{"page", 1}, {"rect", {-5, 0, 10, 10}}, {"at", {0, 0}}}, "corner"},
+      // Skipped pixel by pixel before, over the whole rect.
+      {"past the page",
+       {{"page", 1}, {"rect", {500, 0, 10, 10}}, {"at", {0, 0}}},
+       "outside its page"},
+      {"past the picture", {{"page", 1}, {"rect", {0, 0, 10, 10}}, {"at", {595, 0}}}, "fit inside"},
+      {"no int", {{"page", 1}, {"rect", {0, 0, 10, 10}}, {"at", {1e30, 0}}}, "whole number"},
+  };
+  for (const auto& c : cases) {
+    json damaged = good;
+    damaged["sprites"]["beach_day_P2"]["patches"][0] = c.patch;
+    std::ofstream(atlas) << damaged.dump();
+    DesignerPictures back;
+    EXPECT_FALSE(Store().LoadSavedStage("beach_day", back, error)) << c.label;
+    EXPECT_NE(error.find("the atlas of beach_day is damaged"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.label << ": " << error;
+  }
+}
+
+TEST_F(AuthoringStoreTest, AHandEditedListTakesTheSaveAndKeepsWhatItCannotRead) {
+  // Rows whose fields are of the wrong kind once ended the game at the save.
+  std::ofstream(folder / "stages.json") << R"({"stages": [
+      {"story_id": "1", "order_in_story": 61, "picture_name": "other"},
+      {"story_id": 1, "order_in_story": 61.5, "picture_name": 7},
+      {"story_id": 1, "order_in_story": 5, "picture_name": "beach_day"},
+      {"story_id": 1, "order_in_story": 61, "picture_name": "old_name"},
+      {"story_id": 1, "order_in_story": 61, "picture_name": "older_name"},
+      [1, 2]]})";
+  std::string error;
+  ASSERT_TRUE(Store().Save(row, data, pictures, error)) << error;
+  const json list = ReadJson(folder / "stages.json")["stages"];
+  // The unreadable rows stay for the designer to mend (in place order, an unreadable place
+  // counting as 0); the rows at the saved place and the picture's earlier place give way to the
+  // one saved.
+  ASSERT_EQ(list.size(), 4u) << list.dump();
+  EXPECT_EQ(list[0], json::array({1, 2}));
+  EXPECT_EQ(list[1]["story_id"], "1");
+  EXPECT_EQ(list[2]["picture_name"], 7);
+  EXPECT_EQ(list[3]["picture_name"], "beach_day");
+  EXPECT_EQ(list[3]["order_in_story"], 61);
+
+  std::ofstream(folder / "stages.json") << "[]";
+  EXPECT_FALSE(Store().Save(row, data, pictures, error));
+  EXPECT_EQ(error, "'stages.json' is not a JSON object");
+}
+
 TEST_F(AuthoringStoreTest, ANameThatIsNotAPackageNameSavesNothing) {
   std::string error;
   for (const char* name : {"../escape", "Beach", "a/b", ""}) {

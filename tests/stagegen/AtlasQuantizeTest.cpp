@@ -37,13 +37,32 @@ TEST(Atlas, WriteThenReadGivesTheSameIndex) {
 
 TEST(Atlas, DamagedIndexIsReportedNotThrown) {
   const auto dir = StageGenTest::TempDir("atlas_bad");
-  for (const char* text : {"{", "{\"format\":\"other\",\"version\":1}",
-                           "{\"format\":\"doubletake-atlas\",\"version\":1}"}) {
-    std::ofstream(dir / "bad.atlas") << text;
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"{", "damaged atlas"},
+      {R"({"format":"other","version":1})", "not a doubletake atlas"},
+      {R"({"format":"doubletake-atlas","version":1e30})", "not a doubletake atlas"},
+      {R"({"format":"doubletake-atlas","version":1})", "damaged atlas"},
+      // Numbers with no int to become.
+      {R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"ppu":1e30}}})",
+       "1e+30 is not a whole number"},
+      {R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4.5,4]}}})",
+       "4.5 is not a whole number"},
+      {R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
+           "sprites":{"s":{"page":0,"rect":[0,0,4,4],
+                           "patches":[{"page":4294967296,"rect":[0,0,1,1],"at":[0,0]}]}}})",
+       "4294967296 is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir / "bad.atlas") << c.text;
     AtlasIndex a;
     std::string err;
-    EXPECT_FALSE(ReadAtlas(dir / "bad.atlas", a, err)) << text;
-    EXPECT_FALSE(err.empty());
+    EXPECT_FALSE(ReadAtlas(dir / "bad.atlas", a, err)) << c.text;
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
   }
 }
 

@@ -175,6 +175,16 @@ TEST(Authoring, UnsafeOrDamagedListsStopTheBuild) {
                      {"story_id":1,"order_in_story":3,"picture_name":"b"}]})",
        "listed twice"},
       {"not json", "is not JSON"},
+      // Numbers with no int or float to become.
+      {R"({"stages":[{"story_id":1e30,"order_in_story":3,"picture_name":"a"}]})",
+       "story_id is not a whole number"},
+      {R"({"stages":[{"story_id":1,"order_in_story":3.5,"picture_name":"a"}]})",
+       "order_in_story is not a whole number"},
+      {R"({"stages":[{"story_id":1,"order_in_story":3,"picture_name":"a",
+                      "star_require_to_unlock":4294967296}]})",
+       "star_require_to_unlock is not a whole number"},
+      {R"({"stages":[{"story_id":1,"order_in_story":3,"picture_name":"a","time_play_sec":1e39}]})",
+       "time_play_sec is not a number of seconds"},
   };
   for (const auto& c : cases) {
     const fs::path folder = StageGenTest::TempDir("designer_list");

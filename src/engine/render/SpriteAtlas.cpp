@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/log/Log.h"
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageDecodeTask.h"
 #include "engine/render/SurfacePtr.h"
@@ -18,21 +18,10 @@ namespace Engine {
 
 namespace {
 
-using nlohmann::json;
+using Patch = AtlasPatch;
 
-struct Patch {
-  int page = 0;
-  RectI rect;
-  int dx = 0, dy = 0;
-};
-
-struct SpriteEntry {
-  int page = 0;
-  RectI rect;
-  Vec2 pivot{0.5f, 0.5f};
-  float ppu = 100;
-  std::array<int, 4> border{0, 0, 0, 0};
-  std::vector<Patch> patches;
+struct SpriteEntry : AtlasSprite {
+  explicit SpriteEntry(AtlasSprite read) : AtlasSprite(std::move(read)) {}
   // Held weakly: a picture nobody shows any more gives its memory back and is decoded again
   // when asked for later.
   std::weak_ptr<const Sprite> made;
@@ -54,91 +43,6 @@ struct Page {
   bool decoded = false;     // at least once
   bool failed = false;
 };
-
-// Thrown while reading the index; the message names what is wrong.
-struct IndexError {
-  std::string what;
-};
-
-int ReadInt(const json& value, const std::string& what) {
-  if (!value.is_number_integer()) throw IndexError{what + " must be a whole number"};
-  const auto v = value.get<long long>();
-  if (v < -1'000'000'000 || v > 1'000'000'000) throw IndexError{what + " is out of range"};
-  return static_cast<int>(v);
-}
-
-float ReadFloat(const json& value, const std::string& what) {
-  if (!value.is_number()) throw IndexError{what + " must be a number"};
-  return value.get<float>();
-}
-
-const json& Array(const json& value, std::size_t size, const std::string& what) {
-  if (!value.is_array() || value.size() != size)
-    throw IndexError{what + " must be an array of " + std::to_string(size) + " numbers"};
-  return value;
-}
-
-RectI ReadRect(const json& value, const std::string& what) {
-  const json& a = Array(value, 4, what);
-  const RectI r{ReadInt(a[0], what), ReadInt(a[1], what), ReadInt(a[2], what), ReadInt(a[3], what)};
-  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0)
-    throw IndexError{what + " must have a non-negative corner and a positive size"};
-  return r;
-}
-
-int ReadPage(const json& value, std::size_t pageCount, const std::string& what) {
-  const int page = ReadInt(value, what);
-  if (page < 0 || static_cast<std::size_t>(page) >= pageCount)
-    throw IndexError{what + " names page " + std::to_string(page) + " of " +
-                     std::to_string(pageCount)};
-  return page;
-}
-
-SpriteEntry ReadSprite(const std::string& name, const json& value, std::size_t pageCount) {
-  const std::string where = "sprite '" + name + "'";
-  if (!value.is_object()) throw IndexError{where + " must be an object"};
-  SpriteEntry entry;
-  if (!value.contains("page") || !value.contains("rect"))
-    throw IndexError{where + " needs a page and a rect"};
-  entry.page = ReadPage(value["page"], pageCount, where + " page");
-  entry.rect = ReadRect(value["rect"], where + " rect");
-  if (value.contains("pivot")) {
-    const json& p = Array(value["pivot"], 2, where + " pivot");
-    entry.pivot = {ReadFloat(p[0], where + " pivot"), ReadFloat(p[1], where + " pivot")};
-  }
-  if (value.contains("ppu")) {
-    entry.ppu = ReadFloat(value["ppu"], where + " ppu");
-    if (!(entry.ppu > 0)) throw IndexError{where + " ppu must be positive"};
-  }
-  if (value.contains("border")) {
-    const json& b = Array(value["border"], 4, where + " border");
-    for (std::size_t i = 0; i < 4; ++i) {
-      entry.border[i] = ReadInt(b[i], where + " border");
-      if (entry.border[i] < 0) throw IndexError{where + " border must not be negative"};
-    }
-  }
-  if (value.contains("patches")) {
-    const json& patches = value["patches"];
-    if (!patches.is_array()) throw IndexError{where + " patches must be an array"};
-    for (std::size_t i = 0; i < patches.size(); ++i) {
-      const std::string at = where + " patch " + std::to_string(i);
-      const json& p = patches[i];
-      if (!p.is_object() || !p.contains("page") || !p.contains("rect") || !p.contains("at"))
-        throw IndexError{at + " needs a page, a rect and an at"};
-      Patch patch;
-      patch.page = ReadPage(p["page"], pageCount, at + " page");
-      patch.rect = ReadRect(p["rect"], at + " rect");
-      const json& to = Array(p["at"], 2, at + " at");
-      patch.dx = ReadInt(to[0], at + " at");
-      patch.dy = ReadInt(to[1], at + " at");
-      if (patch.dx < 0 || patch.dy < 0 || patch.dx + patch.rect.w > entry.rect.w ||
-          patch.dy + patch.rect.h > entry.rect.h)
-        throw IndexError{at + " does not fit inside the sprite"};
-      entry.patches.push_back(patch);
-    }
-  }
-  return entry;
-}
 
 bool Inside(RectI r, const SDL_Surface& s) {
   return r.x >= 0 && r.y >= 0 && r.x + r.w <= s.w && r.y + r.h <= s.h;
@@ -230,49 +134,24 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Graphics& graphics, const std::st
     Log::Error("Atlas '{}' could not be read", path);
     return nullptr;
   }
-  auto impl = std::make_unique<Impl>();
-  try {
-    const json index = json::parse(*text);
-    if (!index.is_object()) throw IndexError{"the index is not a JSON object"};
-    if (index.value("format", std::string()) != "doubletake-atlas")
-      throw IndexError{"the format is not doubletake-atlas"};
-    if (!index.contains("version") || !index["version"].is_number_integer() ||
-        index["version"].get<int>() != 1)
-      throw IndexError{"only version 1 is understood"};
-    if (!index.contains("pages") || !index["pages"].is_array() || index["pages"].empty())
-      throw IndexError{"pages must be a non-empty array of file names"};
-    // Pages sit beside the index; resources are addressed without their extension.
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    for (const json& page : index["pages"]) {
-      if (!page.is_string() || page.get<std::string>().empty())
-        throw IndexError{"pages must be a non-empty array of file names"};
-      Page p;
-      p.file = page.get<std::string>();
-      p.resource = (folder / std::filesystem::path(p.file).replace_extension()).generic_string();
-      impl->pages.push_back(std::move(p));
-    }
-    if (index.contains("sets")) {
-      const json& sets = index["sets"];
-      if (!sets.is_object()) throw IndexError{"sets must be an object"};
-      for (const auto& [set, pages] : sets.items()) {
-        if (!pages.is_array()) throw IndexError{"set '" + set + "' must be an array of pages"};
-        for (const json& page : pages)
-          impl->pages[static_cast<std::size_t>(
-                          ReadPage(page, impl->pages.size(), "set '" + set + "' page"))]
-              .set = set;
-      }
-    }
-    if (!index.contains("sprites") || !index["sprites"].is_object())
-      throw IndexError{"sprites must be an object"};
-    for (const auto& [name, value] : index["sprites"].items())
-      impl->sprites.emplace(name, ReadSprite(name, value, impl->pages.size()));
-  } catch (const json::exception& e) {
-    Log::Error("Atlas '{}' is damaged: {}", path, e.what());
-    return nullptr;
-  } catch (const IndexError& e) {
-    Log::Error("Atlas '{}' is malformed: {}", path, e.what);
+  std::string error;
+  std::optional<AtlasIndex> index = AtlasIndex::Parse(*text, error);
+  if (!index) {
+    Log::Error("Atlas '{}' is {}", path, error);
     return nullptr;
   }
+  auto impl = std::make_unique<Impl>();
+  // Pages sit beside the index; resources are addressed without their extension.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  for (AtlasPage& read : index->pages) {
+    Page p;
+    p.resource = (folder / std::filesystem::path(read.file).replace_extension()).generic_string();
+    p.file = std::move(read.file);
+    p.set = std::move(read.set);
+    impl->pages.push_back(std::move(p));
+  }
+  for (auto& [name, sprite] : index->sprites)
+    impl->sprites.emplace(name, SpriteEntry(std::move(sprite)));
   return std::unique_ptr<SpriteAtlas>(new SpriteAtlas(graphics, path, std::move(impl)));
 }
 

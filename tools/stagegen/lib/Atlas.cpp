@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <numeric>
+#include <sstream>
+#include <stdexcept>
 
 namespace StageGen {
 
@@ -39,9 +42,21 @@ bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std:
   return true;
 }
 
-static RectI RectFrom(const json& j) {
-  return {j.at(0).get<int>(), j.at(1).get<int>(), j.at(2).get<int>(), j.at(3).get<int>()};
+namespace {
+
+// A whole number in an int's range: a larger one, or one with a fraction, has no int to become.
+int Int(const json& j) {
+  if (!j.is_number_integer() || j < std::numeric_limits<int>::min() ||
+      j > std::numeric_limits<int>::max())
+    throw std::runtime_error(j.dump() + " is not a whole number");
+  return j.get<int>();
 }
+
+RectI RectFrom(const json& j) {
+  return {Int(j.at(0)), Int(j.at(1)), Int(j.at(2)), Int(j.at(3))};
+}
+
+}  // namespace
 
 bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string& error) {
   std::ifstream in(file, std::ios::binary);
@@ -49,31 +64,39 @@ bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string
     error = "missing atlas " + file.string();
     return false;
   }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseAtlas(text.str(), file.string(), atlas, error);
+}
+
+bool ParseAtlas(std::string_view text, const std::string& file, AtlasIndex& atlas,
+                std::string& error) {
   try {
-    const json j = json::parse(in);
-    if (j.value("format", "") != "doubletake-atlas" || j.value("version", 0) != 1) {
-      error = "not a doubletake atlas: " + file.string();
+    const json j = json::parse(text);
+    if (j.value("format", "") != "doubletake-atlas" || !j.contains("version") ||
+        j["version"] != 1) {
+      error = "not a doubletake atlas: " + file;
       return false;
     }
     atlas = {};
     atlas.pages = j.at("pages").get<std::vector<std::string>>();
     for (const auto& [name, s] : j.at("sprites").items()) {
       AtlasSprite sp;
-      sp.page = s.at("page").get<int>();
+      sp.page = Int(s.at("page"));
       sp.rect = RectFrom(s.at("rect"));
       if (s.contains("pivot")) {
         sp.pivotX = s["pivot"].at(0).get<double>();
         sp.pivotY = s["pivot"].at(1).get<double>();
       }
-      sp.ppu = s.value("ppu", 100);
+      if (s.contains("ppu")) sp.ppu = Int(s["ppu"]);
       if (s.contains("patches"))
         for (const json& p : s["patches"])
-          sp.patches.push_back({p.at("page").get<int>(), RectFrom(p.at("rect")),
-                                p.at("at").at(0).get<int>(), p.at("at").at(1).get<int>()});
+          sp.patches.push_back({Int(p.at("page")), RectFrom(p.at("rect")), Int(p.at("at").at(0)),
+                                Int(p.at("at").at(1))});
       atlas.sprites[name] = sp;
     }
   } catch (const std::exception& e) {
-    error = "damaged atlas " + file.string() + ": " + e.what();
+    error = "damaged atlas " + file + ": " + e.what();
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,9 @@ struct AtlasIndex {
 nlohmann::json AtlasToJson(const AtlasIndex& atlas);
 bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error);
 bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string& error);
+// The index's text; false with a message naming `file` when it is not an atlas index.
+bool ParseAtlas(std::string_view text, const std::string& file, AtlasIndex& atlas,
+                std::string& error);
 
 // Shelf packing: places each size on a page `width` wide, returns top-left corners in input order
 // and the page height needed. `gap` pixels between neighbours.

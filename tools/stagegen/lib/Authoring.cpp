@@ -4,9 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "DesignerStagesFile.h"
 #include "Png.h"
 
 namespace StageGen {
@@ -14,12 +16,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-bool IsDesignerName(const std::string& s) {
-  return !s.empty() && s.size() <= 64 && std::all_of(s.begin(), s.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-  });
-}
 
 std::string Where(const DesignerStage& s) {
   return "designer stage " + std::to_string(s.plan.storyId) + "_" + std::to_string(s.plan.order) +
@@ -65,42 +61,16 @@ bool ReadDesignerStages(const fs::path& folder, std::vector<DesignerStage>& out,
   const fs::path file = folder / "stages.json";
   std::error_code ec;
   if (!fs::exists(file, ec)) return true;
-  json doc;
-  if (!ReadJson(file, doc, error)) return false;
-  if (!doc.is_object() || !doc.contains("stages") || !doc["stages"].is_array()) {
-    error = file.string() + ": expected {\"stages\": [...]}";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + file.string();
     return false;
   }
-  std::set<std::pair<int, int>> places;
-  std::set<std::string> names;
-  for (const json& e : doc["stages"]) {
-    DesignerStage s;
-    s.folder = folder;
-    try {
-      s.plan.storyId = e.at("story_id").get<int>();
-      s.plan.order = e.at("order_in_story").get<int>();
-      s.plan.pictureName = e.at("picture_name").get<std::string>();
-      s.plan.timePlaySec = e.value("time_play_sec", 120.f);
-      s.plan.starRequire = e.value("star_require_to_unlock", 0);
-    } catch (const std::exception& ex) {
-      error = file.string() + ": a stage entry is incomplete (" + ex.what() + ")";
-      return false;
-    }
-    if (!IsDesignerName(s.plan.pictureName)) {
-      error = file.string() + ": picture name '" + s.plan.pictureName +
-              "' may hold only lower-case letters, digits and '_'";
-      return false;
-    }
-    if (!places.insert({s.plan.storyId, s.plan.order}).second ||
-        !names.insert(s.plan.pictureName).second) {
-      error = file.string() + ": stage " + std::to_string(s.plan.storyId) + "_" +
-              std::to_string(s.plan.order) + " (" + s.plan.pictureName + ") is listed twice";
-      return false;
-    }
-    s.plan.theme = "designer";
-    s.plan.difficulty = 1;
-    out.push_back(std::move(s));
-  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<StagePlan> plans;
+  if (!ParseDesignerStages(text.str(), file.string(), plans, error)) return false;
+  for (StagePlan& plan : plans) out.push_back({std::move(plan), folder});
   return true;
 }
 
