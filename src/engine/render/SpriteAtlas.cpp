@@ -297,7 +297,11 @@ void SpriteAtlas::DecodeEarly(const std::string& set) {
     if (page.set != set) continue;
     any = true;
     if (!page.texture.expired()) continue;
-    impl_->StartDecode(graphics_.GetResources(), index);
+    // A page still to arrive (the browser fetches parts of the package later) decodes when
+    // asked for, instead of failing now.
+    const Resources* resources = graphics_.GetResources();
+    if (!resources || !resources->Exists(page.resource, ResourceKind::Image)) continue;
+    impl_->StartDecode(resources, index);
     page.waitForUse = page.pending.Started();
   }
   if (!any) Log::Warning("Atlas '{}' has no pages of set '{}'", path_, set);
