@@ -96,7 +96,10 @@ def split(package, boot_dir, page_dir):
         shutil.copyfile(full, os.path.join(files_dir, stored))
         parts.setdefault(part, []).append({"path": relative, "url": "files/" + stored,
                                            "size": os.path.getsize(full), "sha256": digest})
-    order = ["core"] + [name for name, _ in LATER_PARTS if name in parts]
+    # The remote values the page serves unless an operator serves others (serve.py --remote-config).
+    shutil.copyfile(os.path.join(package, "assets", "remote_config.json"),
+                    os.path.join(page_dir, "remote-config.json"))
+    order = [name for name, _ in LATER_PARTS if name in parts]
     with open(os.path.join(page_dir, "parts.json"), "w", encoding="utf-8") as f:
         json.dump({"ahead": order, "parts": parts}, f, indent=1, sort_keys=True)
     # The build's stamp: the link re-packs the first package when it changes.

@@ -38,6 +38,8 @@ Engine::Coroutine MainController::Boot() {
   Ovix::View::Manager::SetLoadingSceneName("Loading");
   Ovix::View::Manager::SetShieldColor({0, 0, 0, 0.7f});
   StartCoroutine(LoadingBar());
+  // The rest of the game's files (the browser fetches them) come while the boot waits.
+  Engine::PackageParts::Of(GetWorld()).Want(Engine::PackageParts::kCore);
   Engine::Ref<MainController> self = this;
   FirebaseManager::CheckWaitForReady([self](Engine::Object* sender, bool ready) {
     if (self) self->OnFirebaseReady(sender, ready);
