@@ -21,6 +21,7 @@
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/BridgeChannel.h"
 #include "app/automation/HomeAutomation.h"
+#include "app/automation/PackageAutomation.h"
 #include "app/automation/StateFields.h"
 #include "app/automation/StdinLines.h"
 #include "content/ContentEnvironment.h"
@@ -172,6 +173,7 @@ bool GameApp::Start() {
     RegisterGameAutomation(*s.bridge, world);
     RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
+    RegisterPackageAutomation(*s.bridge, world);
   }
   StartFirstScene(world, options_);
   return true;

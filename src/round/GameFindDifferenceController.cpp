@@ -76,6 +76,8 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (DataService* service = GameDatabase::Service()) stageData = service->GetStageData(1);
   }
   if (stageData) {
+    if (Engine::Text* name = stageNameText.Get())
+      name->SetText(fmt::format("Level {}", stageData->order_in_story));
     const std::string part = Engine::PackageParts::PicturePart(stageData->picture_name);
     if (Engine::PackageParts::Of(GetWorld()).Want(part) != Engine::PackageParts::Status::Present) {
       StartCoroutine(WaitForStage(part));
@@ -114,11 +116,10 @@ Engine::Coroutine GameFindDifferenceController::WaitForStage(std::string part) {
     const Engine::PackageParts::Status status = parts.Want(part);
     if (status == Engine::PackageParts::Status::Present) break;
     const bool failed = status == Engine::PackageParts::Status::Failed;
-    if (failed && !failedBefore) {
+    if (failed && !failedBefore)
       Engine::Log::Warning("Stage {}_{} cannot be fetched; it starts when the network is back",
                            stageData->story_id, stageData->order_in_story);
-      ShowInsteadOfRound(kNeedsNetworkText);
-    }
+    if (failed != failedBefore) ShowInsteadOfRound(failed ? kNeedsNetworkText : kFetchingText);
     failedBefore = failed;
     // A failed fetch is asked for again after a pause; a running one is only looked at.
     co_await Engine::WaitRealSeconds(failed ? 2.0 : 0.03);

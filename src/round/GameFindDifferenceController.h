@@ -49,7 +49,7 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static constexpr const char* kUnavailableText = "This stage is unavailable.";
   static constexpr const char* kFetchingText = "Getting the stage ready...";
   static constexpr const char* kNeedsNetworkText =
-      "This stage needs the network.\nIt starts as soon as you are online.";
+      "This stage needs the network.\nIt starts once you are online.";
 
   static GameFindDifferenceController* Instance() { return instance.Get(); }
 
