@@ -24,8 +24,9 @@ import sys
 # What the boot screen draws and plays, and every small file the game reads at start.
 BOOT_PREFIXES = ("assets/", "Resources/Fonts/", "Resources/Sounds/Sfx/",
                  "Resources/StoryThumbnailAtlas")
-# The UI art sets the boot screen shows (a set's pages are listed in the atlas's index).
-BOOT_UI_SETS = ("boot", "title", "shared")
+# The UI art sets drawn before the rest of the game arrives: the boot screen's, and the panel and
+# stars of what the screen stack builds at start (a set's pages are listed in the atlas's index).
+BOOT_UI_SETS = ("boot", "title", "shared", "mapAndRound")
 # Stage pictures: one part per picture, named after it.
 STAGE_PAGE = re.compile(r"^Resources/StageImages/AtlasStory_\d+_(?P<picture>.+)_[a-z]\.png$")
 # Parts fetched ahead, in this order, once the first screen is up.

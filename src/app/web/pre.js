@@ -176,7 +176,8 @@ if (typeof document !== 'undefined') (function () {
     }
   }
 
-  // 0: the part is there; 1: on its way; 2: it could not be fetched (asking again retries).
+  // 0: the part is there; 1: on its way; 2: the last try failed (this ask starts another, whose
+  // outcome a later ask tells).
   function want(name) {
     if (!index) {
       loadIndex();
@@ -187,10 +188,12 @@ if (typeof document !== 'undefined') (function () {
     if (now === 'present') return 0;
     if (now === 'fetching') return 1;
     fetchPart(name, false);
-    return 1;
+    return now === 'failed' ? 2 : 1;
   }
 
+  // A page may turn fetching ahead off (window.doubleTakeFetchAhead = false), to save data.
   function prefetch(name) {
+    if (self.doubleTakeFetchAhead === false) return;
     if (!index || !index.parts[name] || (state[name] && state[name] !== 'failed')) return;
     state[name] = 'queued';
     queue.push(name);
@@ -229,6 +232,12 @@ if (typeof document !== 'undefined') (function () {
     prefetch: prefetch,
     status: function (name) { return state[name] || (index && index.parts[name] ? 'absent' : 'present'); },
     stats: function () { return JSON.parse(JSON.stringify(stats)); },
+    // The parts on their way or waiting for a slot.
+    pending: function () {
+      return Object.keys(state).filter(function (name) {
+        return state[name] === 'fetching' || state[name] === 'queued';
+      });
+    },
   };
   addEventListener('load', function () { setTimeout(forgetOldFiles, 5000); });
 })();

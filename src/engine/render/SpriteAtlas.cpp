@@ -37,6 +37,7 @@ struct SpriteEntry {
   // when asked for later.
   std::weak_ptr<const Sprite> made;
   bool failed = false;  // reported once, not on every request
+  bool toldAbsent = false;  // its page is still to arrive, and that was reported
 };
 
 struct Page {
@@ -53,6 +54,7 @@ struct Page {
   bool waitForUse = false;  // the early decode is for the first screen, however long it takes
   bool decoded = false;     // at least once
   bool failed = false;
+  bool toldAbsent = false;  // its file is still to arrive, and that was reported
 };
 
 // Thrown while reading the index; the message names what is wrong.
@@ -369,15 +371,32 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
   if (entry.failed) return nullptr;
   if (SpritePtr made = entry.made.lock()) return made;
 
+  // A page still to arrive (the browser fetches parts of the package later) fails this request
+  // only: the sprite can be asked for again once it is there.
+  bool pageAbsent = false;
   auto fail = [&](const std::string& why) {
-    Log::Warning("Sprite '{}' of atlas '{}' is unavailable: {}", name, path_, why);
-    entry.failed = true;
+    if (!pageAbsent || !entry.toldAbsent)
+      Log::Warning("Sprite '{}' of atlas '{}' is unavailable: {}", name, path_, why);
+    if (pageAbsent)
+      entry.toldAbsent = true;
+    else
+      entry.failed = true;
     return nullptr;
   };
   auto decode = [&](int index) -> SurfacePtr {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
     if (page.kept) return std::move(page.kept);
     if (page.failed) return nullptr;
+    const Resources* resources = graphics_.GetResources();
+    if (!page.pending.Started() &&
+        !(resources && resources->Exists(page.resource, ResourceKind::Image))) {
+      pageAbsent = true;
+      if (!page.toldAbsent)
+        Log::Warning("Resource '{}' (image) not found in '{}'", page.resource,
+                     resources ? resources->Root().string() : std::string());
+      page.toldAbsent = true;
+      return nullptr;
+    }
     SurfacePtr surface;
     if (page.pending.Started()) {
       surface = page.pending.Take();
