@@ -4,8 +4,8 @@
 // screen's download and time (reported, not judged), a tap on a stage not yet fetched and on one
 // fetched ahead (reported), remote values from the served file, events collected once each, in
 // order and none before the policy was accepted, an offline start that replays a stage played and
-// says a stage never fetched needs the network, the installability check, and a new build served
-// over the old one reaching the next start whole. Screenshots and figures go to OUT_DIR.
+// says a stage never fetched needs the network, a damaged kept file fetched again, the
+// installability check, and a new build served over the old one reaching the next start whole. Screenshots and figures go to OUT_DIR.
 'use strict';
 
 const { execFileSync } = require('child_process');
@@ -223,6 +223,16 @@ async function main() {
     await tapElement(page, 'YesButton');
     await home(page);
 
+    // A kept file damaged at rest (here one of the game's UI pages) is noticed by its hash and
+    // fetched again, never shown broken.
+    const damaged = await page.evaluate(async () => {
+      const index = await (await fetch('parts.json')).json();
+      const file = index.parts.core.find((f) => f.path.endsWith('.png'));
+      const cache = await caches.open('doubletake-files');
+      await cache.put(file.url, new Response('not the picture it was'));
+      return file.path;
+    });
+
     // Online again, fetching ahead: the open daily stage arrives before it is tapped.
     await client.send('Network.emulateNetworkConditions', PHONE_NETWORK);
     const ahead = await browser.newPage();
@@ -230,8 +240,13 @@ async function main() {
     await ahead.setViewport(PHONE);
     const aheadClient = await network(ahead, PHONE_NETWORK);
     await page.close();
+    const aheadLog = [];
+    ahead.on('console', (m) => aheadLog.push(m.text()));
     await open(ahead, url, QUERY);
     await home(ahead);
+    check((await partsStats(ahead)).filesFetched >= 1 &&
+      aheadLog.some((l) => l.includes('damaged and is fetched again: ' + damaged)),
+    'the damaged kept file ' + damaged + ' was fetched again');
     await bridge(ahead, { cmd: 'click', name: 'DailyTabButton' });
     const today = await waitFor('the open daily stage', async () => {
       const s = await bridge(ahead, { cmd: 'state' });
