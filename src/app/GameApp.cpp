@@ -15,11 +15,13 @@
 #include "analytics/FirebaseManager.h"
 #include "app/AdsDebugView.h"
 #include "app/FrameLoop.h"
+#include "app/OriginServices.h"
 #include "app/SceneCatalog.h"
 #include "app/automation/AdsAutomation.h"
 #include "app/automation/AutomationBridge.h"
 #include "app/automation/BridgeChannel.h"
 #include "app/automation/HomeAutomation.h"
+#include "app/automation/PackageAutomation.h"
 #include "app/automation/StateFields.h"
 #include "app/automation/StdinLines.h"
 #include "app/automation/StorageAutomation.h"
@@ -39,6 +41,7 @@
 #include "engine/system/UrlOpener.h"
 #include "menus/HandleAdsManagerMessage.h"
 #include "menus/MenuKit.h"
+#include "menus/PolicyAgreementController.h"
 #include "menus/SaveProblemNotice.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
@@ -175,6 +178,7 @@ bool GameApp::Start() {
     RegisterAdsAutomation(*s.bridge, world);
     RegisterHomeAutomation(*s.bridge, *s.calendar);
     RegisterStorageAutomation(*s.bridge);
+    RegisterPackageAutomation(*s.bridge, world);
   }
   StartFirstScene(world, options_);
   return true;
@@ -195,8 +199,14 @@ void GameApp::StartPlatform(Engine::World& world) {
     firebase.remoteConfig.serverFile = options_.remoteConfig;
   else
     firebase.remoteConfig.serverFile = s.resources->PackagePath() / "assets" / "remote_config.json";
+  if (!firebase.remoteConfig.unreachable)
+    firebase.remoteConfig.serverUrl = OriginServices::RemoteConfigUrl(options_.remoteConfig);
   s.firebase = std::make_unique<Platform::Firebase::DesktopFirebaseApp>(firebase);
   s.firebase->MakeDefault();
+  // Only what the player agreed to share leaves the device.
+  s.firebase->GetAnalytics().ForwardTo([](const nlohmann::ordered_json& line) {
+    if (PolicyAgreementController::HasAccepted()) OriginServices::PostEvent(line);
+  });
   std::string adsError;
   auto adRules = Platform::Ads::AdNetworkRules::FromOption(options_.ads, adsError);
   if (!adRules) Engine::Log::Error("--ads: {}; the ad network fills every request", adsError);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/PackageParts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/PageVideoTutorial.h"
 #include "menus/ScreenUiKit.h"
+#include "menus/TutorialClipArrival.h"
 #include "menus/TutorialPopupController.h"
 
 using namespace Engine;
@@ -45,14 +47,9 @@ void BuildPage(GameObject& content, PageScroller& pager, int index, Graphics& gr
   AddImage(frame, "Panel_Inset", {0.95f, 0.92f, 0.85f, 1}, false);
 
   // The clip's first frame stays under the playing clip, so a page never shows a blank frame.
-  FrameClipPtr clip = LoadFrameClip(graphics, kPages[index].clip);
   RectTransform& poster =
       Child(frame.GetGameObject(), "Poster", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
   Image& posterImage = AddImage(poster, nullptr, {0.85f, 0.82f, 0.76f, 1}, false);
-  if (clip && !clip->frames.empty()) {
-    posterImage.sprite = clip->frames.front();
-    posterImage.color = kWhite;
-  }
   posterImage.preserveAspect = true;
   RectTransform& video =
       Child(frame.GetGameObject(), "Video", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
@@ -66,9 +63,14 @@ void BuildPage(GameObject& content, PageScroller& pager, int index, Graphics& gr
       image->color = kWhite;
     }
   };
-  if (clip) {
-    player.SetClip(clip);
-    player.SetLoop(true);
+  if (PackageParts::Of(content.GetWorld()).Want(PackageParts::kTutorial) ==
+      PackageParts::Status::Present) {
+    TutorialClipArrival::Show(posterImage, player, LoadFrameClip(graphics, kPages[index].clip));
+  } else {
+    auto& arrival = page.GetGameObject().AddComponent<TutorialClipArrival>();
+    arrival.clipPath = kPages[index].clip;
+    arrival.poster = &posterImage;
+    arrival.player = &player;
   }
 
   RectTransform& caption =

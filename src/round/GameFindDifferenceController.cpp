@@ -8,12 +8,14 @@
 #include "common/Const.h"
 #include "content/DataService.h"
 #include "content/GameDatabase.h"
+#include "content/StagePrefetch.h"
 #include "content/StageSaveData.h"
 #include "content/User.h"
 #include "diagnostics/DebugManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/storage/PackageParts.h"
 #include "engine/system/Haptics.h"
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
@@ -74,16 +76,58 @@ void GameFindDifferenceController::OnActive(const std::any& data) {
     if (data.has_value()) Engine::Log::Warning("The game screen got data of an unknown kind");
     if (DataService* service = GameDatabase::Service()) stageData = service->GetStageData(1);
   }
+  if (stageData) {
+    if (Engine::Text* name = stageNameText.Get())
+      name->SetText(fmt::format("Level {}", stageData->order_in_story));
+    const std::string part = Engine::PackageParts::PicturePart(stageData->picture_name);
+    if (Engine::PackageParts::Of(GetWorld()).Want(part) != Engine::PackageParts::Status::Present) {
+      StartCoroutine(WaitForStage(part));
+      return;
+    }
+  }
+  SetUpRound();
+}
+
+void GameFindDifferenceController::SetUpRound() {
   FindDifferenceGameRuler* ruler = gameControl.Get();
   roundReady_ = ruler && stageData && ruler->Setup(stageData);
   if (!roundReady_) {
     Engine::Log::Error("The stage cannot be played; the game screen reports it unavailable");
-    if (ruler) ruler->SetEnabled(false);  // no countdown and no taps on an empty picture
-    if (GetHintPrompt* prompt = getHintPrompt.Get()) prompt->GetGameObject().SetActive(false);
-    if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(true);
+    ShowInsteadOfRound(kUnavailableText);
     return;
   }
   OnRoundSetUp(stageData);
+}
+
+void GameFindDifferenceController::ShowInsteadOfRound(const char* text) {
+  if (FindDifferenceGameRuler* ruler = gameControl.Get())
+    ruler->SetEnabled(!text);  // no countdown and no taps on an empty picture
+  if (text)
+    if (GetHintPrompt* prompt = getHintPrompt.Get()) prompt->GetGameObject().SetActive(false);
+  if (Engine::Text* label = unavailableText.Get(); label && text) label->SetText(text);
+  if (Engine::GameObject* message = unavailableMessage.Get()) message->SetActive(text != nullptr);
+}
+
+Engine::Coroutine GameFindDifferenceController::WaitForStage(std::string part) {
+  waitingForStage_ = true;
+  ShowInsteadOfRound(kFetchingText);
+  Engine::PackageParts& parts = Engine::PackageParts::Of(GetWorld());
+  bool failedBefore = false;
+  for (;;) {
+    const Engine::PackageParts::Status status = parts.Want(part);
+    if (status == Engine::PackageParts::Status::Present) break;
+    const bool failed = status == Engine::PackageParts::Status::Failed;
+    if (failed && !failedBefore)
+      Engine::Log::Warning("Stage {}_{} cannot be fetched; it starts when the network is back",
+                           stageData->story_id, stageData->order_in_story);
+    if (failed != failedBefore) ShowInsteadOfRound(failed ? kNeedsNetworkText : kFetchingText);
+    failedBefore = failed;
+    // A failed fetch is asked for again after a pause; a running one is only looked at.
+    co_await Engine::WaitRealSeconds(failed ? 2.0 : 0.03);
+  }
+  waitingForStage_ = false;
+  ShowInsteadOfRound(nullptr);
+  SetUpRound();
 }
 
 void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
@@ -111,6 +155,7 @@ void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
     name->SetText(fmt::format("Level {}", stageData->order_in_story));
   RefreshHintBadge();
   if (GameFindDifferenceLayout* screenLayout = layout.Get()) screenLayout->Apply();
+  Common::PrefetchStagesAhead(GetWorld(), stageData.get());
 }
 
 void GameFindDifferenceController::OnShown() {

@@ -47,6 +47,10 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static constexpr float kWinPopupDelay = 1;
   static constexpr int kWinVibrationMs = 100;
   static constexpr const char* kQuitQuestion = "Do you want to quit? Your progress will be lost.";
+  static constexpr const char* kUnavailableText = "This stage is unavailable.";
+  static constexpr const char* kFetchingText = "Getting the stage ready...";
+  static constexpr const char* kNeedsNetworkText =
+      "This stage needs the network.\nIt starts once you are online.";
 
   static GameFindDifferenceController* Instance() { return instance.Get(); }
 
@@ -61,6 +65,7 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   Engine::Ref<Engine::GameObject> hintAdBadge;
   // Shown when the stage cannot be played.
   Engine::Ref<Engine::GameObject> unavailableMessage;
+  Engine::Ref<Engine::Text> unavailableText;
 
   StageDataPtr stageData;
   SceneData sceneData;
@@ -93,6 +98,8 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   static StageDataPtr NextStoryStage();
   // False when the stage could not be set up (the screen then says so).
   bool IsRoundReady() const { return roundReady_; }
+  // Whether the screen waits for the stage's pictures to arrive (the browser fetches them).
+  bool IsWaitingForStage() const { return waitingForStage_; }
   // Whether the game's clock is held because a pop-up covers the round or the game has no focus.
   bool IsCoverPaused() const { return coverPaused_; }
 
@@ -112,11 +119,17 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   void RefreshHintBadge();
   // Holds or releases the game's clock for a covering pop-up.
   void CoverPause(bool pause);
+  // Sets up the round of `stageData`, or says that it cannot be played.
+  void SetUpRound();
+  // Shows `text` over the screen instead of a round (nullptr: hides it).
+  void ShowInsteadOfRound(const char* text);
+  Engine::Coroutine WaitForStage(std::string part);
   // Adds a pop-up when its scene exists; says so in the log otherwise.
   bool AddPopup(const std::string& name, std::any data = {});
 
   static Engine::Ref<GameFindDifferenceController> instance;
   bool roundReady_ = false;
+  bool waitingForStage_ = false;
   bool coverPaused_ = false;
   // The clock still waits to be released (a full-screen ad was up when the cover went).
   bool restorePending_ = false;

@@ -190,7 +190,12 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
   AddImage(panel, "Panel_Cream", {0.98f, 0.95f, 0.88f, 1});
   RectTransform& label =
       Child(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 190}, {-50, -40});
-  AddText(label, "This stage is unavailable.", 56, kInk, TextAnchor::MiddleCenter);
+  Text& message = AddText(label, "This stage is unavailable.", 56, kInk, TextAnchor::MiddleCenter);
+  // Longer messages (the network's) shrink to fit the panel.
+  message.bestFit = true;
+  message.maxSize = 56;
+  message.minSize = 34;
+  controller.unavailableText = &message;
   Ref<GameFindDifferenceController> self = &controller;
   AddButton(
       panel.GetGameObject(), "HomeButton", "Button_Blue", {440, 130}, {0, -110}, "Home", "Home",

@@ -6,87 +6,19 @@
 // and timings go to OUT_DIR. Exits non-zero on the first failed check.
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {
+  PHONE, DESKTOP, check, startServer, chromiumArgs, bridge, waitFor, open, pixelScale, frames,
+  centre, pastBoot, acceptPolicy, storyStars, winRound, saved,
+} = require('./game-page');
 
 const [pageDir, outDir] = process.argv.slice(2);
 if (!pageDir || !outDir) {
   console.error('usage: play-stage.test.js PAGE_DIR OUT_DIR');
   process.exit(2);
-}
-const repo = path.resolve(__dirname, '..', '..');
-const PHONE = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
-const LOAD_TIMEOUT_MS = 60000;
-const PLAY_TIMEOUT_MS = 60000;
-
-function check(condition, message) {
-  if (!condition) throw new Error('check failed: ' + message);
-}
-
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(repo, 'tools/web/serve.py'), '--port', '0', '--quiet',
-      pageDir], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.once('error', reject);
-    server.stdout.once('data', (chunk) => resolve({ server, url: String(chunk).trim() }));
-  });
-}
-
-// One bridge command through the page's function; the reply as an object.
-async function bridge(page, command) {
-  const reply = JSON.parse(await page.evaluate((line) => window.doubleTake.bridge(line),
-    JSON.stringify(command)));
-  check(reply.ok, `bridge ${command.cmd}: ${reply.error}`);
-  return reply;
-}
-
-async function waitFor(what, predicate, timeoutMs) {
-  const until = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await predicate();
-    if (value) return value;
-    if (Date.now() > until) throw new Error('timed out waiting for ' + what);
-    await new Promise((r) => setTimeout(r, 50));
-  }
-}
-
-// Opens the page and waits for the game's first screen; returns the milliseconds it took.
-async function open(page, url) {
-  const start = Date.now();
-  await page.goto(url + '?automation', { waitUntil: 'load' });
-  await waitFor('the first screen', async () => {
-    const ready = await page.evaluate(() => !!(window.Module && window.Module.calledRun));
-    if (!ready) return false;
-    const state = await bridge(page, { cmd: 'state' });
-    return state.frame > 2 && state.screens.length > 0;
-  }, LOAD_TIMEOUT_MS);
-  return Date.now() - start;
-}
-
-// Game pixels (the canvas's drawing buffer) to the page's CSS pixels.
-async function pixelScale(page) {
-  return page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    return canvas.width / canvas.clientWidth;
-  });
-}
-
-// A finger down and up, each held for a few of the game's frames so it sees a real tap.
-async function touchTap(page, pixel) {
-  const scale = await pixelScale(page);
-  const frames = async (n) => {
-    const from = (await bridge(page, { cmd: 'state' })).frame;
-    await waitFor(`${n} frames`, async () => (await bridge(page, { cmd: 'state' })).frame >= from + n,
-      10000);
-  };
-  await page.touchscreen.touchStart(pixel.x / scale, pixel.y / scale);
-  await frames(2);
-  await page.touchscreen.touchEnd();
-  await frames(2);
 }
 
 // Two fingers about `pixel`, from `fromGap` to `toGap` game pixels apart, over a few frames.
@@ -97,21 +29,16 @@ async function touchPinch(page, pixel, fromGap, toGap) {
     { x: (pixel.x - gap / 2) / scale, y: pixel.y / scale, id: 1 },
     { x: (pixel.x + gap / 2) / scale, y: pixel.y / scale, id: 2 },
   ];
-  const frames = async (n) => {
-    const from = (await bridge(page, { cmd: 'state' })).frame;
-    await waitFor(`${n} frames`, async () => (await bridge(page, { cmd: 'state' })).frame >= from + n,
-      10000);
-  };
   await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: points(fromGap) });
-  await frames(2);
+  await frames(page, 2);
   const steps = 8;
   for (let i = 1; i <= steps; ++i) {
     const gap = fromGap + (toGap - fromGap) * i / steps;
     await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: points(gap) });
-    await frames(1);
+    await frames(page, 1);
   }
   await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await frames(2);
+  await frames(page, 2);
   await client.detach();
 }
 
@@ -119,70 +46,21 @@ async function pictureCamera(page) {
   return (await bridge(page, { cmd: 'cameras' })).cameras.find((c) => c.name === 'PictureCamera2');
 }
 
-function centre(rect) {
-  return { x: rect[0] + rect[2] / 2, y: rect[1] + rect[3] / 2 };
-}
-
-// The boot screen hands over to the game (or home) once its services are ready.
-async function pastBoot(page) {
-  return waitFor('the boot screen to hand over', async () => {
-    const s = await bridge(page, { cmd: 'state' });
-    return s.screens.length > 0 && s.screens[s.screens.length - 1] !== 'Main' &&
-      s.shield === 'SHIELD_OFF' ? s : null;
-  }, LOAD_TIMEOUT_MS);
-}
-
-// A first start shows the policy pop-up over stage 1.
-async function acceptPolicy(page) {
-  const state = await pastBoot(page);
-  check(state.screens.includes('PolicyAgreement'), 'a first start asks to accept the policy');
-  const ui = await bridge(page, { cmd: 'ui' });
-  const accept = ui.elements.find((e) => e.name === 'AcceptButton' && e.interactable);
-  check(accept, 'the policy pop-up has an Accept button');
-  await touchTap(page, centre(accept.rect));
-  await waitFor('the policy pop-up to close', async () =>
-    !(await bridge(page, { cmd: 'state' })).screens.includes('PolicyAgreement'), PLAY_TIMEOUT_MS);
-}
-
-function storyStars(state) {
-  const story = (state.progress.stories || []).find((s) => s.story === 1);
-  return story ? story.stars : 0;
-}
-
 async function winStageOne(page) {
-  let state = await bridge(page, { cmd: 'state' });
+  const state = await bridge(page, { cmd: 'state' });
   check(state.screens[0] === 'GameFindDifference', 'a first start plays stage 1, not ' + state.screens);
-  check(state.round && state.round.state === 'Playing', 'the round is being played');
-  check(state.round.total > 0 && state.round.found === 0, 'stage 1 has differences to find');
-  for (const difference of state.round.differences) {
-    const at = await bridge(page, { cmd: 'world_to_screen', camera: 'PictureCamera2',
-      x: difference.x, y: difference.y });
-    const foundBefore = (await bridge(page, { cmd: 'state' })).round.found;
-    await touchTap(page, at);
-    await waitFor('the difference to count as found', async () =>
-      (await bridge(page, { cmd: 'state' })).round.found === foundBefore + 1, PLAY_TIMEOUT_MS);
-  }
-  state = await waitFor('the win', async () => {
-    const s = await bridge(page, { cmd: 'state' });
-    return s.round.state === 'Win' && s.screens.includes('Win') ? s : null;
-  }, PLAY_TIMEOUT_MS);
-  check(storyStars(state) > 0, 'the win earned stars');
+  const won = await winRound(page);
   // The reload below must find the save; the page copies it to IndexedDB in the background.
-  await waitFor('the save to reach lasting storage', () =>
-    page.evaluate(() => window.Module.doubleTakeSaved()), 10000);
-  return state;
+  await saved(page);
+  return won;
 }
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(pageDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'doubletake-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + profile];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
-    args, protocolTimeout: 120000 });
+    args: chromiumArgs(profile), protocolTimeout: 120000 });
   const errors = [];
   const report = {};
   try {

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/system/Haptics.h"
 #include "engine/system/UrlOpener.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuKit.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
@@ -160,6 +161,25 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"cameras", cameras},
                           {"hinting", ruler->CurrentHintingItem() != nullptr},
                           {"prompt", prompt}};
+  });
+  // The game screen, or null: its stage, and whether it waits for the stage's pictures (the
+  // browser fetches them) with what it says meanwhile.
+  bridge.AddStateField("gameScreen", []() -> nlohmann::json {
+    using QuarvFindDifference::Gameplay::GameFindDifferenceController;
+    const GameFindDifferenceController* screen = GameFindDifferenceController::Instance();
+    if (!screen) return nullptr;
+    nlohmann::json stage = nullptr;
+    if (const auto& data = screen->stageData)
+      stage = {{"story", data->story_id},
+               {"order", data->order_in_story},
+               {"picture", data->picture_name}};
+    const Engine::GameObject* message = screen->unavailableMessage.Get();
+    const Engine::Text* text = screen->unavailableText.Get();
+    const bool shown = message && message->ActiveInHierarchy();
+    return nlohmann::json{{"stage", stage},
+                          {"ready", screen->IsRoundReady()},
+                          {"waitingForStage", screen->IsWaitingForStage()},
+                          {"message", shown && text ? nlohmann::json(text->GetText()) : nullptr}};
   });
   // The stage maker on screen, or null: its stage, the differences placed and proposed (in
   // picture-data units), unsaved changes and the problems the checks before save find.

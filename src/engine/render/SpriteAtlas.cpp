@@ -26,6 +26,7 @@ struct SpriteEntry : AtlasSprite {
   // when asked for later.
   std::weak_ptr<const Sprite> made;
   bool failed = false;  // reported once, not on every request
+  bool toldAbsent = false;  // its page is still to arrive, and that was reported
 };
 
 struct Page {
@@ -42,6 +43,7 @@ struct Page {
   bool waitForUse = false;  // the early decode is for the first screen, however long it takes
   bool decoded = false;     // at least once
   bool failed = false;
+  bool toldAbsent = false;  // its file is still to arrive, and that was reported
 };
 
 bool Inside(RectI r, const SDL_Surface& s) {
@@ -176,7 +178,11 @@ void SpriteAtlas::DecodeEarly(const std::string& set) {
     if (page.set != set) continue;
     any = true;
     if (!page.texture.expired()) continue;
-    impl_->StartDecode(graphics_.GetResources(), index);
+    // A page still to arrive (the browser fetches parts of the package later) decodes when
+    // asked for, instead of failing now.
+    const Resources* resources = graphics_.GetResources();
+    if (!resources || !resources->Exists(page.resource, ResourceKind::Image)) continue;
+    impl_->StartDecode(resources, index);
     page.waitForUse = page.pending.Started();
   }
   if (!any) Log::Warning("Atlas '{}' has no pages of set '{}'", path_, set);
@@ -244,15 +250,32 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
   if (entry.failed) return nullptr;
   if (SpritePtr made = entry.made.lock()) return made;
 
+  // A page still to arrive (the browser fetches parts of the package later) fails this request
+  // only: the sprite can be asked for again once it is there.
+  bool pageAbsent = false;
   auto fail = [&](const std::string& why) {
-    Log::Warning("Sprite '{}' of atlas '{}' is unavailable: {}", name, path_, why);
-    entry.failed = true;
+    if (!pageAbsent || !entry.toldAbsent)
+      Log::Warning("Sprite '{}' of atlas '{}' is unavailable: {}", name, path_, why);
+    if (pageAbsent)
+      entry.toldAbsent = true;
+    else
+      entry.failed = true;
     return nullptr;
   };
   auto decode = [&](int index) -> SurfacePtr {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
     if (page.kept) return std::move(page.kept);
     if (page.failed) return nullptr;
+    const Resources* resources = graphics_.GetResources();
+    if (!page.pending.Started() &&
+        !(resources && resources->Exists(page.resource, ResourceKind::Image))) {
+      pageAbsent = true;
+      if (!page.toldAbsent)
+        Log::Warning("Resource '{}' (image) not found in '{}'", page.resource,
+                     resources ? resources->Root().string() : std::string());
+      page.toldAbsent = true;
+      return nullptr;
+    }
     SurfacePtr surface;
     if (page.pending.Started()) {
       surface = page.pending.Take();

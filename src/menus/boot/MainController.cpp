@@ -6,6 +6,8 @@
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
 #include "content/LocalDateTime.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PackageParts.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
@@ -36,6 +38,8 @@ Engine::Coroutine MainController::Boot() {
   Ovix::View::Manager::SetLoadingSceneName("Loading");
   Ovix::View::Manager::SetShieldColor({0, 0, 0, 0.7f});
   StartCoroutine(LoadingBar());
+  // The rest of the game's files (the browser fetches them) come while the boot waits.
+  Engine::PackageParts::Of(GetWorld()).Want(Engine::PackageParts::kCore);
   Engine::Ref<MainController> self = this;
   FirebaseManager::CheckWaitForReady([self](Engine::Object* sender, bool ready) {
     if (self) self->OnFirebaseReady(sender, ready);
@@ -59,6 +63,8 @@ Engine::Coroutine MainController::Boot() {
     ++adSteps_;
   }
 
+  co_await WaitForPackage();
+
   loadingValue = 1;
   if (Engine::RectTransform* glass = magnifyGlass.Get())
     Engine::DoAnchorPos(*glass, magnifyGlassEndPos, animTime).SetEase(Engine::Ease::OutBounce);
@@ -70,6 +76,25 @@ Engine::Coroutine MainController::Boot() {
   const int openCount = store ? store->GetInt(Const::PREF_OPEN_COUNT, 0) : 0;
   finished_ = true;
   Ovix::View::Manager::Load(NextSceneFor(openCount));
+}
+
+Engine::Coroutine MainController::WaitForPackage() {
+  Engine::PackageParts& parts = Engine::PackageParts::Of(GetWorld());
+  bool saidSo = false;
+  for (;;) {
+    const Engine::PackageParts::Status status = parts.Want(Engine::PackageParts::kCore);
+    if (status == Engine::PackageParts::Status::Present) break;
+    const bool failed = status == Engine::PackageParts::Status::Failed;
+    if (failed && !saidSo) {
+      Engine::Log::Warning("The game's files cannot be fetched; trying again");
+      if (Engine::Text* text = loadingText.Get()) text->SetText(kNeedsNetworkText);
+      saidSo = true;
+    }
+    // A failed fetch is asked for again after a pause; a running one is only looked at.
+    co_await Engine::WaitRealSeconds(failed ? 2.0f : 0.05f);
+  }
+  if (saidSo)
+    if (Engine::Text* text = loadingText.Get()) text->SetText("Loading...");
 }
 
 Engine::Coroutine MainController::LoadingBar() {

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "screenstack/Controller.h"
 
 inline constexpr const char* MAIN_SCENE_NAME = "Main";
@@ -23,9 +24,13 @@ class MainController : public Ovix::View::Controller {
   static constexpr float kAnalyticsBudget = 2.0f;
   static constexpr float kOpenAdBudget = 5.0f;
   static constexpr float kWaitStep = 0.01f;
+  static constexpr const char* kNeedsNetworkText =
+      "Double Take needs the network to start the first time.\nTrying again...";
 
   Engine::Ref<Engine::Slider> loadProgress;
   Engine::Ref<Engine::RectTransform> magnifyGlass;
+  // "Loading...", or why the boot cannot go on yet.
+  Engine::Ref<Engine::Text> loadingText;
   Engine::Vec2 magnifyGlassEndPos{};
   float animTime = 1;
 
@@ -59,6 +64,9 @@ class MainController : public Ovix::View::Controller {
  private:
   Engine::Coroutine Boot();
   Engine::Coroutine LoadingBar();
+  // Until the parts of the package the next screens need are there (the browser fetches them
+  // after the boot screen shows; the desktop's are there at once).
+  Engine::Coroutine WaitForPackage();
 
   float loadingValue = 0;
   int analyticsSteps_ = 0;

@@ -22,8 +22,7 @@ constexpr Color kBackground{0.99f, 0.93f, 0.82f, 1};
 constexpr Color kInk{0.24f, 0.2f, 0.35f, 1};
 
 Slider& LoadingBar(GameObject& parent) {
-  RectTransform& track =
-      MenuKit::Box(parent, "LoadProgress", {0.5f, 0.12f}, {0, 0}, {760, 64});
+  RectTransform& track = MenuKit::Box(parent, "LoadProgress", {0.5f, 0.12f}, {0, 0}, {760, 64});
   MenuKit::AddImage(track, "Slider_Track", {0.85f, 0.82f, 0.78f, 1}, false);
   auto& slider = track.GetGameObject().AddComponent<Slider>();
   slider.interactable = false;  // it shows progress; it is not a control
@@ -79,6 +78,7 @@ void BuildMainScene(Scene& scene) {
   boot.magnifyGlassEndPos = {140, 30};
 
   boot.loadProgress = &LoadingBar(canvas);
-  RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0.12f}, {0, 90}, {760, 80});
-  MenuKit::AddText(label, "Loading...", 46, kInk, TextAnchor::MiddleCenter, true);
+  RectTransform& label = MenuKit::Box(canvas, "LoadingText", {0.5f, 0.12f}, {0, 110}, {900, 120});
+  boot.loadingText =
+      &MenuKit::AddText(label, "Loading...", 46, kInk, TextAnchor::MiddleCenter, true);
 }

@@ -1,5 +1,7 @@
 #include "menus/home/HomeController.h"
 
+#include "content/StagePrefetch.h"
+
 #include "ads/AdsManager.h"
 #include "analytics/FirebaseManager.h"
 #include "common/Const.h"
@@ -48,6 +50,8 @@ void HomeController::Start() {
     }
   }
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayBgm(std::string(Const::BGM_MAIN));
+  QuarvFindDifference::Common::PrefetchStagesAhead(
+      GetWorld(), sceneData ? sceneData->lastPlayedStage.get() : nullptr);
 }
 
 void HomeController::OnSettingButton() {

@@ -14,6 +14,7 @@ void DesktopAnalytics::LogEvent(std::string_view name, std::span<const Parameter
   line["name"] = std::string(name);
   line["params"] = params;
   file_.Append(line);
+  if (forward_) forward_(line);
   std::lock_guard lock(mutex_);
   pending_.push_back({std::string(name), std::move(params)});
 }

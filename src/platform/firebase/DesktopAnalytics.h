@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,6 +30,12 @@ class DesktopAnalytics final : public Analytics {
   void LogEvent(std::string_view name, std::span<const Parameter> parameters) override;
   void SetUserProperty(std::string_view name, std::string_view value) override;
 
+  // Each event's line also goes to `forward` (the browser build's collector); set before the
+  // first event.
+  void ForwardTo(std::function<void(const nlohmann::ordered_json&)> forward) {
+    forward_ = std::move(forward);
+  }
+
   // The events logged since the previous call.
   std::vector<LoggedEvent> TakeEvents();
   std::map<std::string, std::string> UserProperties() const;
@@ -38,6 +45,7 @@ class DesktopAnalytics final : public Analytics {
   mutable std::mutex mutex_;
   std::vector<LoggedEvent> pending_;
   std::map<std::string, std::string> userProperties_;
+  std::function<void(const nlohmann::ordered_json&)> forward_;
 };
 
 }  // namespace Platform::Firebase

@@ -7,6 +7,7 @@
 #include "engine/json/JsonNesting.h"
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
+#include "platform/device/HttpRequest.h"
 
 namespace Platform::Firebase {
 
@@ -119,16 +120,22 @@ std::optional<RemoteValueMap> DesktopRemoteConfig::ReadServer(std::string& error
     error = fmt::format("the server file {} cannot be read", name);
     return std::nullopt;
   }
-  if (bytes->size() > RemoteValueLimits::kMaxFileBytes) {
+  return ParseServer(*bytes, name, error);
+}
+
+std::optional<RemoteValueMap> DesktopRemoteConfig::ParseServer(const std::string& bytes,
+                                                               const std::string& name,
+                                                               std::string& error) {
+  if (bytes.size() > RemoteValueLimits::kMaxFileBytes) {
     error = fmt::format("the server file {} is larger than {} bytes", name,
                         RemoteValueLimits::kMaxFileBytes);
     return std::nullopt;
   }
-  if (const std::string nesting = Engine::Json::NestingError(*bytes); !nesting.empty()) {
+  if (const std::string nesting = Engine::Json::NestingError(bytes); !nesting.empty()) {
     error = fmt::format("the server file {} is {}", name, nesting);
     return std::nullopt;
   }
-  const json answer = json::parse(*bytes, nullptr, false);
+  const json answer = json::parse(bytes, nullptr, false);
   std::vector<std::string> dropped;
   std::optional<RemoteValueMap> values = ReadRemoteValues(answer, dropped);
   if (!values) {
@@ -137,6 +144,47 @@ std::optional<RemoteValueMap> DesktopRemoteConfig::ReadServer(std::string& error
   }
   LogDropped(name, dropped);
   return values;
+}
+
+void DesktopRemoteConfig::TakeFetched(RemoteValueMap values) {
+  {
+    std::lock_guard lock(mutex_);
+    // Never older than the active values, or they could not be replaced.
+    std::int64_t time = wallClock_();
+    if (active_ && time <= active_->timeMs) time = active_->timeMs + 1;
+    fetched_ = Snapshot{time, std::move(values)};
+    info_.fetchTimeMs = time;
+    info_.lastFetchStatus = LastFetchStatus::Success;
+    info_.lastFetchError.clear();
+  }
+  SaveCache();
+}
+
+void DesktopRemoteConfig::FetchFromUrl(Promise<bool> promise, std::uint64_t timeoutMs) {
+  const std::string url = options_.serverUrl;
+  Http::Get(url, static_cast<std::uint32_t>(timeoutMs),
+            [this, promise, url](Http::Response answer) mutable {
+              std::string error;
+              std::optional<RemoteValueMap> values;
+              if (answer.ok)
+                values = ParseServer(answer.body, url, error);
+              else
+                error = fmt::format("{}: {}", url, answer.error);
+              if (!values) {
+                Engine::Log::Warning("Remote config: {}", error);
+                {
+                  std::lock_guard lock(mutex_);
+                  info_.lastFetchStatus = LastFetchStatus::Failure;
+                  info_.lastFetchError = error;
+                }
+                promise.Fail(answer.ok || answer.status ? kRemoteConfigErrorFetchFailed
+                                                        : kRemoteConfigErrorFetchTimedOut,
+                             error);
+                return;
+              }
+              TakeFetched(std::move(*values));
+              promise.Complete(true);
+            });
 }
 
 // ---- the SDK's operations ----
@@ -191,6 +239,10 @@ Future<bool> DesktopRemoteConfig::Fetch(std::uint64_t cacheExpirationSeconds) {
     });
     return future;
   }
+  if (!options_.serverUrl.empty()) {
+    FetchFromUrl(std::move(promise), timeoutMs);
+    return future;
+  }
   scheduler_(options_.latencySeconds, [this, promise, fail]() mutable {
     std::string error;
     std::optional<RemoteValueMap> values = ReadServer(error);
@@ -199,17 +251,7 @@ Future<bool> DesktopRemoteConfig::Fetch(std::uint64_t cacheExpirationSeconds) {
       fail(promise, kRemoteConfigErrorFetchFailed, error);
       return;
     }
-    {
-      std::lock_guard lock(mutex_);
-      // Never older than the active values, or they could not be replaced.
-      std::int64_t time = wallClock_();
-      if (active_ && time <= active_->timeMs) time = active_->timeMs + 1;
-      fetched_ = Snapshot{time, std::move(*values)};
-      info_.fetchTimeMs = time;
-      info_.lastFetchStatus = LastFetchStatus::Success;
-      info_.lastFetchError.clear();
-    }
-    SaveCache();
+    TakeFetched(std::move(*values));
     promise.Complete(true);
   });
   return future;

@@ -20,6 +20,9 @@ namespace Platform::Firebase {
 struct DesktopRemoteConfigOptions {
   // The server's values; empty: a server that has none.
   std::filesystem::path serverFile;
+  // The browser build's server: a values file of the page's own origin, asked for over HTTP
+  // (taken instead of serverFile when set).
+  std::string serverUrl;
   bool unreachable = false;
   // Seconds the server takes to answer.
   double latencySeconds = 0.4;
@@ -58,6 +61,13 @@ class DesktopRemoteConfig final : public RemoteConfig {
   void LoadCache();
   // Worker thread: reads the server file; the error text when it is unusable.
   std::optional<RemoteValueMap> ReadServer(std::string& error) const;
+  // The values in the server's answer `bytes` from `name`; the error text when it is unusable.
+  static std::optional<RemoteValueMap> ParseServer(const std::string& bytes,
+                                                   const std::string& name, std::string& error);
+  // Keeps freshly fetched values (any thread).
+  void TakeFetched(RemoteValueMap values);
+  // Over HTTP, answered on the main thread.
+  void FetchFromUrl(Promise<bool> promise, std::uint64_t timeoutMs);
   // Any thread, with the lock held by the caller released.
   void SaveCache();
 

@@ -302,6 +302,34 @@ TEST_F(SpriteAtlasTest, DamagedOrMissingPagesGiveNullSpritesOnce) {
             1);
 }
 
+// The browser build's package arrives in parts: a page asked for before its file is there serves
+// its sprite once the file has come, while a damaged page stays refused.
+TEST_F(SpriteAtlasTest, APageThatArrivesLaterServesItsSpritesThen) {
+  const std::filesystem::path page = folder_ / "res/atlases/Pictures_2.png";
+  const std::filesystem::path kept = folder_ / "Pictures_2.png.later";
+  std::filesystem::rename(page, kept);
+  SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Pictures");
+  ASSERT_NE(atlas, nullptr);
+  atlas->ShareBetweenScreens();
+  atlas->DecodeEarly("");  // must not start a decode that fails for good
+  {
+    LogCapture log;
+    EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("yellow"), nullptr);
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& l) {
+                              return l.text.find("Sprite 'yellow'") != std::string::npos;
+                            }),
+              1)
+        << "reported once while it is on its way";
+  }
+  std::filesystem::rename(kept, page);
+  const SpritePtr yellow = atlas->GetSprite("yellow");
+  ASSERT_NE(yellow, nullptr);
+  EXPECT_EQ(yellow->rect.w, 16);
+}
+
 TEST_F(SpriteAtlasTest, PagesDecodedBesideTheMainThreadServeTheSameSpritesOnce) {
   Put("atlases/Early.atlas", kIndex);
   Put("atlases/One.atlas", kIndex);

@@ -45,6 +45,9 @@ bool GenerateUiArt(const std::filesystem::path& resourcesDir);
 bool GenerateTutorialClips(const std::filesystem::path& resourcesDir);
 bool CopyFont(const std::filesystem::path& resourcesDir);
 bool GenerateHouseAds(const std::filesystem::path& resourcesDir);
+// The app's home-screen icons: icon-192.png, icon-512.png and icon-maskable-512.png in `iconsDir`
+// (outside the packaged resources: the browser build's page carries them).
+bool GenerateAppIcons(const std::filesystem::path& iconsDir);
 
 // What the generators promise, for checks and for the game's own code.
 std::vector<std::string> SoundEffectNames();  // clip names under Sounds/Sfx

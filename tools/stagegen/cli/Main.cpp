@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
   PackageOptions opt;
   opt.resourcesDir = "Resources";
   opt.databaseFile = "assets/database.db";
-  std::string stamp, contactSheet, reportFile;
+  std::string stamp, contactSheet, reportFile, appIcons;
   bool checkOnly = false, noCheck = false, skipAssets = false, verbose = false;
   app.add_option("--resources", opt.resourcesDir, "packaged resources folder to write");
   app.add_option("--database", opt.databaseFile, "catalogue database file to write");
@@ -170,6 +170,8 @@ int main(int argc, char** argv) {
   app.add_option("--report", reportFile, "file to write the summary to");
   app.add_option("--contact-sheet", contactSheet,
                  "draw every stage's second copy with its tap areas to FILE.png");
+  app.add_option("--app-icons", appIcons,
+                 "also draw the app's home-screen icons (the browser build's) into DIR");
   app.add_flag("--check-only", checkOnly, "only check an existing package");
   app.add_flag("--no-check", noCheck, "skip the checks");
   app.add_flag("--skip-assets", skipAssets,
@@ -240,6 +242,12 @@ int main(int argc, char** argv) {
     }
     fmt::print("contact sheet written to {}\n", contactSheet);
   }
+#ifdef STAGEGEN_ASSETS
+  if (!appIcons.empty() && !GenerateAppIcons(appIcons)) {
+    fmt::print(stderr, "stagegen: the app icons failed\n");
+    return 1;
+  }
+#endif
   if (!stamp.empty()) std::ofstream(stamp) << "ok\n";
   return 0;
 }
