@@ -112,16 +112,19 @@ Engine::Coroutine GameFindDifferenceController::WaitForStage(std::string part) {
   waitingForStage_ = true;
   ShowInsteadOfRound(kFetchingText);
   Engine::PackageParts& parts = Engine::PackageParts::Of(GetWorld());
-  bool failedBefore = false;
+  bool saidNetwork = false;
   for (;;) {
     const Engine::PackageParts::Status status = parts.Want(part);
     if (status == Engine::PackageParts::Status::Present) break;
     const bool failed = status == Engine::PackageParts::Status::Failed;
-    if (failed && !failedBefore)
+    // Once the network was found missing the screen says so until the stage is there: the
+    // retries between do not make the message flicker.
+    if (failed && !saidNetwork) {
       Engine::Log::Warning("Stage {}_{} cannot be fetched; it starts when the network is back",
                            stageData->story_id, stageData->order_in_story);
-    if (failed != failedBefore) ShowInsteadOfRound(failed ? kNeedsNetworkText : kFetchingText);
-    failedBefore = failed;
+      ShowInsteadOfRound(kNeedsNetworkText);
+      saidNetwork = true;
+    }
     // A failed fetch is asked for again after a pause; a running one is only looked at.
     co_await Engine::WaitRealSeconds(failed ? 2.0 : 0.03);
   }

@@ -69,9 +69,17 @@ TEST_F(PackagePartsTest, AStageWaitsForItsPicturesSaysWhenTheNetworkIsNeededAndS
   ASSERT_FALSE(first.is_null());
   const std::string part = "stage:" + first["stage"]["picture"].get<std::string>();
 
-  // Offline: the stage cannot come; the screen says so, no round runs, and home stays reachable.
-  Parts({{"withhold", {part}}, {"offline", true}});
+  // On its way: the screen says it is getting the stage ready, and no countdown runs.
+  Parts({{"withhold", {part}}});
   OpenStageOneFromTheMap();
+  Step(1);
+  EXPECT_EQ(State()["gameScreen"]["message"], GameFindDifferenceController::kFetchingText);
+  const double left = State()["round"]["timeLeft"].get<double>();
+  Step(2);
+  EXPECT_EQ(State()["round"]["timeLeft"].get<double>(), left) << "no countdown before the round";
+
+  // Offline: the stage cannot come; the screen says so, no round runs, and home stays reachable.
+  Parts({{"offline", true}});
   Step(3);
   json screen = State()["gameScreen"];
   EXPECT_EQ(screen["waitingForStage"], true);
@@ -79,13 +87,10 @@ TEST_F(PackagePartsTest, AStageWaitsForItsPicturesSaysWhenTheNetworkIsNeededAndS
   EXPECT_EQ(screen["message"], GameFindDifferenceController::kNeedsNetworkText);
   EXPECT_TRUE(State()["round"].is_null() || State()["round"]["found"] == 0);
 
-  // Back online, still on its way: the screen says it is getting the stage ready.
+  // Back online, still on its way: the message stays as it is while the game tries again.
   Parts({{"offline", false}});
   Step(2.5);
-  EXPECT_EQ(State()["gameScreen"]["message"], GameFindDifferenceController::kFetchingText);
-  const double left = State()["round"]["timeLeft"].get<double>();
-  Step(2);
-  EXPECT_EQ(State()["round"]["timeLeft"].get<double>(), left) << "no countdown before the round";
+  EXPECT_EQ(State()["gameScreen"]["message"], GameFindDifferenceController::kNeedsNetworkText);
 
   // It arrives: the round starts on its own and counts down.
   const json reply = Parts({{"release", {part}}});

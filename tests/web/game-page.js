@@ -109,6 +109,21 @@ async function tapElement(page, name, within = '') {
   await touchTap(page, centre(found.rect));
 }
 
+// Taps the element until `screen` is on top: a tap landing in a frame in which the element was
+// being laid out again is lost, as a finger's would be, and the finger tries again.
+async function tapUntilOnTop(page, name, within, screen) {
+  for (let attempt = 0; attempt < 3; ++attempt) {
+    await tapElement(page, name, within);
+    const until = Date.now() + 5000;
+    while (Date.now() < until) {
+      const s = await bridge(page, { cmd: 'state' });
+      if (s.screens[0] === screen && s.shield === 'SHIELD_OFF') return s;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  return topScreen(page, screen);
+}
+
 // The boot screen hands over to the game (or home) once its services are ready.
 async function pastBoot(page) {
   return waitFor('the boot screen to hand over', async () => {
@@ -182,6 +197,6 @@ async function saved(page) {
 
 module.exports = {
   repo, PHONE, DESKTOP, LOAD_TIMEOUT_MS, PLAY_TIMEOUT_MS, check, startServer, chromiumArgs, bridge,
-  waitFor, gameRunning, open, pixelScale, frames, touchTap, centre, element, tapElement, pastBoot,
-  topScreen, acceptPolicy, storyStars, winRound, saved,
+  waitFor, gameRunning, open, pixelScale, frames, touchTap, centre, element, tapElement,
+  tapUntilOnTop, pastBoot, topScreen, acceptPolicy, storyStars, winRound, saved,
 };

@@ -15,8 +15,8 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 const {
   repo, PHONE, LOAD_TIMEOUT_MS, PLAY_TIMEOUT_MS, check, startServer, chromiumArgs, bridge, waitFor,
-  gameRunning, open, touchTap, centre, tapElement, pastBoot, topScreen, acceptPolicy, winRound,
-  saved,
+  gameRunning, open, touchTap, centre, tapElement, tapUntilOnTop, pastBoot, topScreen, acceptPolicy,
+  winRound, saved,
 } = require('./game-page');
 
 const [pageDir, iconsDir, outDir] = process.argv.slice(2);
@@ -92,15 +92,12 @@ async function winAndGoHome(page) {
   await winRound(page);
   await saved(page);
   await topScreen(page, 'Win');
-  await tapElement(page, 'HomeButton', 'Card');
-  await home(page);
+  await tapUntilOnTop(page, 'HomeButton', 'Card', 'Home');
 }
 
 async function leaveRoundForHome(page) {
-  await tapElement(page, 'HomeButton', 'TopBar');
-  await topScreen(page, 'Popup');  // "Do you want to quit? ..."
-  await tapElement(page, 'YesButton');
-  await home(page);
+  await tapUntilOnTop(page, 'HomeButton', 'TopBar', 'Popup');  // "Do you want to quit? ..."
+  await tapUntilOnTop(page, 'YesButton', '', 'Home');
 }
 
 function partsStats(page) {
@@ -218,10 +215,9 @@ async function main() {
     }, PLAY_TIMEOUT_MS);
     check(!waiting.ready, 'no round runs without its pictures');
     await page.screenshot({ path: path.join(outDir, 'phone-app-needs-network.png') });
-    await tapElement(page, 'HomeButton', 'Unavailable');
-    await topScreen(page, 'Popup');  // the game screen's home button always asks first
-    await tapElement(page, 'YesButton');
-    await home(page);
+    // The game screen's home button always asks first.
+    await tapUntilOnTop(page, 'HomeButton', 'Unavailable', 'Popup');
+    await tapUntilOnTop(page, 'YesButton', '', 'Home');
 
     // A kept file damaged at rest (here one of the game's UI pages) is noticed by its hash and
     // fetched again, never shown broken.
