@@ -193,7 +193,8 @@ void Painter::BeginRecording() {
   record_ = PaintRecord{screen_, {}};
 }
 
-PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
+PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn,
+                                     bool inPart) {
   recording_ = false;
   PaintRecord record = std::move(record_);
   record_ = PaintRecord{};
@@ -204,7 +205,14 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
     long area = 0;
     for (const RectI& d : damage) area += static_cast<long>(d.w) * d.h;
     // Most of the screen changed: one pass is cheaper than several clipped ones.
-    whole = area * 100 > static_cast<long>(screen_.w) * screen_.h * 85;
+    whole =
+        !damage.empty() && (!inPart || area * 100 > static_cast<long>(screen_.w) * screen_.h * 85);
+  }
+  if (drawn) {
+    if (whole)
+      drawn->push_back({0, 0, screen_.w, screen_.h});
+    else
+      drawn->insert(drawn->end(), damage.begin(), damage.end());
   }
   if (whole) {
     for (const PaintCommand& c : record.commands) Run(c, std::nullopt);

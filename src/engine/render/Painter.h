@@ -59,8 +59,11 @@ class Painter {
   // From now on drawing calls are kept, not drawn, until FinishRecording.
   void BeginRecording();
   // Draws what was recorded: everything, or, given the previous frame's record for the same
-  // screen, only the rectangles where this frame differs. Returns this frame's record.
-  PaintRecord FinishRecording(const PaintRecord* previous);
+  // screen, only the rectangles where this frame differs (with `inPart` off, everything as soon
+  // as anything differs: a target that does not keep its pixels). Returns this frame's record;
+  // `drawn`, when given, gets the screen rectangles drawn (none when the frames are the same).
+  PaintRecord FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn = nullptr,
+                              bool inPart = true);
 
  private:
   void Submit(PaintCommand&& command);
