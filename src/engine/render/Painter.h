@@ -78,6 +78,8 @@ class Painter {
   // tiles; false when it is to be scaled directly this time.
   bool RunTiles(const PaintCommand& c, RectI at, bool blended);
   RectI Limit(RectI bounds) const;
+  // Marks the fills and clears a later opaque picture overwrites whole: they are not drawn.
+  void MarkCovered(const PaintRecord& record);
 
   SDL_Renderer* renderer_;
   SizeI screen_;
@@ -91,6 +93,12 @@ class Painter {
   bool stateKnown_ = false;
   std::optional<RectI> sdlViewport_;
   std::optional<RectI> sdlClip_;
+  struct Cover {
+    std::size_t index;
+    RectI rect;
+  };
+  std::vector<Cover> covers_;
+  std::vector<bool> covered_;
 };
 
 }  // namespace Engine
