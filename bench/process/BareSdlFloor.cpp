@@ -5,8 +5,9 @@
 // - at rest (no ZOOM) it draws the whole frame once a second, as a countdown changes, and
 //   nothing in between;
 // - with ZOOM, the pictures are scaled once to that zoom and dragged one pixel a frame: each
-//   frame copies the part that shows 1:1 into each rectangle.
-//   bare_sdl_floor WxH PAGE_A PAGE_B X,Y,W,H X,Y,W,H [FRAMES [ZOOM]]
+//   frame copies the part that shows 1:1 into each rectangle;
+// - with "whole", every frame is drawn whole (a screen where most things move).
+//   bare_sdl_floor WxH PAGE_A PAGE_B X,Y,W,H X,Y,W,H [FRAMES [ZOOM|whole]]
 // Prints one line: {"msPerFrame":..., "maxRssKb":...}.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int frames = argc > 6 ? std::atoi(argv[6]) : 1;
-  const double zoom = argc > 7 ? std::atof(argv[7]) : 0;
+  const bool whole = argc > 7 && std::string(argv[7]) == "whole";
+  const double zoom = argc > 7 && !whole ? std::atof(argv[7]) : 0;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
   SDL_Texture* pictures[2] = {nullptr, nullptr};
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         const SDL_Rect from{i % room, static_cast<int>(at.h * (zoom - 1) / 2), at.w, at.h};
         SDL_RenderCopy(renderer, pictures[copy], &from, &at);
       }
-    } else if (i % 60 == 0) {
+    } else if (whole || i % 60 == 0) {
       SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
       SDL_RenderClear(renderer);
       for (int copy = 0; copy < 2; ++copy)

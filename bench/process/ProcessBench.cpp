@@ -130,6 +130,54 @@ void FrameCost(const std::string& size, int frames) {
       pics.rects[0].c_str(), pics.rects[1].c_str());
 }
 
+// Every difference found, one frame at a time, then the win pop-up coming up: each frame's
+// time, against the bare program drawing its whole frame every frame.
+void EffectFrames(const std::string& size) {
+  Testing::GameProcess game(GameArgs(size));
+  Pictures pics;
+  if (!Settle(game) || !PictureRects(game, pics)) {
+    std::printf("effects %s: the game screen did not come up\n", size.c_str());
+    return;
+  }
+  std::vector<double> frameMs;
+  auto stepTimed = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const auto start = Clock::now();
+      game.Send({{"cmd", "step"}, {"frames", 1}});
+      frameMs.push_back(Ms(start));
+    }
+  };
+  const json round = game.Send({{"cmd", "state"}})["round"];
+  for (const json& d : round.value("differences", json::array())) {
+    const json at = game.Send(
+        {{"cmd", "world_to_screen"}, {"camera", "PictureCamera2"}, {"x", d["x"]}, {"y", d["y"]}});
+    game.Send({{"cmd", "tap"}, {"x", at["x"]}, {"y", at["y"]}});
+    stepTimed(40);
+  }
+  stepTimed(180);  // the win pop-up
+  const bool won = game.Send({{"cmd", "state"}})["round"].value("state", "") == "Win";
+  game.Quit();
+  double floorMs = 1e9;
+  for (int r = 0; r < kRepeats; ++r) {
+    const json floor =
+        RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "120", "whole"});
+    if (floor.is_object()) floorMs = std::min(floorMs, floor.value("msPerFrame", 1e9));
+  }
+  double sum = 0, worst = 0;
+  int over8 = 0;
+  for (double ms : frameMs) {
+    sum += ms;
+    worst = std::max(worst, ms);
+    over8 += ms > 8;
+  }
+  const double mean = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
+  std::printf(
+      "effects %-9s %s%zu frames: game mean %6.3f ms, worst %6.2f ms, %d over 8 ms  bare SDL "
+      "whole frame %6.3f ms  ratio %.2f\n",
+      size.c_str(), won ? "" : "(not won) ", frameMs.size(), mean, worst, over8, floorMs,
+      mean / floorMs);
+}
+
 // One start of the game: process start to its first frame, and to the first frame that plays
 // the stage; the pictures' rectangles for the floor.
 struct Start {
@@ -332,6 +380,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const std::string& size : sizes) FrameCost(size, frames);
+  for (const std::string& size : sizes) EffectFrames(size);
   for (const std::string& size : sizes) StartUp(size);
   for (const std::string& size : sizes) Memory(size, frames * 4);
   for (const std::string& size : sizes) SessionMemory(size);
