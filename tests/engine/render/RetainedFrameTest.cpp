@@ -51,7 +51,7 @@ SurfacePtr Pattern(int w, int h, int seed) {
   return s;
 }
 
-// Where the frame is drawn: the headless surface, or a window's own surface (SDL's offscreen
+// Where the frame is drawn: the headless surface, or a window's own surface (SDL's dummy
 // video driver stands in for a display).
 enum class Target { Headless, Window };
 
@@ -62,7 +62,7 @@ struct Scene {
     options.headless = target == Target::Headless;
     options.softwareRenderer = true;
     options.size = {320, 240};
-    if (target == Target::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (target == Target::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     EXPECT_TRUE(graphics.Open(options, nullptr));
     EXPECT_TRUE(graphics.KeepsFrame());
 

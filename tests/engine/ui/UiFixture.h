@@ -31,8 +31,9 @@ struct Rgba {
   int r, g, b, a;
 };
 
-// Where frames go: the headless surface, or a window on SDL's offscreen video driver (drawn by
-// the software renderer, or by the best one the driver offers).
+// Where frames go: the headless surface, or a window that stands in for a display: on SDL's
+// dummy video driver drawn by the software renderer, or on its offscreen driver by the best
+// renderer that offers (OpenGL through EGL where the machine has it).
 enum class Screen { Headless, SoftwareWindow, BestWindow };
 
 class UiTest : public ::testing::Test {
@@ -48,7 +49,8 @@ class UiTest : public ::testing::Test {
     options.headless = target == Screen::Headless;
     options.softwareRenderer = target == Screen::SoftwareWindow;
     options.size = screen;
-    if (!options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!options.headless)
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, target == Screen::SoftwareWindow ? "dummy" : "offscreen");
     EXPECT_TRUE(graphics.Open(options, nullptr));
     graphics.clearColor = {0, 0, 0, 1};
     EXPECT_TRUE(FontLibrary::Of(world).SetFontFiles(DT_TEST_FONT_REGULAR, DT_TEST_FONT_BOLD));

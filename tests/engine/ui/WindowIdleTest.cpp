@@ -46,9 +46,14 @@ TEST_P(WindowIdleTest, PresentsNothingWhileNothingChangesAndPresentsAgainAtATap)
   EXPECT_EQ(PresentedOver(60), 0);  // at rest again
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowIdleTest,
-                         ::testing::Values(Testing::Screen::SoftwareWindow,
-                                           Testing::Screen::BestWindow),
+// The GL drivers the offscreen video driver loads leak as they start: not under the leak
+// checker.
+#if defined(__SANITIZE_ADDRESS__)
+#define DT_WINDOWS ::testing::Values(Testing::Screen::SoftwareWindow)
+#else
+#define DT_WINDOWS ::testing::Values(Testing::Screen::SoftwareWindow, Testing::Screen::BestWindow)
+#endif
+INSTANTIATE_TEST_SUITE_P(Windows, WindowIdleTest, DT_WINDOWS,
                          [](const ::testing::TestParamInfo<Testing::Screen>& screen) {
                            return screen.param == Testing::Screen::SoftwareWindow ? "Software"
                                                                                   : "Best";
