@@ -88,16 +88,12 @@ namespace {
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
   return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
-// Pictures are scaled in the tiles that show (see Texture::ScaledTile): every tile that can
-// show of two pictures sharing the screen, one above the other or side by side, each cut by
-// the edges of its view. With less, two dragged pictures show more tiles than are kept, and
-// tiles are scaled again every frame.
+// Pictures are scaled in the tiles that show (see Texture::ScaledTile): a screen's worth, and
+// at least sixteen tiles. (A budget for every tile two dragged pictures can show made them no
+// faster at 1080 x 1920 and above, and held more at a stage's start.)
 long PictureCopyPixels(SizeI screen) {
   constexpr long kTile = Texture::kScaledTile;
-  auto tilesOver = [](long pixels) { return (pixels + kTile - 1) / kTile + 1; };
-  const long stacked = tilesOver(screen.w) * tilesOver(screen.h / 2);
-  const long sideBySide = tilesOver(screen.w / 2) * tilesOver(screen.h);
-  return 2 * std::max(stacked, sideBySide) * kTile * kTile;
+  return std::max(static_cast<long>(screen.w) * screen.h, 16 * kTile * kTile);
 }
 // Picture copies not drawn for this many frames (half a second) go: a picture left still keeps
 // nothing, while one dragged now and then keeps its tiles.

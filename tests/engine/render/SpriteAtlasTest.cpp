@@ -657,5 +657,25 @@ TEST_F(StageCopiesTest, AZoomedPictureWhoseTilesDoNotAllFitIsDrawnWithTheSamePix
   EXPECT_EQ(differing, 0);
 }
 
+TEST_F(StageCopiesTest, APictureComingToRestAtANewSizeLetsItsTilesOfTheOldSizeGo) {
+  const Texture& texture = *first->texture;
+  auto budget = std::make_shared<ScaledCopyBudget>(0, 64L * 128 * 128);
+  std::int64_t frame = 0;
+  auto drawAt = [&](RectF dst, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Painter painter(graphics.NativeRenderer(), graphics.ScreenSize(), budget, ++frame);
+      painter.Clear({0, 0, 0, 1});
+      painter.DrawTexture(texture, first->rect, dst);
+      SDL_RenderFlush(graphics.NativeRenderer());
+    }
+  };
+  // Three times its size, then four: the screen shows four tiles at each.
+  drawAt({-150, -120, 768, 768}, 3);
+  EXPECT_EQ(texture.ScaledCopyCount(), 4);
+  drawAt({-150, -120, 1024, 1024}, 3);
+  EXPECT_EQ(texture.ScaledCopyCount(), 4);
+  EXPECT_EQ(budget->UsedFor(256L * 256), 4L * 128 * 128);
+}
+
 }  // namespace
 }  // namespace Engine
