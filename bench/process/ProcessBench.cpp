@@ -93,7 +93,7 @@ void FrameCost(const std::string& size, int frames) {
     std::printf("frame %s: the game screen did not come up\n", size.c_str());
     return;
   }
-  double gameMs = 1e9, floorMs = 1e9, dragMs = 1e9;
+  double gameMs = 1e9, floorMs = 1e9, dragMs = 1e9, floorDragMs = 1e9;
   for (int r = 0; r < kRepeats; ++r) {
     auto start = Clock::now();
     game.Send({{"cmd", "step"}, {"frames", frames}});
@@ -118,13 +118,64 @@ void FrameCost(const std::string& size, int frames) {
                {"dy", 40},
                {"seconds", seconds}});
     dragMs = std::min(dragMs, Ms(start) / frames);
+    const json floor = RunFloor(
+        {size, kPageA, kPageB, pics.rects[0], pics.rects[1], std::to_string(frames), "1.6"});
+    if (floor.is_object()) floorDragMs = std::min(floorDragMs, floor.value("msPerFrame", 1e9));
   }
   game.Quit();
   std::printf(
-      "frame %-10s game %6.3f ms (dragging %6.3f)  bare SDL %6.3f ms  ratio %.2f "
-      "(dragging %.2f)  pictures at %s and %s\n",
-      size.c_str(), gameMs, dragMs, floorMs, gameMs / floorMs, dragMs / floorMs,
+      "frame %-10s at rest: game %6.3f ms  bare SDL %6.3f ms  ratio %.2f;  dragging: game %6.3f "
+      "ms  bare SDL %6.3f ms  ratio %.2f;  pictures at %s and %s\n",
+      size.c_str(), gameMs, floorMs, gameMs / floorMs, dragMs, floorDragMs, dragMs / floorDragMs,
       pics.rects[0].c_str(), pics.rects[1].c_str());
+}
+
+// Every difference found, one frame at a time, then the win pop-up coming up: each frame's
+// time, against the bare program drawing its whole frame every frame.
+void EffectFrames(const std::string& size) {
+  Testing::GameProcess game(GameArgs(size));
+  Pictures pics;
+  if (!Settle(game) || !PictureRects(game, pics)) {
+    std::printf("effects %s: the game screen did not come up\n", size.c_str());
+    return;
+  }
+  std::vector<double> frameMs;
+  auto stepTimed = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const auto start = Clock::now();
+      game.Send({{"cmd", "step"}, {"frames", 1}});
+      frameMs.push_back(Ms(start));
+    }
+  };
+  const json round = game.Send({{"cmd", "state"}})["round"];
+  for (const json& d : round.value("differences", json::array())) {
+    const json at = game.Send(
+        {{"cmd", "world_to_screen"}, {"camera", "PictureCamera2"}, {"x", d["x"]}, {"y", d["y"]}});
+    game.Send({{"cmd", "tap"}, {"x", at["x"]}, {"y", at["y"]}});
+    stepTimed(40);
+  }
+  stepTimed(180);  // the win pop-up
+  const bool won = game.Send({{"cmd", "state"}})["round"].value("state", "") == "Win";
+  game.Quit();
+  double floorMs = 1e9;
+  for (int r = 0; r < kRepeats; ++r) {
+    const json floor =
+        RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "120", "whole"});
+    if (floor.is_object()) floorMs = std::min(floorMs, floor.value("msPerFrame", 1e9));
+  }
+  double sum = 0, worst = 0;
+  int over8 = 0;
+  for (double ms : frameMs) {
+    sum += ms;
+    worst = std::max(worst, ms);
+    over8 += ms > 8;
+  }
+  const double mean = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
+  std::printf(
+      "effects %-9s %s%zu frames: game mean %6.3f ms, worst %6.2f ms, %d over 8 ms  bare SDL "
+      "whole frame %6.3f ms  ratio %.2f\n",
+      size.c_str(), won ? "" : "(not won) ", frameMs.size(), mean, worst, over8, floorMs,
+      mean / floorMs);
 }
 
 // One start of the game: process start to its first frame, and to the first frame that plays
@@ -206,13 +257,21 @@ void Memory(const std::string& size, int frames) {
   game.Quit();
   const json floor = RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "60"});
   const long floorKb = floor.is_object() ? floor.value("maxRssKb", 0L) : 0L;
+  // The bare program zoomed holds its pictures scaled once to that zoom.
+  const json zoomedFloor =
+      RunFloor({size, kPageA, kPageB, pics.rects[0], pics.rects[1], "120", "1.7"});
+  const long zoomedFloorKb = zoomedFloor.is_object() ? zoomedFloor.value("maxRssKb", 0L) : 0L;
   std::printf(
       "memory %-10s game peak %6.1f MB (MB after each quarter:%s; resident at the end %.1f)  "
       "bare SDL %6.1f MB  ratio %.2f (resident %.2f)\n",
       size.c_str(), peak / 1024.0, growth.c_str(), resident / 1024.0, floorKb / 1024.0,
       floorKb > 0 ? double(peak) / floorKb : 0.0, floorKb > 0 ? double(resident) / floorKb : 0.0);
-  std::printf("memory %-10s zoomed 1.7 times and dragged: game peak %6.1f MB  ratio %.2f\n",
-              size.c_str(), zoomedPeak / 1024.0, floorKb > 0 ? double(zoomedPeak) / floorKb : 0.0);
+  std::printf(
+      "memory %-10s zoomed 1.7 times and dragged: game peak %6.1f MB  bare SDL zoomed %6.1f MB  "
+      "ratio %.2f (to the bare program at rest %.2f)\n",
+      size.c_str(), zoomedPeak / 1024.0, zoomedFloorKb / 1024.0,
+      zoomedFloorKb > 0 ? double(zoomedPeak) / zoomedFloorKb : 0.0,
+      floorKb > 0 ? double(zoomedPeak) / floorKb : 0.0);
 }
 
 // Steps until `screen` is on top with the shield down, closing any ad that lets itself close.
@@ -321,8 +380,9 @@ int main(int argc, char** argv) {
     }
   }
   for (const std::string& size : sizes) FrameCost(size, frames);
+  for (const std::string& size : sizes) EffectFrames(size);
   for (const std::string& size : sizes) StartUp(size);
-  Memory("1080x1920", frames * 4);
-  SessionMemory("1080x1920");
+  for (const std::string& size : sizes) Memory(size, frames * 4);
+  for (const std::string& size : sizes) SessionMemory(size);
   return 0;
 }

@@ -157,6 +157,11 @@ void Input::HandleWindow(const SDL_WindowEvent& window) {
     SetFocus(window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
     return;
   }
+  if (window.event == SDL_WINDOWEVENT_EXPOSED) {
+    if (Graphics* graphics = world_.FindService<Graphics>(); graphics && graphics->IsOpen())
+      graphics->OnExposed();
+    return;
+  }
   if (window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
   int w = window.data1, h = window.data2;
   if (Graphics* graphics = world_.FindService<Graphics>(); graphics && graphics->IsOpen()) {

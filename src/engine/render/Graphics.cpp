@@ -32,7 +32,17 @@ struct Graphics::Impl {
   std::shared_ptr<ScaledCopyBudget> scaledCopies;
   // What the renderer draws into, so textures can be made in it.
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
-  std::optional<PaintRecord> lastFrame;  // headless: what the frame surface shows
+  std::optional<PaintRecord> lastFrame;  // what the target shows (or, a GPU's, last showed)
+  // The target keeps its pixels (headless, or a software renderer's window surface), so a
+  // frame is drawn only where it differs; a GPU's back buffer is undefined after a present.
+  bool keepsFrame = false;
+  // A software renderer's window: presented by the rectangles that changed.
+  bool windowSurface = false;
+  std::vector<RectI> toPresent;  // drawn since the last present
+  std::vector<SDL_Rect> presentRects;
+  bool redrawWhole = false;   // the target lost what it showed
+  bool presentWhole = false;  // the window lost what it showed, the target did not
+  std::int64_t presented = 0;
   SizeI size{540, 960};
   float density = 1;
   float pixelRatio = 1;
@@ -79,7 +89,8 @@ long PieceCopyPixels(SizeI screen, bool retainedFrame) {
   return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
 }
 // Pictures are scaled in the tiles that show (see Texture::ScaledTile): a screen's worth, and
-// at least sixteen tiles.
+// at least sixteen tiles. (A budget for every tile two dragged pictures can show made them no
+// faster at 1080 x 1920 and above, and held more at a stage's start.)
 long PictureCopyPixels(SizeI screen) {
   constexpr long kTile = Texture::kScaledTile;
   return std::max(static_cast<long>(screen.w) * screen.h, 16 * kTile * kTile);
@@ -210,6 +221,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
       return false;
     }
     impl_->scaledCopies = ScaledCopies(options.size);
+    impl_->keepsFrame = true;
     Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
     return true;
   }
@@ -228,9 +240,10 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     return false;
   }
   const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
+  if (!options.softwareRenderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, flags);
   if (!impl_->renderer) {
-    Log::Warning("No hardware renderer ({}); drawing in software", SDL_GetError());
+    if (!options.softwareRenderer)
+      Log::Warning("No hardware renderer ({}); drawing in software", SDL_GetError());
     impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!impl_->renderer) {
@@ -241,7 +254,13 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
   OnResized();
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(impl_->renderer, &info);
-  if (info.flags & SDL_RENDERER_SOFTWARE) impl_->scaledCopies = ScaledCopies(impl_->size);
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    impl_->scaledCopies = ScaledCopies(impl_->size);
+    // It draws straight onto the window's surface, which keeps its pixels between frames.
+    impl_->keepsFrame = impl_->windowSurface = true;
+    if (SDL_Surface* surface = SDL_GetWindowSurface(impl_->window))
+      impl_->frameFormat = surface->format->format;
+  }
   Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
             impl_->size.w, impl_->size.h, info.name ? info.name : "?");
   return true;
@@ -273,6 +292,21 @@ SDL_Renderer* Graphics::NativeRenderer() const {
 
 SDL_Surface* Graphics::FrameSurface() const {
   return impl_->frame.get();
+}
+
+void Graphics::OnExposed() {
+  if (impl_->keepsFrame)
+    impl_->presentWhole = true;
+  else
+    impl_->redrawWhole = true;
+}
+
+std::int64_t Graphics::PresentedFrames() const {
+  return impl_->presented;
+}
+
+bool Graphics::KeepsFrame() const {
+  return impl_->keepsFrame;
 }
 
 void Graphics::OnResized() {
@@ -485,16 +519,15 @@ void Graphics::Render() {
   // Cheap, and it keeps the size right even if a resize event was missed.
   if (impl_->window) OnResized();
   if (impl_->scaledCopies) {
-    impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size, impl_->headless && retainFrame),
+    impl_->scaledCopies->SetLimits(PieceCopyPixels(impl_->size, impl_->keepsFrame && retainFrame),
                                    PictureCopyPixels(impl_->size));
     impl_->scaledCopies->DropPicturesDrawnBefore(world_.GetTime().FrameCount() -
                                                  kPictureCopyFrames);
   }
   Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
-  // Headless frames are recorded, so the next can be drawn only where it differs; with
-  // retainFrame off this one is drawn whole (and recorded all the same).
-  const bool record = impl_->headless;
-  if (record) painter.BeginRecording();
+  // Frames are recorded, so the next is drawn only if, and where the target allows only where,
+  // it differs; with retainFrame off this one is drawn whole (and recorded all the same).
+  painter.BeginRecording();
   painter.SetViewport(std::nullopt);
   impl_->rendering = true;
 
@@ -543,9 +576,10 @@ void Graphics::Render() {
     painter.ResetClips();
   }
 
-  if (record)
-    impl_->lastFrame =
-        painter.FinishRecording(retainFrame && impl_->lastFrame ? &*impl_->lastFrame : nullptr);
+  const bool compare = retainFrame && impl_->lastFrame && !impl_->redrawWhole;
+  impl_->lastFrame = painter.FinishRecording(compare ? &*impl_->lastFrame : nullptr,
+                                             &impl_->toPresent, impl_->keepsFrame);
+  impl_->redrawWhole = false;
   impl_->rendering = false;
   impl_->holes = 0;
   std::erase(impl_->cameras, nullptr);
@@ -556,7 +590,37 @@ void Graphics::Render() {
 }
 
 void Graphics::Present() {
-  if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer);
+  if (!impl_->renderer || !impl_->window) return;
+  if (impl_->presentWhole && impl_->toPresent.empty())
+    impl_->toPresent.push_back({0, 0, impl_->size.w, impl_->size.h});
+  impl_->presentWhole = false;
+  if (impl_->toPresent.empty()) return;  // the window already shows this frame
+  if (impl_->windowSurface) {
+    SDL_RenderFlush(impl_->renderer);
+    std::vector<SDL_Rect>& rects = impl_->presentRects;
+    rects.clear();
+    for (const RectI& r : impl_->toPresent) rects.push_back({r.x, r.y, r.w, r.h});
+    SDL_UpdateWindowSurfaceRects(impl_->window, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_RenderPresent(impl_->renderer);
+  }
+  impl_->toPresent.clear();
+  ++impl_->presented;
+}
+
+SurfacePtr Graphics::ReadFrame() {
+  if (!impl_->renderer) return nullptr;
+  // A GPU's back buffer is undefined after a present, so the frame is drawn again from the same
+  // state (drawing changes nothing) and read before anything shows it.
+  if (!impl_->keepsFrame) impl_->redrawWhole = true;
+  if (!impl_->headless) Render();
+  SDL_RenderFlush(impl_->renderer);
+  SurfacePtr shot(
+      SDL_CreateRGBSurfaceWithFormat(0, impl_->size.w, impl_->size.h, 32, SDL_PIXELFORMAT_RGB888));
+  if (!shot || SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
+                                    shot->pitch) != 0)
+    return nullptr;
+  return shot;
 }
 
 bool Graphics::Screenshot(const std::filesystem::path& file) {
@@ -564,16 +628,11 @@ bool Graphics::Screenshot(const std::filesystem::path& file) {
     Log::Error("Cannot take the screenshot '{}': the graphics are not open", file.string());
     return false;
   }
-  SDL_Surface* shot = impl_->frame.get();
   SurfacePtr readBack;
+  SDL_Surface* shot = impl_->frame.get();
   if (!impl_->headless) {
-    // The back buffer is undefined after a present, so the frame is drawn again from the same
-    // state (drawing changes nothing) and read before anything shows it.
-    Render();
-    readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, impl_->size.w, impl_->size.h, 32,
-                                                  SDL_PIXELFORMAT_RGB888));
-    if (!readBack || SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGB888,
-                                          readBack->pixels, readBack->pitch) != 0) {
+    readBack = ReadFrame();
+    if (!readBack) {
       Log::Error("Cannot read the frame for the screenshot '{}': {}", file.string(),
                  SDL_GetError());
       return false;

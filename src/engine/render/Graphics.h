@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SurfacePtr.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Window;
@@ -31,6 +32,8 @@ struct GraphicsOptions {
   SizeI size{540, 960};
   std::string title = "Double Take";
   bool vsync = true;
+  // A window drawn by the software renderer even where a GPU one exists.
+  bool softwareRenderer = false;
 };
 
 class Graphics final : public WorldService {
@@ -53,6 +56,9 @@ class Graphics final : public WorldService {
   float PixelRatio() const;
   // Called by the input system when the window's size changed.
   void OnResized();
+  // Called by the input system when the window's contents were lost (uncovered): the next
+  // frame is shown whole.
+  void OnExposed();
 
   // Caches, by resource path without extension, while what they hand out is held; null (with a
   // warning) when missing or damaged.
@@ -91,15 +97,24 @@ class Graphics final : public WorldService {
   std::vector<Camera*> Cameras() const;
   Camera* FindCamera(const std::string& objectName) const;
 
+  // What the last frame showed, read back from the renderer (24-bit colour); null on failure.
+  SurfacePtr ReadFrame();
   // Writes what the last frame showed to a PNG file. False, with an error, when it cannot.
   bool Screenshot(const std::filesystem::path& file);
   // Draws one frame now, as the Render phase does (benchmarks, screenshots of the window).
   void RenderFrame() { Render(); }
   // Colour the screen is cleared to before the cameras draw.
   Color clearColor{0, 0, 0, 1};
-  // Headless, the frame stays on its surface: a frame is then drawn only where it differs from
-  // the one before. Off draws every frame whole (for comparing the two).
+  // A frame is drawn only when it differs from the one before. Where the frame stays on its
+  // surface (headless, or a window the software renderer draws), only where it differs, and a
+  // window shows only those rectangles; elsewhere a changed frame is drawn whole. A frame the
+  // same as the one before is not presented at all. Off draws and presents every frame whole
+  // (for comparing the two).
   bool retainFrame = true;
+  // Frames shown in the window so far (headless: none).
+  std::int64_t PresentedFrames() const;
+  // Whether the renderer's target keeps its pixels from one frame to the next.
+  bool KeepsFrame() const;
 
  private:
   void Render();

@@ -37,6 +37,41 @@ RectI Covering(RectF r) {
   return Covering(r.x, r.y, r.Right(), r.Bottom());
 }
 
+// Where an unturned picture lands, in the pixels of `to`'s frame: whole-pixel edges, so a
+// picture shown at its own size is copied, not resampled. A picture in tiles keeps one size
+// while it is dragged by fractions of a pixel (rounded edges would give it two in turn, and two
+// sets of tiles); no piece has to meet its edge.
+SDL_Rect Snapped(const PaintCommand& c, SDL_FRect to) {
+  if (c.scaledInTiles)
+    return {static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
+            static_cast<int>(std::lround(to.w)), static_cast<int>(std::lround(to.h))};
+  return RoundedRect({to.x, to.y, to.w, to.h});
+}
+
+// The screen pixels an opaque, unturned, unfaded picture overwrites whole (whichever way it is
+// drawn: 1:1, from tiles, from a scaled copy or scaled directly); empty for any other command.
+RectI OpaqueCover(const PaintCommand& c) {
+  if (c.kind != PaintCommand::Kind::Texture || !c.texture || !c.texture->Native() ||
+      c.degrees != 0 || c.flipX || c.flipY || ToSdl(c.color).a != 255 ||
+      !c.texture->OpaqueIn(c.src))
+    return {};
+  const float ox = c.viewport ? static_cast<float>(c.viewport->x) : 0.f;
+  const float oy = c.viewport ? static_cast<float>(c.viewport->y) : 0.f;
+  const SDL_Rect at = Snapped(c, {c.dst.x - ox, c.dst.y - oy, c.dst.w, c.dst.h});
+  RectI cover{at.x + static_cast<int>(ox), at.y + static_cast<int>(oy), at.w, at.h};
+  if (c.viewport) cover = IntersectRect(cover, *c.viewport);
+  if (c.clip) {
+    const SDL_Rect r = RoundedRect(*c.clip);
+    cover = IntersectRect(cover, {r.x, r.y, r.w, r.h});
+  }
+  return cover;
+}
+
+bool Contains(RectI outer, RectI inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, SizeI screen,
@@ -193,7 +228,8 @@ void Painter::BeginRecording() {
   record_ = PaintRecord{screen_, {}};
 }
 
-PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
+PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn,
+                                     bool inPart) {
   recording_ = false;
   PaintRecord record = std::move(record_);
   record_ = PaintRecord{};
@@ -204,14 +240,23 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
     long area = 0;
     for (const RectI& d : damage) area += static_cast<long>(d.w) * d.h;
     // Most of the screen changed: one pass is cheaper than several clipped ones.
-    whole = area * 100 > static_cast<long>(screen_.w) * screen_.h * 85;
+    whole =
+        !damage.empty() && (!inPart || area * 100 > static_cast<long>(screen_.w) * screen_.h * 85);
   }
+  if (drawn) {
+    if (whole)
+      drawn->push_back({0, 0, screen_.w, screen_.h});
+    else
+      drawn->insert(drawn->end(), damage.begin(), damage.end());
+  }
+  MarkCovered(record);
   if (whole) {
-    for (const PaintCommand& c : record.commands) Run(c, std::nullopt);
+    for (std::size_t i = 0; i < record.commands.size(); ++i)
+      if (!covered_[i]) Run(record.commands[i], std::nullopt);
   } else {
     for (const RectI& d : damage)
-      for (const PaintCommand& c : record.commands)
-        if (Overlaps(c.bounds, d)) Run(c, d);
+      for (std::size_t i = 0; i < record.commands.size(); ++i)
+        if (!covered_[i] && Overlaps(record.commands[i].bounds, d)) Run(record.commands[i], d);
   }
   // The record is only compared from now on; it must not keep textures alive.
   for (PaintCommand& c : record.commands) {
@@ -220,6 +265,32 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous) {
     c.patches.reset();
   }
   return record;
+}
+
+void Painter::MarkCovered(const PaintRecord& record) {
+  const std::size_t n = record.commands.size();
+  covered_.assign(n, false);
+  // Large opaque pictures, last first: what they cover whole, drawn before them, is wasted.
+  constexpr long kMinCover = 64L * 64;
+  covers_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    const PaintCommand& c = record.commands[i];
+    if (c.kind != PaintCommand::Kind::Texture ||
+        static_cast<long>(c.bounds.w) * c.bounds.h < kMinCover)
+      continue;
+    const RectI cover = OpaqueCover(c);
+    if (static_cast<long>(cover.w) * cover.h >= kMinCover) covers_.push_back({i, cover});
+  }
+  if (covers_.empty()) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    const PaintCommand& c = record.commands[i];
+    if (c.kind != PaintCommand::Kind::Clear && c.kind != PaintCommand::Kind::Fill) continue;
+    for (const Cover& cover : covers_)
+      if (cover.index > i && Contains(cover.rect, c.bounds)) {
+        covered_[i] = true;
+        break;
+      }
+  }
 }
 
 // ---- drawing one command ----
@@ -329,12 +400,7 @@ void Painter::RunTexture(const PaintCommand& c) {
   if (c.degrees == 0 && !c.flipX && !c.flipY) {
     // Whole-pixel edges: a picture shown at its own size is then copied, not resampled (and
     // the software renderer's rotating path is far slower, even for a zero angle).
-    SDL_Rect snapped = RoundedRect({to.x, to.y, to.w, to.h});
-    // A picture in tiles keeps one size while it is dragged by fractions of a pixel (rounded
-    // edges would give it two in turn, and two sets of tiles); no piece has to meet its edge.
-    if (c.scaledInTiles)
-      snapped = {static_cast<int>(std::lround(to.x)), static_cast<int>(std::lround(to.y)),
-                 static_cast<int>(std::lround(to.w)), static_cast<int>(std::lround(to.h))};
+    const SDL_Rect snapped = Snapped(c, to);
     const bool scaled = snapped.w != src.w || snapped.h != src.h;
     const RectF whole{static_cast<float>(snapped.x), static_cast<float>(snapped.y),
                       static_cast<float>(snapped.w), static_cast<float>(snapped.h)};
@@ -421,24 +487,32 @@ bool Painter::RunTiles(const PaintCommand& c, RectI at, bool blended) {
   constexpr int kTile = Texture::kScaledTile;
   const int c0 = (visible.x - at.x) / kTile, c1 = (visible.x + visible.w - 1 - at.x) / kTile;
   const int r0 = (visible.y - at.y) / kTile, r1 = (visible.y + visible.h - 1 - at.y) / kTile;
-  struct Placed {
-    SDL_Texture* tile;
-    SDL_Rect to;
-  };
-  std::vector<Placed> tiles;
-  tiles.reserve(static_cast<std::size_t>((c1 - c0 + 1) * (r1 - r0 + 1)));
+  bool placedAny = false;
   for (int row = r0; row <= r1; ++row)
     for (int column = c0; column <= c1; ++column) {
-      SDL_Texture* tile = texture.ScaledTile(renderer_, scaledCopies_, c.src, at.w, at.h,
-                                             c.patches.get(), column, row, frame_);
-      // No room for every tile: the whole is scaled directly instead.
-      if (!tile) return false;
-      tiles.push_back(
-          {tile,
-           {at.x + column * kTile, at.y + row * kTile, std::min(kTile, at.w - column * kTile),
-            std::min(kTile, at.h - row * kTile)}});
+      const RectI region{column * kTile, row * kTile, std::min(kTile, at.w - column * kTile),
+                         std::min(kTile, at.h - row * kTile)};
+      const SDL_Rect to{at.x + region.x, at.y + region.y, region.w, region.h};
+      if (SDL_Texture* tile = texture.ScaledTile(renderer_, scaledCopies_, c.src, at.w, at.h,
+                                                 c.patches.get(), column, row, frame_)) {
+        place(tile, to);
+        placedAny = true;
+        continue;
+      }
+      // No room for this tile: it is scaled for this frame alone, the same pixels a kept tile
+      // has (a whole picture scaled by SDL instead would cost many tiles' worth, and differ).
+      SDL_Texture* once =
+          texture.ScaledRegionOnce(renderer_, c.src, at.w, at.h, c.patches.get(), region);
+      if (!once) {
+        // The renderer refuses textures: drawn directly, unless tiles are down already (a
+        // faded picture would be blended twice).
+        if (!placedAny) return false;
+        continue;
+      }
+      place(once, to);
+      placedAny = true;
+      SDL_DestroyTexture(once);
     }
-  for (const Placed& p : tiles) place(p.tile, p.to);
   return true;
 }
 

@@ -59,8 +59,11 @@ class Painter {
   // From now on drawing calls are kept, not drawn, until FinishRecording.
   void BeginRecording();
   // Draws what was recorded: everything, or, given the previous frame's record for the same
-  // screen, only the rectangles where this frame differs. Returns this frame's record.
-  PaintRecord FinishRecording(const PaintRecord* previous);
+  // screen, only the rectangles where this frame differs (with `inPart` off, everything as soon
+  // as anything differs: a target that does not keep its pixels). Returns this frame's record;
+  // `drawn`, when given, gets the screen rectangles drawn (none when the frames are the same).
+  PaintRecord FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn = nullptr,
+                              bool inPart = true);
 
  private:
   void Submit(PaintCommand&& command);
@@ -75,6 +78,8 @@ class Painter {
   // tiles; false when it is to be scaled directly this time.
   bool RunTiles(const PaintCommand& c, RectI at, bool blended);
   RectI Limit(RectI bounds) const;
+  // Marks the fills and clears a later opaque picture overwrites whole: they are not drawn.
+  void MarkCovered(const PaintRecord& record);
 
   SDL_Renderer* renderer_;
   SizeI screen_;
@@ -88,6 +93,12 @@ class Painter {
   bool stateKnown_ = false;
   std::optional<RectI> sdlViewport_;
   std::optional<RectI> sdlClip_;
+  struct Cover {
+    std::size_t index;
+    RectI rect;
+  };
+  std::vector<Cover> covers_;
+  std::vector<bool> covered_;
 };
 
 }  // namespace Engine

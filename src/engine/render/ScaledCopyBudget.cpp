@@ -56,6 +56,11 @@ void ScaledCopyBudget::Touch(std::uint64_t serial, std::int64_t frame) {
   it->second.lastUse = ++clock_;
 }
 
+std::int64_t ScaledCopyBudget::LastFrame(std::uint64_t serial) const {
+  const auto it = copies_.find(serial);
+  return it == copies_.end() ? -1 : it->second.lastFrame;
+}
+
 void ScaledCopyBudget::DropPicturesDrawnBefore(std::int64_t frame) {
   std::vector<std::pair<std::uint64_t, const Texture*>> old;
   for (const auto& [serial, copy] : copies_)

@@ -33,6 +33,8 @@ class ScaledCopyBudget {
   std::uint64_t Add(const Texture& owner, long sourcePixels, long pixels, std::int64_t frame);
   // The copy was drawn again.
   void Touch(std::uint64_t serial, std::int64_t frame);
+  // The frame the copy was last drawn in (or made in); -1 when it is not counted.
+  std::int64_t LastFrame(std::uint64_t serial) const;
   // The owner let the copy go (dropped, or gone with its texture or with the renderer).
   void Forget(std::uint64_t serial);
   // Lets every picture copy go that was last drawn before `frame`: a picture scaled in tiles

@@ -201,6 +201,16 @@ SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
       budget->Touch(e.serial, frame);
       return e.copy;
     }
+  // A picture shows at one size at a time: tiles of another size not drawn in this frame (a
+  // zoom that came to rest elsewhere) go before a new size fills the budget.
+  std::erase_if(scaled_, [&](const ScaledEntry& e) {
+    if (e.column < 0 || !Same(e.src, src) || (e.size.w == w && e.size.h == h) ||
+        budget->LastFrame(e.serial) >= frame)
+      return false;
+    budget->Forget(e.serial);
+    SDL_DestroyTexture(e.copy);
+    return true;
+  });
   const long pixels = static_cast<long>(region.w) * region.h;
   const std::uint64_t serial = budget->Add(*this, static_cast<long>(src.w) * src.h, pixels, frame);
   if (serial == 0) return nullptr;

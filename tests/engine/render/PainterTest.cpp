@@ -334,5 +334,103 @@ TEST_F(PainterTest, TranslucentOverlaysBlendOverACamerasClearedArea) {
   graphics.RemoveOverlay(&dim);
 }
 
+// Fills and clears that an opaque picture drawn later overwrites are left out of a recorded
+// frame: the frame must still be what drawing every command gives, wherever the picture lands.
+TEST_F(PainterTest, AFillLeftOutUnderAnOpaquePictureChangesNoPixel) {
+  auto solid = Testing::SolidSurface(40, 30, {30, 60, 200, 255});
+  Testing::FillSurface(solid.get(), {0, 0, 20, 15}, {220, 200, 10, 255});
+  TexturePtr opaque = graphics.CreateTexture(solid.get());
+  auto holey = Testing::SolidSurface(40, 30, {30, 60, 200, 255});
+  Testing::FillSurface(holey.get(), {10, 10, 5, 5}, {0, 0, 0, 0});
+  TexturePtr seeThrough = graphics.CreateTexture(holey.get());
+  struct Case {
+    const char* what;
+    std::optional<RectI> viewport;
+    RectF fill;  // empty: the viewport's clear
+    std::optional<RectF> clip;
+    const Texture* texture;
+    RectF picture;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"exactly over the clear", RectI{20, 10, 80, 60}, {}, {}, opaque.get(), {20, 10, 80, 60}, {}},
+      {"past the clear on every side",
+       RectI{20, 10, 80, 60},
+       {},
+       {},
+       opaque.get(),
+       {12.3f, 4.6f, 97.5f, 71.2f},
+       {}},
+      {"a pixel narrower than the clear",
+       RectI{20, 10, 80, 60},
+       {},
+       {},
+       opaque.get(),
+       {20, 10, 79, 60},
+       {}},
+      {"a fraction short of the clear",
+       RectI{20, 10, 80, 60},
+       {},
+       {},
+       opaque.get(),
+       {20.6f, 10, 79.4f, 60},
+       {}},
+      {"over a fill, at fractions",
+       {},
+       {30, 20, 60, 40},
+       {},
+       opaque.get(),
+       {29.6f, 19.5f, 60.8f, 41},
+       {}},
+      {"a fill wider than the picture",
+       {},
+       {30, 20, 60, 40},
+       {},
+       opaque.get(),
+       {30, 20, 50, 40},
+       {}},
+      {"clipped narrower than the fill",
+       {},
+       {30, 20, 60, 40},
+       RectF{30, 20, 40, 40},
+       opaque.get(),
+       {20, 10, 90, 60},
+       {}},
+      {"faded", RectI{20, 10, 80, 60}, {}, {}, opaque.get(), {20, 10, 80, 60}, {1, 1, 1, 0.5f}},
+      {"with see-through pixels",
+       RectI{20, 10, 80, 60},
+       {},
+       {},
+       seeThrough.get(),
+       {20, 10, 80, 60},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SurfacePtr frames[2];
+    for (int recorded = 0; recorded < 2; ++recorded) {
+      Painter p(graphics.NativeRenderer(), graphics.ScreenSize());
+      p.Clear({0, 0, 0, 1});
+      if (recorded) p.BeginRecording();
+      p.SetViewport(c.viewport);
+      if (c.fill.w > 0)
+        p.FillRect(c.fill, kRedColor);
+      else
+        p.Clear({0, 1, 0, 1});
+      if (c.clip) p.PushClip(*c.clip);
+      p.DrawTexture(*c.texture, {0, 0, 40, 30}, c.picture, c.tint);
+      p.ResetClips();
+      if (recorded) p.FinishRecording(nullptr);
+      frames[recorded] = graphics.ReadFrame();
+      ASSERT_TRUE(frames[recorded]);
+    }
+    int differing = 0;
+    for (int y = 0; y < frames[0]->h; ++y)
+      for (int x = 0; x < frames[0]->w; ++x)
+        differing +=
+            Testing::PixelOf(frames[0].get(), x, y) != Testing::PixelOf(frames[1].get(), x, y);
+    EXPECT_EQ(differing, 0) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace Engine

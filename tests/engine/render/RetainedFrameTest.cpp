@@ -1,6 +1,8 @@
-// A headless frame drawn only where it differs from the one before must look exactly like the
-// same frame drawn whole: a world stepped through moves, turns, zooms, fades, switches and
-// overlays, each frame compared pixel by pixel with the same frame drawn again whole.
+// A frame drawn only where it differs from the one before must look exactly like the same frame
+// drawn whole, headless and in a window the software renderer draws: a world stepped through
+// moves, turns, zooms, fades, switches and overlays, each frame compared pixel by pixel with the
+// same frame drawn again whole.
+#include <SDL_hints.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,12 +51,20 @@ SurfacePtr Pattern(int w, int h, int seed) {
   return s;
 }
 
+// Where the frame is drawn: the headless surface, or a window's own surface (SDL's dummy
+// video driver stands in for a display).
+enum class Target { Headless, Window };
+
 struct Scene {
-  Scene() : world(std::make_unique<VirtualClock>(1.0 / 60.0)), graphics(Graphics::Of(world)) {
+  explicit Scene(Target target = Target::Headless)
+      : world(std::make_unique<VirtualClock>(1.0 / 60.0)), graphics(Graphics::Of(world)) {
     GraphicsOptions options;
-    options.headless = true;
+    options.headless = target == Target::Headless;
+    options.softwareRenderer = true;
     options.size = {320, 240};
+    if (target == Target::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     EXPECT_TRUE(graphics.Open(options, nullptr));
+    EXPECT_TRUE(graphics.KeepsFrame());
 
     GameObject& back = world.CreateObject("Background");
     Camera& backCamera = back.AddComponent<Camera>();
@@ -134,34 +144,45 @@ void Script(Scene& s, int f) {
   };
 }
 
-SurfacePtr Copy(SDL_Surface* frame) {
-  return SurfacePtr(SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_ARGB8888, 0));
-}
+class RetainedFrameOnTargetTest : public ::testing::TestWithParam<Target> {};
 
-TEST(RetainedFrameTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingEverything) {
-  Scene scene;
-  int differing = 0, frames = 0;
+TEST_P(RetainedFrameOnTargetTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingEverything) {
+  Scene scene(GetParam());
+  int differing = 0, frames = 0, presented = 0;
   for (int f = 0; f < 100; ++f) {
     Script(scene, f);
+    const std::int64_t before = scene.graphics.PresentedFrames();
     scene.world.Step();  // drawn where it changed
-    SurfacePtr retained = Copy(scene.graphics.FrameSurface());
+    presented += static_cast<int>(scene.graphics.PresentedFrames() - before);
+    SurfacePtr retained = scene.graphics.ReadFrame();
     scene.graphics.retainFrame = false;
     scene.graphics.RenderFrame();  // the same frame drawn whole
     scene.graphics.retainFrame = true;
-    SDL_Surface* whole = scene.graphics.FrameSurface();
+    SurfacePtr whole = scene.graphics.ReadFrame();
+    ASSERT_TRUE(retained && whole);
     ++frames;
     for (int y = 0; y < whole->h; ++y)
       for (int x = 0; x < whole->w; ++x)
-        if (Testing::PixelOf(retained.get(), x, y) != Testing::PixelOf(whole, x, y)) {
+        if (Testing::PixelOf(retained.get(), x, y) != Testing::PixelOf(whole.get(), x, y)) {
           if (differing++ < 5)
             ADD_FAILURE() << "frame " << f << " pixel " << x << "," << y << ": "
                           << Testing::PixelOf(retained.get(), x, y) << " instead of "
-                          << Testing::PixelOf(whole, x, y);
+                          << Testing::PixelOf(whole.get(), x, y);
         }
   }
   EXPECT_EQ(frames, 100);
   EXPECT_EQ(differing, 0);
+  // Something changes in every frame of the script (the overlay's triangle moves).
+  if (GetParam() == Target::Window) {
+    EXPECT_EQ(presented, 100);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, RetainedFrameOnTargetTest,
+                         ::testing::Values(Target::Headless, Target::Window),
+                         [](const ::testing::TestParamInfo<Target>& target) {
+                           return target.param == Target::Headless ? "Headless" : "Window";
+                         });
 
 TEST(RetainedFrameTest, DamageCoversWhatWasAddedRemovedOrChangedAndNothingElse) {
   auto fill = [](RectI at, float red) {

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PictureScaler.h"
+#include "engine/render/ScaledCopyBudget.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Resources.h"
 
@@ -662,6 +663,54 @@ TEST_F(StageCopiesTest, AZoomedPictureHoldsTheTilesThatShowSharedWithItsCopyUnti
   Steps(32);
   EXPECT_EQ(first->texture->ScaledCopyCount(), 0);
   EXPECT_EQ(Pixel(100, 50), kBlue);
+}
+
+TEST_F(StageCopiesTest, AZoomedPictureWhoseTilesDoNotAllFitIsDrawnWithTheSamePixels) {
+  // Three times its size: the 200 x 100 screen shows four of the picture's 128-pixel tiles.
+  const Texture& texture = *first->texture;
+  const RectF dst{-150, -120, 768, 768};
+  auto drawWith = [&](long picturePixels, int& tilesKept) {
+    auto budget = std::make_shared<ScaledCopyBudget>(0, picturePixels);
+    for (std::int64_t frame = 1; frame <= 3; ++frame) {
+      Painter painter(graphics.NativeRenderer(), graphics.ScreenSize(), budget, frame);
+      painter.Clear({0, 0, 0, 1});
+      painter.DrawTexture(texture, first->rect, dst);
+      SDL_RenderFlush(graphics.NativeRenderer());
+    }
+    tilesKept = texture.ScaledCopyCount();
+    return graphics.ReadFrame();
+  };
+  int roomyTiles = 0, tightTiles = 0;
+  SurfacePtr roomy = drawWith(16L * 128 * 128, roomyTiles);
+  SurfacePtr tight = drawWith(2L * 128 * 128, tightTiles);
+  ASSERT_TRUE(roomy && tight);
+  EXPECT_EQ(roomyTiles, 4);
+  EXPECT_EQ(tightTiles, 2);  // the other two are scaled for each frame alone
+  int differing = 0;
+  for (int y = 0; y < roomy->h; ++y)
+    for (int x = 0; x < roomy->w; ++x)
+      differing += Testing::PixelOf(roomy.get(), x, y) != Testing::PixelOf(tight.get(), x, y);
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(StageCopiesTest, APictureComingToRestAtANewSizeLetsItsTilesOfTheOldSizeGo) {
+  const Texture& texture = *first->texture;
+  auto budget = std::make_shared<ScaledCopyBudget>(0, 64L * 128 * 128);
+  std::int64_t frame = 0;
+  auto drawAt = [&](RectF dst, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Painter painter(graphics.NativeRenderer(), graphics.ScreenSize(), budget, ++frame);
+      painter.Clear({0, 0, 0, 1});
+      painter.DrawTexture(texture, first->rect, dst);
+      SDL_RenderFlush(graphics.NativeRenderer());
+    }
+  };
+  // Three times its size, then four: the screen shows four tiles at each.
+  drawAt({-150, -120, 768, 768}, 3);
+  EXPECT_EQ(texture.ScaledCopyCount(), 4);
+  drawAt({-150, -120, 1024, 1024}, 3);
+  EXPECT_EQ(texture.ScaledCopyCount(), 4);
+  EXPECT_EQ(budget->UsedFor(256L * 256), 4L * 128 * 128);
 }
 
 }  // namespace

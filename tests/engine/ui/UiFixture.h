@@ -3,6 +3,7 @@
 // fonts from DejaVu Sans, and pointers fed as synthetic SDL events between frames, the way the
 // automation bridge feeds them.
 #include <SDL_events.h>
+#include <SDL_hints.h>
 #include <SDL_surface.h>
 #include <gtest/gtest.h>
 
@@ -30,9 +31,14 @@ struct Rgba {
   int r, g, b, a;
 };
 
+// Where frames go: the headless surface, or a window that stands in for a display: on SDL's
+// dummy video driver drawn by the software renderer, or on its offscreen driver by the best
+// renderer that offers (OpenGL through EGL where the machine has it).
+enum class Screen { Headless, SoftwareWindow, BestWindow };
+
 class UiTest : public ::testing::Test {
  protected:
-  explicit UiTest(SizeI screen = {1080, 1920})
+  explicit UiTest(SizeI screen = {1080, 1920}, Screen target = Screen::Headless)
       : owned_(std::make_unique<World>(std::make_unique<VirtualClock>(kUiStep))),
         world(*owned_),
         input(Input::Of(world)),
@@ -40,8 +46,11 @@ class UiTest : public ::testing::Test {
         events(EventSystem::Of(world)) {
     input.SetPolling(false);
     GraphicsOptions options;
-    options.headless = true;
+    options.headless = target == Screen::Headless;
+    options.softwareRenderer = target == Screen::SoftwareWindow;
     options.size = screen;
+    if (!options.headless)
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, target == Screen::SoftwareWindow ? "dummy" : "offscreen");
     EXPECT_TRUE(graphics.Open(options, nullptr));
     graphics.clearColor = {0, 0, 0, 1};
     EXPECT_TRUE(FontLibrary::Of(world).SetFontFiles(DT_TEST_FONT_REGULAR, DT_TEST_FONT_BOLD));
