@@ -10,3 +10,21 @@ void SettingPopupController::Awake() {
 void SettingPopupController::OnCloseButton() {
   Ovix::View::Manager::Close();
 }
+
+void SettingPopupController::ShowAccessibility(bool show) {
+  if (Engine::GameObject* page = m_AccessibilityControls.Get()) page->SetActive(show);
+  if (Engine::GameObject* page = m_Controls.Get()) page->SetActive(!show);
+  if (Engine::Text* title = m_Title.Get()) title->SetText(show ? "ACCESSIBILITY" : "SETTINGS");
+}
+
+bool SettingPopupController::IsShowingAccessibility() const {
+  const Engine::GameObject* page = m_AccessibilityControls.Get();
+  return page && page->ActiveSelf();
+}
+
+void SettingPopupController::OnKeyBack() {
+  if (IsShowingAccessibility())
+    ShowAccessibility(false);
+  else
+    Controller::OnKeyBack();
+}

@@ -272,6 +272,10 @@ void FindDifferenceGameRuler::AddTime(float time, std::optional<Vec2> appearScre
 }
 
 void FindDifferenceGameRuler::Revive(float bonusTime) {
+  if (revealed_) {
+    Engine::Log::Warning("A round whose differences were revealed cannot be revived");
+    return;
+  }
   AddTime(bonusTime);
   gameState = GameState::Playing;
   timeLeftDisplaySec = static_cast<int>(std::floor(timeLeftSec));
@@ -371,17 +375,18 @@ void FindDifferenceGameRuler::DebugWin() {
 
 // ---- hints ----
 
+FindDifferenceGameRuler::HiddenObject* FindDifferenceGameRuler::DifferenceFor(
+    const WantedHiddenObjectDisplay* entry) const {
+  const HiddenObjectData* record = entry ? entry->ObjData().get() : nullptr;
+  if (const Common::StagePictureSetup* setup = pictureSetup.Get(); setup && record)
+    for (HiddenObject* difference : setup->LiveHiddenObjects())
+      if (difference->ObjData().get() == record) return difference;
+  return nullptr;
+}
+
 bool FindDifferenceGameRuler::ShowHint() {
   if (createdWantedObjects.empty()) return false;
-  const WantedHiddenObjectDisplay* first = createdWantedObjects.front().Get();
-  const HiddenObjectData* record = first ? first->ObjData().get() : nullptr;
-  HiddenObject* target = nullptr;
-  if (const Common::StagePictureSetup* setup = pictureSetup.Get())
-    for (HiddenObject* difference : setup->LiveHiddenObjects())
-      if (record && difference->ObjData().get() == record) {
-        target = difference;
-        break;
-      }
+  HiddenObject* target = DifferenceFor(createdWantedObjects.front().Get());
   if (!target) {
     Engine::Log::Error("Hint cannot find unfound hidden object");
     return false;
@@ -394,6 +399,38 @@ bool FindDifferenceGameRuler::ShowHint() {
       if (auto* zoom = camera->GetGameObject().GetComponent<Engine::PinchZoomCamera>())
         zoom->Zoom = zoom->ZoomMax;
   return true;
+}
+
+// ---- revealing what was missed ----
+
+std::vector<FindDifferenceGameRuler::HiddenObject*> FindDifferenceGameRuler::RevealMissed() {
+  if (gameState != GameState::Lose || revealed_) return {};
+  revealed_ = true;
+  std::vector<HiddenObject*> missed;
+  std::vector<Engine::Ref<HiddenObject>> handles;
+  for (const auto& entry : createdWantedObjects)
+    if (HiddenObject* difference = DifferenceFor(entry.Get())) {
+      missed.push_back(difference);
+      handles.emplace_back(difference);
+    }
+  if (DragGuide* guide = dragGuide.Get()) guide->HideDragGuide();
+  currentHintingItem.Reset();
+  for (const auto& ref : m_Cameras)
+    if (Engine::Camera* camera = ref.Get())
+      if (auto* zoom = camera->GetGameObject().GetComponent<Engine::PinchZoomCamera>())
+        zoom->Zoom = zoom->ZoomMax;
+  StartCoroutine(CoReveal(std::move(handles)));
+  return missed;
+}
+
+Engine::Coroutine FindDifferenceGameRuler::CoReveal(std::vector<Engine::Ref<HiddenObject>> missed) {
+  for (std::size_t i = 0; i < missed.size(); ++i) {
+    if (i > 0) co_await Engine::WaitSeconds(kRevealInterval);
+    HiddenObject* difference = missed[i].Get();
+    if (!difference || !revealMarkerTemplate) continue;
+    GetWorld().Instantiate(revealMarkerTemplate, &difference->GetGameObject());
+  }
+  onRevealed.Invoke(*this);
 }
 
 void FindDifferenceGameRuler::ShowAnswer() {

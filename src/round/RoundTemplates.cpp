@@ -1,6 +1,7 @@
 #include "round/RoundTemplates.h"
 
 #include "round/FoundRing.h"
+#include "round/RevealMarker.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -219,4 +220,13 @@ void BuildFoundRing(GameObject& root, int layer) {
   auto& ring = root.AddComponent<QuarvFindDifference::Common::FoundRing>();
   ring.sortingOrder = 20;
   ring.SetFillAmount(0);
+}
+
+void BuildRevealMarker(GameObject& root, int layer) {
+  root.SetName("RevealMarker");
+  root.SetLayer(layer);
+  auto& marker = root.AddComponent<QuarvFindDifference::Common::RevealMarker>();
+  marker.strokeColor = {0.97f, 0.55f, 0.07f, 1};
+  marker.sortingOrder = 21;
+  marker.SetFillAmount(0);
 }
