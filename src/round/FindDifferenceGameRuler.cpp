@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/system/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "menus/AccessibilityOptions.h"
 #include "menus/AudioManager.h"
 #include "menus/VibrateSettingToggle.h"
 #include "round/FloatAndFadeText.h"
@@ -209,7 +210,10 @@ Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
     if (auto* rect = target->GetGameObject().GetComponent<Engine::RectTransform>())
       destination = ScreenToEffectWorld(rect->ScreenRect().Center());
   Engine::Ref<StarTrail> trail;
-  if (starTrailTemplate) {
+  // Reduced motion: no star flies and none bursts; the box is ticked and chimes at the same
+  // moment, so the round's timing is the same.
+  const bool still = AccessibilityOptions::ReduceMotion();
+  if (starTrailTemplate && !still) {
     Engine::GameObject& made = GetWorld().Instantiate(starTrailTemplate, layer);
     made.GetTransform().SetPosition(ScreenToEffectWorld(CurrentPointerScreenPosition(GetWorld())));
     Engine::DoJump(made.GetTransform(), destination, 2, 1, kStarFlightSeconds)
@@ -220,7 +224,7 @@ Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
   if (WantedHiddenObjectDisplay* target = entry.Get()) target->OnCorrect();
   inFlight.Land();
   if (createdWantedObjects.empty() && *starsInFlight_ == 0) EndGameAndCheckScore();
-  if (starBurstTemplate) {
+  if (starBurstTemplate && !still) {
     Engine::GameObject& burst = GetWorld().Instantiate(starBurstTemplate, layer);
     burst.GetTransform().SetPosition(destination);
   }
