@@ -1,6 +1,7 @@
 #include "round/RoundTemplates.h"
 
 #include "menus/AccessibilityOptions.h"
+#include "menus/LargerTextFit.h"
 #include "round/FoundRing.h"
 #include "round/RevealMarker.h"
 
@@ -59,6 +60,7 @@ void BuildFloatingTimeText(GameObject& root) {
     text.alignment = TextAnchor::MiddleCenter;
     text.wrap = false;
     text.raycastTarget = false;
+    o->AddComponent<LargerTextFit>();
   }
   shadowObject.GetComponent<Text>()->color = {0.12f, 0.09f, 0.07f, 0.55f};
 
