@@ -141,9 +141,8 @@ std::optional<RectF> FoundRing::PictureBounds() const {
   return std::nullopt;
 }
 
-FoundRing::StrokeLook FoundRing::Look(const Engine::Painter& painter,
-                                      Engine::Color lightEdge) const {
-  const float screenScale = static_cast<float>(painter.ScreenSize().h) / kReferenceScreenHeight;
+FoundRing::StrokeLook FoundRing::Look(float screenHeight, Engine::Color lightEdge) {
+  const float screenScale = screenHeight / kReferenceScreenHeight;
   if (AccessibilityOptions::HighContrast()) {
     const float stroke = kStrokePixels * kHighContrastWidth * screenScale;
     return {stroke, stroke + 2 * 2 * kOutlinePixels * screenScale, kDarkOutline};
@@ -159,7 +158,7 @@ void FoundRing::DrawWorld(Engine::Painter& painter, const Engine::Camera& camera
   const RectF view = camera.PixelRect();
   if (view.h <= 0 || camera.orthographicSize <= 0) return;
   const float pixelsPerUnit = view.h / (2 * camera.orthographicSize);
-  const StrokeLook look = Look(painter, outlineColor);
+  const StrokeLook look = Look(static_cast<float>(painter.ScreenSize().h), outlineColor);
   const float stroke = look.stroke, outline = look.outline;
   const RectF ring = RingRect(area, PictureBounds(), outline / pixelsPerUnit);
   const bool closed = GetFillAmount() >= 1;

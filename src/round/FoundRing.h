@@ -38,16 +38,17 @@ class FoundRing : public RadialFillSprite {
   static constexpr float kHighContrastWidth = 1.8f;
   static constexpr Engine::Color kDarkOutline{0.08f, 0.06f, 0.05f, 1};
 
-  void DrawWorld(Engine::Painter& painter, const Engine::Camera& camera) override;
-
- protected:
-  // Stroke and outline widths in screen pixels, and the outline's colour, for the player's
-  // marker option.
+  // Stroke and outline widths in screen pixels, and the outline's colour, on a screen
+  // `screenHeight` pixels high, for the player's marker option.
   struct StrokeLook {
     float stroke, outline;
     Engine::Color edge;
   };
-  StrokeLook Look(const Engine::Painter& painter, Engine::Color lightEdge) const;
+  static StrokeLook Look(float screenHeight, Engine::Color lightEdge);
+
+  void DrawWorld(Engine::Painter& painter, const Engine::Camera& camera) override;
+
+ protected:
   // The tap area in world units: the collider of the difference this ring belongs to.
   std::optional<Engine::RectF> TapArea() const;
   std::optional<Engine::RectF> PictureBounds() const;

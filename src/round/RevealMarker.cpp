@@ -60,7 +60,7 @@ void RevealMarker::DrawWorld(Engine::Painter& painter, const Engine::Camera& cam
   const RectF view = camera.PixelRect();
   if (view.h <= 0 || camera.orthographicSize <= 0) return;
   const float pixelsPerUnit = view.h / (2 * camera.orthographicSize);
-  const StrokeLook look = Look(painter, outlineColor);
+  const StrokeLook look = Look(static_cast<float>(painter.ScreenSize().h), outlineColor);
   const RectF square = RingRect(area, PictureBounds(), look.outline / pixelsPerUnit);
   Engine::Color edge = look.edge, core = strokeColor;
   edge.a *= color.a;

@@ -11,6 +11,9 @@
 #include "engine/ui/Text.h"
 #include "menus/AccessibilityOptions.h"
 #include "menus/SettingPopupController.h"
+#include "round/DragGuide.h"
+#include "round/FoundRing.h"
+#include "round/RoundTemplates.h"
 #include "screenstack/SceneDefaultAnimation.h"
 
 using QuarvFindDifference::Gameplay::GameState;
@@ -139,6 +142,48 @@ TEST_F(AccessibilityTest, ReduceMotionLeavesTheRoundsTimingsUnchanged) {
     EXPECT_EQ(o.justBeforeLanding, GameState::Playing);
     EXPECT_EQ(o.justAfterLanding, GameState::Win);
   }
+}
+
+TEST_F(AccessibilityTest, HighContrastMarksAreThickerWithADarkRim) {
+  using QuarvFindDifference::Common::FoundRing;
+  struct Look {
+    float ringStroke, ringOutline;
+    Engine::Color ringEdge;
+    int wrongRims;
+    float wrongSize;
+    bool handRim;
+    float handScale;
+  };
+  auto look = [this](bool bold) {
+    Fresh();
+    store->SetInt(AccessibilityOptions::PREF_HIGH_CONTRAST, bold ? 1 : 0);
+    PlayFlow(3, 100, {1, 2, 3});
+    Look l{};
+    const FoundRing::StrokeLook ring = FoundRing::Look(1920, {1, 1, 1, 1});
+    l.ringStroke = ring.stroke;
+    l.ringOutline = ring.outline - ring.stroke;
+    l.ringEdge = ring.edge;
+    Engine::GameObject& mark = t->world.Instantiate(BuildWrongMark);
+    for (const auto& child : mark.Children()) l.wrongRims += child->Name() == "Rim" ? 1 : 0;
+    l.wrongSize = mark.GetComponent<Engine::RectTransform>()->sizeDelta.x;
+    EXPECT_TRUE(ruler->ShowHint());
+    t->Frames(1);
+    DragGuide* guide = ruler->dragGuide.Get();
+    l.handRim = guide->outline->ActiveInHierarchy();
+    l.handScale = guide->GetTransform().LocalScale().x;
+    return l;
+  };
+  const Look usual = look(false), bold = look(true);
+  EXPECT_GE(bold.ringStroke, usual.ringStroke * 1.5f);
+  EXPECT_GT(bold.ringOutline, usual.ringOutline);
+  EXPECT_LT(bold.ringEdge.r + bold.ringEdge.g + bold.ringEdge.b, 0.5f) << "a dark outline";
+  EXPECT_GT(usual.ringEdge.r + usual.ringEdge.g + usual.ringEdge.b, 2.5f) << "white as before";
+  EXPECT_EQ(usual.wrongRims, 0);
+  EXPECT_EQ(bold.wrongRims, 8);
+  EXPECT_GT(bold.wrongSize, usual.wrongSize);
+  EXPECT_FALSE(usual.handRim);
+  EXPECT_TRUE(bold.handRim);
+  EXPECT_GT(bold.handScale, usual.handScale);
 }
 
 TEST_F(AccessibilityTest, PopupsFadeWithReduceMotion) {
