@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "menus/ButtonAudio.h"
+#include "menus/HandednessMirror.h"
+#include "menus/LargerTextFit.h"
 #include "menus/ToggleActiveObject.h"
 
 namespace MenuKit {
@@ -70,7 +72,14 @@ Text& AddText(RectTransform& rect, const std::string& value, float size, Color c
   text.alignment = alignment;
   text.bold = bold;
   text.raycastTarget = false;
+  rect.GetGameObject().AddComponent<LargerTextFit>();
   return text;
+}
+
+RectTransform& FollowHand(RectTransform& rect) {
+  if (!rect.GetGameObject().GetComponent<HandednessMirror>())
+    rect.GetGameObject().AddComponent<HandednessMirror>();
+  return rect;
 }
 
 Button& MakeButton(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position,
@@ -116,7 +125,11 @@ Toggle& MakeSwitchRow(GameObject& parent, const std::string& name, Vec2 position
   AddImage(iconRect, icon, {0.4f, 0.5f, 0.8f, 1}, false).preserveAspect = true;
   RectTransform& caption =
       Rect(row.GetGameObject(), "Label", {0, 0}, {1, 1}, {60 + side, 0}, {-300, 0});
-  AddText(caption, label, 56, kInk, TextAnchor::MiddleLeft, true);
+  // Long captions take two lines and a smaller size rather than breaking a word.
+  Text& text = AddText(caption, label, 56, kInk, TextAnchor::MiddleLeft, true);
+  text.bestFit = true;
+  text.minSize = 30;
+  text.maxSize = 56;
 
   RectTransform& box =
       Box(row.GetGameObject(), "Box", {1, 0.5f}, {-30 - side / 2, 0}, {side, side});

@@ -39,6 +39,7 @@ Engine::RectTransform& Box(Engine::GameObject& parent, const std::string& name, 
 // The atlas sprite `sprite` (sliced when it has borders), else `fallback` as a plain colour.
 Engine::Image& AddImage(Engine::RectTransform& rect, const std::string& sprite,
                         Engine::Color fallback, bool raycast = true);
+// Texts follow the player's text size (LargerTextFit).
 Engine::Text& AddText(Engine::RectTransform& rect, const std::string& text, float size,
                       Engine::Color color, Engine::TextAnchor alignment, bool bold = false);
 // A button with a face sprite ("Button_Green"...) and a bold white caption that shrinks to fit;
@@ -46,6 +47,8 @@ Engine::Text& AddText(Engine::RectTransform& rect, const std::string& text, floa
 Engine::Button& MakeButton(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor,
                            Engine::Vec2 position, Engine::Vec2 size, const std::string& label,
                            const std::string& face, const std::string& icon = {});
+// Puts `rect` on the other side while the left-handed layout is on (HandednessMirror).
+Engine::RectTransform& FollowHand(Engine::RectTransform& rect);
 // The caption of a button made by MakeButton.
 Engine::Text* ButtonLabel(Engine::Button& button);
 // A settings row: icon, label and a check box at the right; the whole row takes the tap. "ON"

@@ -11,6 +11,7 @@
 #include "menus/LoadingSpinner.h"
 #include "menus/MenuKit.h"
 #include "menus/PopupController.h"
+#include "menus/PopupMotion.h"
 #include "menus/ScreenUiKit.h"
 #include "menus/SettingControls.h"
 #include "menus/SettingPopupController.h"
@@ -48,6 +49,7 @@ GameObject& PopupBox(GameObject& canvas, Ovix::View::Controller& controller, Vec
   animation.m_HideEaseType = Ovix::View::Tweener::EaseType::easeInBack;
   animation.m_Controller = &controller;
   controller.Animation = &animation;
+  box.GetGameObject().AddComponent<PopupMotion>().animation = &animation;
   return box.GetGameObject();
 }
 
@@ -169,10 +171,21 @@ void BuildSettingPopup(Scene& scene) {
   fit.card = box.GetComponent<RectTransform>();
   Text& title = TitleRibbon(box, "Panel_Green", size.y);
   title.SetText("SETTINGS");
+  controller.m_Title = &title;
 
+  Ref<SettingPopupController> self = &controller;
   RectTransform& column = Rect(box, "Controls", {0, 0}, {1, 1}, {50, 50}, {-50, -kTop});
   controller.m_Controls = &column.GetGameObject();
-  SettingControls::Build(column.GetGameObject());
+  SettingControls::Build(column.GetGameObject(), [self] {
+    if (self) self->ShowAccessibility(true);
+  });
+  RectTransform& options =
+      Rect(box, "AccessibilityControls", {0, 0}, {1, 1}, {50, 50}, {-50, -kTop});
+  controller.m_AccessibilityControls = &options.GetGameObject();
+  SettingControls::BuildAccessibility(options.GetGameObject(), [self] {
+    if (self) self->ShowAccessibility(false);
+  });
+  options.GetGameObject().SetActive(false);
 
   // A round close button on the box's top-right corner.
   RectTransform& closeRect = Box(box, "CloseButton", {1, 1}, {-20, -20}, {130, 130});

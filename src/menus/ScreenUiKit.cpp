@@ -15,6 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "menus/ButtonAudio.h"
+#include "menus/HandednessMirror.h"
+#include "menus/LargerTextFit.h"
+#include "menus/PopupMotion.h"
 #include "screenstack/Banner.h"
 #include "screenstack/Controller.h"
 #include "screenstack/ManagerObject.h"
@@ -71,7 +74,19 @@ Text& AddText(RectTransform& rect, const std::string& value, float size, Color c
   text.alignment = alignment;
   text.bold = bold;
   text.raycastTarget = false;
+  rect.GetGameObject().AddComponent<LargerTextFit>();
   return text;
+}
+
+RectTransform& FollowHand(RectTransform& rect) {
+  if (!rect.GetGameObject().GetComponent<HandednessMirror>())
+    rect.GetGameObject().AddComponent<HandednessMirror>();
+  return rect;
+}
+
+Button& FollowHand(Button& button) {
+  if (auto* rect = button.GetGameObject().GetComponent<RectTransform>()) FollowHand(*rect);
+  return button;
 }
 
 Button& AddButton(GameObject& parent, const std::string& name, const char* spriteName, Vec2 size,
@@ -226,6 +241,7 @@ RectTransform& PopupCard(GameObject& root, Ovix::View::Controller& controller, V
   animation.m_HideEaseType = Ovix::View::Tweener::EaseType::easeInBack;
   animation.m_Controller = &controller;
   controller.Animation = &animation;
+  card.GetGameObject().AddComponent<PopupMotion>().animation = &animation;
   return card;
 }
 

@@ -46,8 +46,13 @@ Engine::RectTransform& Box(Engine::GameObject& parent, const std::string& name, 
 
 Engine::Image& AddImage(Engine::RectTransform& rect, const char* spriteName, Engine::Color fallback,
                         bool raycast = true);
+// Texts follow the player's text size (LargerTextFit).
 Engine::Text& AddText(Engine::RectTransform& rect, const std::string& value, float size,
                       Engine::Color color, Engine::TextAnchor alignment, bool bold = true);
+// Puts `rect` on the other side while the left-handed layout is on (HandednessMirror): for the
+// buttons a thumb reaches for and what sits beside them.
+Engine::RectTransform& FollowHand(Engine::RectTransform& rect);
+Engine::Button& FollowHand(Engine::Button& button);
 
 // A button drawn with an atlas sprite; `caption` and `icon` are optional (icon left of the
 // caption when both are given).

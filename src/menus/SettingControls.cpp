@@ -10,6 +10,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "menus/AccessibilityOptions.h"
+#include "menus/AccessibilityToggle.h"
 #include "menus/AppVersionText.h"
 #include "menus/AudioSetting.h"
 #include "menus/AudioToggle.h"
@@ -123,10 +125,10 @@ Button& LinkButton(GameObject& column, const std::string& name, Vec2 position,
 }  // namespace
 
 float Height() {
-  return 3 * kRowHeight + 3 * kRowGap + 2 * kButtonHeight + kRowGap + 16 + kVersionHeight;
+  return 3 * kRowHeight + 3 * kRowGap + 3 * kButtonHeight + 2 * kRowGap + 16 + kVersionHeight;
 }
 
-void Build(GameObject& column) {
+void Build(GameObject& column, std::function<void()> onAccessibility) {
   float y = -kRowHeight / 2;
   VolumeRow(column, "Music", y, "Music", "Music", true);
   y -= kRowHeight + kRowGap;
@@ -175,12 +177,53 @@ void Build(GameObject& column) {
   });
   LogClick(social.GetGameObject(), "Setting_Social_Click");
 
+  y -= kButtonHeight + kRowGap;
+  Button& accessibility =
+      MenuKit::MakeButton(column, "AccessibilityButton", {0.5f, 1}, {0, y}, {kWidth, kButtonHeight},
+                          "Accessibility", "Button_Yellow", "Magnifier");
+  accessibility.onClick.Add(std::move(onAccessibility), &accessibility);
+  LogClick(accessibility.GetGameObject(), "Setting_Accessibility_Click");
+
   y -= kButtonHeight / 2 + 16 + kVersionHeight / 2;
   RectTransform& version = Box(column, "VersionText", {0.5f, 1}, {0, y}, {kWidth, kVersionHeight});
   Text& versionText = AddText(version, "", 38, kSoftInk, TextAnchor::MiddleCenter, false);
   auto& versionControl = version.GetGameObject().AddComponent<AppVersionText>();
   versionControl.prefix = "Double Take ";
   versionControl.versionText = &versionText;
+}
+
+void BuildAccessibility(GameObject& column, std::function<void()> onBack) {
+  struct Option {
+    const char* name;
+    const char* key;
+    const char* icon;
+    const char* caption;
+    const char* logName;
+  };
+  const Option options[] = {
+      {"LeftHandedToggle", AccessibilityOptions::PREF_LEFT_HANDED, "Hand", "Left-handed",
+       "LeftHanded"},
+      {"LargerTextToggle", AccessibilityOptions::PREF_LARGER_TEXT, "Magnifier", "Larger text",
+       "LargerText"},
+      {"HighContrastToggle", AccessibilityOptions::PREF_HIGH_CONTRAST, "FoundRing",
+       "High-contrast marks", "HighContrast"},
+      {"ReduceMotionToggle", AccessibilityOptions::PREF_REDUCE_MOTION, "Play", "Reduce motion",
+       "ReduceMotion"},
+  };
+  float y = -kRowHeight / 2;
+  for (const Option& option : options) {
+    Toggle& toggle = MenuKit::MakeSwitchRow(column, option.name, {0, y}, {kWidth, kRowHeight},
+                                            option.icon, option.caption);
+    toggle.GetGameObject().AddComponent<AccessibilityToggle>().key = option.key;
+    LogToggle(toggle.GetGameObject(), std::string("Setting_") + option.logName + "_On",
+              std::string("Setting_") + option.logName + "_Off");
+    y -= kRowHeight + kRowGap;
+  }
+  y -= kButtonHeight / 2 - kRowHeight / 2;
+  Button& back =
+      MenuKit::MakeButton(column, "AccessibilityBackButton", {0.5f, 1}, {0, y},
+                          {(kWidth - 24) / 2, kButtonHeight}, "Back", "Button_Blue", "Arrow_Left");
+  back.onClick.Add(std::move(onBack), &back);
 }
 
 }  // namespace SettingControls

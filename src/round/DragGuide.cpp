@@ -1,9 +1,11 @@
 #include "round/DragGuide.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "menus/AccessibilityOptions.h"
 
 void DragGuide::ShowDragGuide(Engine::Vec3 beginPos, Engine::Vec3 endPos, bool circleEnd) {
   (void)circleEnd;
@@ -14,8 +16,28 @@ void DragGuide::ShowDragGuide(Engine::Vec3 beginPos, Engine::Vec3 endPos, bool c
     return;
   }
   hand->SetActive(true);
+  ApplyLook(*hand);
   StopGuide();
   guide_ = StartCoroutine(Guide(beginPos, endPos));
+}
+
+void DragGuide::ApplyLook(Engine::GameObject& hand) {
+  const bool bold = AccessibilityOptions::HighContrast();
+  if (Engine::GameObject* rim = outline.Get()) rim->SetActive(bold);
+  // The hand's own scale belongs to its tapping; the guide's object carries the larger size.
+  const float scale = bold ? kHighContrastScale : 1.f;
+  GetTransform().SetLocalScale({scale, scale, 1});
+  auto* player = hand.GetComponent<Engine::AnimationPlayer>();
+  if (!player) return;
+  if (AccessibilityOptions::ReduceMotion()) {
+    // Still: no pressing and tilting, the hand simply rests on the difference.
+    player->Stop();
+    player->SetEnabled(false);
+    hand.GetTransform().SetLocalRotation(0);
+    hand.GetTransform().SetLocalScale({handScale, handScale, 1});
+  } else if (!player->Enabled()) {
+    player->SetEnabled(true);
+  }
 }
 
 void DragGuide::HideDragGuide() {

@@ -15,6 +15,11 @@ class DragGuide : public Engine::Component {
   static constexpr int DRAG_GUIDE_TWEEN_ID = 69;
 
   Engine::Ref<Engine::GameObject> handGuide;
+  // Drawn behind the hand with high-contrast markers on (a dark rim round it).
+  Engine::Ref<Engine::GameObject> outline;
+  // The hand's scale at rest; high-contrast markers draw the whole guide larger.
+  float handScale = 0.7f;
+  static constexpr float kHighContrastScale = 1.25f;
   bool showingHandGuide = false;
   float handGuideMoveTime = 1.5f;
 
@@ -24,6 +29,8 @@ class DragGuide : public Engine::Component {
 
  private:
   void StopGuide();
+  // The player's marker and motion options, taken each time the hand shows.
+  void ApplyLook(Engine::GameObject& hand);
   Engine::Coroutine Guide(Engine::Vec3 beginPos, Engine::Vec3 endPos);
   Engine::CoroutineHandle guide_;
 };

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/system/Haptics.h"
 #include "engine/tween/Tweens.h"
+#include "menus/AccessibilityOptions.h"
 #include "menus/AudioManager.h"
 #include "menus/VibrateSettingToggle.h"
 #include "round/FloatAndFadeText.h"
@@ -209,7 +210,10 @@ Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
     if (auto* rect = target->GetGameObject().GetComponent<Engine::RectTransform>())
       destination = ScreenToEffectWorld(rect->ScreenRect().Center());
   Engine::Ref<StarTrail> trail;
-  if (starTrailTemplate) {
+  // Reduced motion: no star flies and none bursts; the box is ticked and chimes at the same
+  // moment, so the round's timing is the same.
+  const bool still = AccessibilityOptions::ReduceMotion();
+  if (starTrailTemplate && !still) {
     Engine::GameObject& made = GetWorld().Instantiate(starTrailTemplate, layer);
     made.GetTransform().SetPosition(ScreenToEffectWorld(CurrentPointerScreenPosition(GetWorld())));
     Engine::DoJump(made.GetTransform(), destination, 2, 1, kStarFlightSeconds)
@@ -220,7 +224,7 @@ Engine::Coroutine FindDifferenceGameRuler::CoEffectOnFoundObject(
   if (WantedHiddenObjectDisplay* target = entry.Get()) target->OnCorrect();
   inFlight.Land();
   if (createdWantedObjects.empty() && *starsInFlight_ == 0) EndGameAndCheckScore();
-  if (starBurstTemplate) {
+  if (starBurstTemplate && !still) {
     Engine::GameObject& burst = GetWorld().Instantiate(starBurstTemplate, layer);
     burst.GetTransform().SetPosition(destination);
   }
@@ -272,6 +276,10 @@ void FindDifferenceGameRuler::AddTime(float time, std::optional<Vec2> appearScre
 }
 
 void FindDifferenceGameRuler::Revive(float bonusTime) {
+  if (revealed_) {
+    Engine::Log::Warning("A round whose differences were revealed cannot be revived");
+    return;
+  }
   AddTime(bonusTime);
   gameState = GameState::Playing;
   timeLeftDisplaySec = static_cast<int>(std::floor(timeLeftSec));
@@ -371,17 +379,18 @@ void FindDifferenceGameRuler::DebugWin() {
 
 // ---- hints ----
 
+FindDifferenceGameRuler::HiddenObject* FindDifferenceGameRuler::DifferenceFor(
+    const WantedHiddenObjectDisplay* entry) const {
+  const HiddenObjectData* record = entry ? entry->ObjData().get() : nullptr;
+  if (const Common::StagePictureSetup* setup = pictureSetup.Get(); setup && record)
+    for (HiddenObject* difference : setup->LiveHiddenObjects())
+      if (difference->ObjData().get() == record) return difference;
+  return nullptr;
+}
+
 bool FindDifferenceGameRuler::ShowHint() {
   if (createdWantedObjects.empty()) return false;
-  const WantedHiddenObjectDisplay* first = createdWantedObjects.front().Get();
-  const HiddenObjectData* record = first ? first->ObjData().get() : nullptr;
-  HiddenObject* target = nullptr;
-  if (const Common::StagePictureSetup* setup = pictureSetup.Get())
-    for (HiddenObject* difference : setup->LiveHiddenObjects())
-      if (record && difference->ObjData().get() == record) {
-        target = difference;
-        break;
-      }
+  HiddenObject* target = DifferenceFor(createdWantedObjects.front().Get());
   if (!target) {
     Engine::Log::Error("Hint cannot find unfound hidden object");
     return false;
@@ -394,6 +403,38 @@ bool FindDifferenceGameRuler::ShowHint() {
       if (auto* zoom = camera->GetGameObject().GetComponent<Engine::PinchZoomCamera>())
         zoom->Zoom = zoom->ZoomMax;
   return true;
+}
+
+// ---- revealing what was missed ----
+
+std::vector<FindDifferenceGameRuler::HiddenObject*> FindDifferenceGameRuler::RevealMissed() {
+  if (gameState != GameState::Lose || revealed_) return {};
+  revealed_ = true;
+  std::vector<HiddenObject*> missed;
+  std::vector<Engine::Ref<HiddenObject>> handles;
+  for (const auto& entry : createdWantedObjects)
+    if (HiddenObject* difference = DifferenceFor(entry.Get())) {
+      missed.push_back(difference);
+      handles.emplace_back(difference);
+    }
+  if (DragGuide* guide = dragGuide.Get()) guide->HideDragGuide();
+  currentHintingItem.Reset();
+  for (const auto& ref : m_Cameras)
+    if (Engine::Camera* camera = ref.Get())
+      if (auto* zoom = camera->GetGameObject().GetComponent<Engine::PinchZoomCamera>())
+        zoom->Zoom = zoom->ZoomMax;
+  StartCoroutine(CoReveal(std::move(handles)));
+  return missed;
+}
+
+Engine::Coroutine FindDifferenceGameRuler::CoReveal(std::vector<Engine::Ref<HiddenObject>> missed) {
+  for (std::size_t i = 0; i < missed.size(); ++i) {
+    if (i > 0) co_await Engine::WaitSeconds(kRevealInterval);
+    HiddenObject* difference = missed[i].Get();
+    if (!difference || !revealMarkerTemplate) continue;
+    GetWorld().Instantiate(revealMarkerTemplate, &difference->GetGameObject());
+  }
+  onRevealed.Invoke(*this);
 }
 
 void FindDifferenceGameRuler::ShowAnswer() {

@@ -42,6 +42,8 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   static constexpr float kWrongTapPenalty = 30;
   static constexpr int kMaxStars = 3;
   static constexpr float kStarFlightSeconds = 1.3f;
+  // Between two differences revealed after a lost round.
+  static constexpr float kRevealInterval = 0.5f;
 
   // The live round, or null.
   static FindDifferenceGameRuler* Instance() { return instance.Get(); }
@@ -58,6 +60,8 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   Engine::Ref<DragGuide> dragGuide;
   Template starTrailTemplate;
   Template starBurstTemplate;
+  // The marker put on a difference the player missed (built under the difference).
+  Template revealMarkerTemplate;
   // The world layer effects fly on, and the camera that draws it over the screen.
   Engine::Ref<Engine::GameObject> effectLayer;
   Engine::Ref<Engine::Camera> effectCamera;
@@ -67,6 +71,8 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
 
   // Raised for every tap on a picture: the difference, or null for a wrong tap.
   Engine::HandlerList<Engine::Object&, HiddenObject*> onPictureClick;
+  // Raised once every missed difference carries its marker.
+  Engine::HandlerList<Engine::Object&> onRevealed;
 
   // IGameControl
   bool Setup(StageDataPtr stageData) override;
@@ -85,7 +91,13 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   GameState GetGameState() const { return gameState; }
   void OnHiddenObjClick(HiddenObject& sender, const Common::HiddenObjectDataPtr& data);
   void EndGameAndCheckScore();
+  // Refused (with a warning) once the missed differences have been revealed.
   void Revive(float bonusTime);
+  // After a lost round: marks each difference not found, on both copies, one after another,
+  // with the whole picture in view. Returns them in wanted-list order; nothing when the round
+  // is not lost or was revealed before. A revealed round stays lost.
+  std::vector<HiddenObject*> RevealMissed();
+  bool IsRevealed() const { return revealed_; }
   void DebugWin();
 
   // Read by the screen, the bridge and tests.
@@ -122,6 +134,9 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   Engine::Coroutine CoEffectOnFoundObject(Engine::Vec3 worldPosition,
                                           Engine::Ref<Common::WantedHiddenObjectDisplay> entry);
   Engine::Coroutine CoMakeWrongMark(Engine::Vec2 point);
+  Engine::Coroutine CoReveal(std::vector<Engine::Ref<HiddenObject>> missed);
+  // The picture stage's difference for a wanted entry's record, or null.
+  HiddenObject* DifferenceFor(const Common::WantedHiddenObjectDisplay* entry) const;
   Engine::Vec3 ScreenToEffectWorld(Engine::Vec2 screen) const;
 
   static Engine::Ref<FindDifferenceGameRuler> instance;
@@ -147,6 +162,7 @@ class FindDifferenceGameRuler : public Engine::Component, public IGameControl {
   HintEvent onCompleteHint;
   Engine::HandlerId tapSubscription_ = 0;
   bool subscribed_ = false;
+  bool revealed_ = false;
 };
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "menus/AccessibilityOptions.h"
 
 namespace QuarvFindDifference::Common {
 
@@ -140,6 +141,16 @@ std::optional<RectF> FoundRing::PictureBounds() const {
   return std::nullopt;
 }
 
+FoundRing::StrokeLook FoundRing::Look(float screenHeight, Engine::Color lightEdge) {
+  const float screenScale = screenHeight / kReferenceScreenHeight;
+  if (AccessibilityOptions::HighContrast()) {
+    const float stroke = kStrokePixels * kHighContrastWidth * screenScale;
+    return {stroke, stroke + 2 * 2 * kOutlinePixels * screenScale, kDarkOutline};
+  }
+  const float stroke = kStrokePixels * screenScale;
+  return {stroke, stroke + 2 * kOutlinePixels * screenScale, lightEdge};
+}
+
 void FoundRing::DrawWorld(Engine::Painter& painter, const Engine::Camera& camera) {
   if (GetFillAmount() <= 0) return;
   const Engine::Vec3 at = GetTransform().Position();
@@ -147,15 +158,14 @@ void FoundRing::DrawWorld(Engine::Painter& painter, const Engine::Camera& camera
   const RectF view = camera.PixelRect();
   if (view.h <= 0 || camera.orthographicSize <= 0) return;
   const float pixelsPerUnit = view.h / (2 * camera.orthographicSize);
-  const float screenScale = static_cast<float>(painter.ScreenSize().h) / kReferenceScreenHeight;
-  const float stroke = kStrokePixels * screenScale;
-  const float outline = stroke + 2 * kOutlinePixels * screenScale;
+  const StrokeLook look = Look(static_cast<float>(painter.ScreenSize().h), outlineColor);
+  const float stroke = look.stroke, outline = look.outline;
   const RectF ring = RingRect(area, PictureBounds(), outline / pixelsPerUnit);
   const bool closed = GetFillAmount() >= 1;
   std::vector<Vec2> screen;
   for (const Vec2& p : RingPath(ring, GetFillAmount()))
     screen.push_back(camera.WorldToScreenPoint({p.x, p.y, at.z}));
-  Engine::Color edge = outlineColor, core = strokeColor;
+  Engine::Color edge = look.edge, core = strokeColor;
   edge.a *= color.a;
   core.a *= color.a;
   painter.DrawTriangles(nullptr, Stroke(screen, outline, edge, closed));

@@ -34,9 +34,21 @@ class FoundRing : public RadialFillSprite {
   static std::vector<Engine::PaintVertex> Stroke(const std::vector<Engine::Vec2>& points,
                                                  float width, Engine::Color color, bool closed);
 
+  // With high-contrast markers on: this much wider, with a dark outline.
+  static constexpr float kHighContrastWidth = 1.8f;
+  static constexpr Engine::Color kDarkOutline{0.08f, 0.06f, 0.05f, 1};
+
+  // Stroke and outline widths in screen pixels, and the outline's colour, on a screen
+  // `screenHeight` pixels high, for the player's marker option.
+  struct StrokeLook {
+    float stroke, outline;
+    Engine::Color edge;
+  };
+  static StrokeLook Look(float screenHeight, Engine::Color lightEdge);
+
   void DrawWorld(Engine::Painter& painter, const Engine::Camera& camera) override;
 
- private:
+ protected:
   // The tap area in world units: the collider of the difference this ring belongs to.
   std::optional<Engine::RectF> TapArea() const;
   std::optional<Engine::RectF> PictureBounds() const;

@@ -306,13 +306,56 @@ void GameFindDifferenceController::OnLose(Engine::Object&, const GameFindDiffere
   data.onRevive = [self] {
     if (GameFindDifferenceController* screen = self.Get()) screen->Revive();
   };
+  data.onShowDifferences = [self] {
+    if (GameFindDifferenceController* screen = self.Get()) screen->ShowDifferences();
+  };
   AddPopup(LOSE_SCENE_NAME, data);
 }
 
 void GameFindDifferenceController::Revive() {
-  if (FindDifferenceGameRuler* ruler = gameControl.Get()) ruler->Revive(kReviveSeconds);
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  if (ruler && ruler->IsRevealed()) {
+    Engine::Log::Warning("A round whose differences were revealed cannot be revived");
+    return;
+  }
+  if (ruler) ruler->Revive(kReviveSeconds);
   if (stageData) User::GetStageSave(*stageData).totalReviveUsed += 1;
   User::Save();
+}
+
+void GameFindDifferenceController::ShowDifferences() {
+  FindDifferenceGameRuler* ruler = gameControl.Get();
+  if (!ruler || ruler->GetGameState() != GameState::Lose || ruler->IsRevealed()) return;
+  if (GetHintPrompt* prompt = getHintPrompt.Get()) prompt->ForceHide();
+  const std::size_t missed = ruler->RevealMissed().size();
+  FirebaseManager::LogEvent(kRevealEvent, Const::stageNumberFirebaseParam,
+                            stageData ? stageData->GetLogKey() : std::string());
+  if (Engine::Text* text = revealText.Get())
+    text->SetText(missed == 1 ? "1 difference missed"
+                              : fmt::format("{} differences missed", missed));
+  Engine::Ref<GameFindDifferenceController> self = this;
+  ruler->onRevealed.Add(
+      [self](Engine::Object&) {
+        if (GameFindDifferenceController* screen = self.Get())
+          if (Engine::GameObject* bar = screen->revealBar.Get()) bar->SetActive(true);
+      },
+      this);
+}
+
+void GameFindDifferenceController::OnRevealRetryButton() {
+  if (leaving_) return;
+  leaving_ = true;
+  StageDataPtr stage = stageData;
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
+                                    [stage] { RoundExits::LoadStage(stage); });
+}
+
+void GameFindDifferenceController::OnRevealHomeButton() {
+  if (leaving_) return;
+  leaving_ = true;
+  StageDataPtr stage = stageData;
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
+                                    [stage] { RoundExits::LoadHome(stage); });
 }
 
 // ---- menus ----

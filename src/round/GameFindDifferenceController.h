@@ -66,6 +66,9 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   // Shown when the stage cannot be played.
   Engine::Ref<Engine::GameObject> unavailableMessage;
   Engine::Ref<Engine::Text> unavailableText;
+  // Over the wanted list once a lost round's missed differences are revealed: Retry and Home.
+  Engine::Ref<Engine::GameObject> revealBar;
+  Engine::Ref<Engine::Text> revealText;
 
   StageDataPtr stageData;
   SceneData sceneData;
@@ -87,8 +90,15 @@ class GameFindDifferenceController : public Ovix::View::Controller {
   void OnSettingBtn();
   void OnHomeButton();
   void ToggleHintButton(bool show);
-  // The revive the lose pop-up calls once its rewarded ad has been watched.
+  // The revive the lose pop-up calls once its rewarded ad has been watched; nothing once the
+  // round's differences were revealed.
   void Revive();
+  // The lose pop-up's "Show differences": reveals what the player missed, then offers Retry and
+  // Home in the reveal bar.
+  void ShowDifferences();
+  void OnRevealRetryButton();
+  void OnRevealHomeButton();
+  static constexpr const char* kRevealEvent = "Game_ShowDifferences";
   void OnDebugToggleBtn();
   void DebugEditStage();
   void DebugWinBtn();

@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menus/AccessibilityOptions.h"
 #include "menus/ScreenUiKit.h"
 #include "round/CameraMimic.h"
 #include "round/CameraScreenResolution.h"
@@ -62,7 +63,8 @@ Button& BarButton(GameObject& bar, const char* name, const char* sprite, const c
   const Vec2 anchor{x < 0 ? 1.f : 0.f, 0.5f};
   rect.SetAnchors(anchor, anchor);
   rect.pivot = anchor;
-  return button;
+  // Home on the left, settings and hint under a right thumb; the other way round left-handed.
+  return FollowHand(button);
 }
 
 void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
@@ -83,6 +85,7 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   levelText.maxSize = 52;
   levelText.minSize = 24;
   controller.stageNameText = &levelText;
+  FollowHand(level);
 
   RectTransform& timerBox = Box(barObject, "TimerBox", {250, 104});
   AddImage(timerBox, "Panel_Inset", {0.97f, 0.95f, 0.9f, 1}, false);
@@ -125,6 +128,12 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   promptRect.SetAnchors({1, 0}, {1, 0});
   promptRect.pivot = {1, 1};
   promptRect.anchoredPosition = {-22, -4};  // room for its sway at the screen's edge
+  FollowHand(promptRect);
+  if (GameObject* bubble = promptObject.Find("Bubble")) {
+    FollowHand(*bubble->GetComponent<RectTransform>());
+    if (GameObject* arrow = bubble->Find("Arrow"))
+      FollowHand(*arrow->GetComponent<RectTransform>());
+  }
   controller.getHintPrompt = &prompt;
   // While the prompt is up the hint button beats gently.
   auto pulse = std::make_shared<Ref<Tween>>();
@@ -133,6 +142,7 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
     Button* button = hintRef.Get();
     if (!button) return;
     if (Tween* running = pulse->Get()) running->Kill();
+    if (AccessibilityOptions::ReduceMotion()) return;  // the bubble alone points at it
     *pulse = &DoScale(button->GetTransform(), 1.12f, 0.35f)
                   .SetEase(Ease::InOutSine)
                   .SetLoops(-1, LoopType::Yoyo);
@@ -205,6 +215,43 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
       &controller);
   controller.unavailableMessage = &overlay.GetGameObject();
   overlay.GetGameObject().SetActive(false);
+}
+
+// Over the wanted list once the missed differences are revealed: what was missed, Retry and
+// Home (the lost round has nothing left to play).
+void BuildRevealBar(RectTransform& bottomBar, GameFindDifferenceController& controller) {
+  RectTransform& bar = Child(bottomBar.GetGameObject(), "RevealBar", {0, 0}, {1, 1});
+  AddImage(bar, "Panel_White", {1, 1, 1, 0.95f});
+  GameObject& barObject = bar.GetGameObject();
+  RectTransform& label = Child(barObject, "RevealText", {0, 0}, {1, 1}, {44, 10}, {-520, -10});
+  Text& text = AddText(label, "", 46, kInk, TextAnchor::MiddleLeft);
+  text.wrap = false;
+  text.bestFit = true;
+  text.maxSize = 46;
+  text.minSize = 22;
+  FollowHand(label);
+  controller.revealText = &text;
+  Ref<GameFindDifferenceController> self = &controller;
+  Button& retry = AddButton(
+      barObject, "RevealRetryButton", "Button_Blue", {300, 124}, {-168, 0}, "Retry", nullptr,
+      [self] {
+        if (self) self->OnRevealRetryButton();
+      },
+      &controller);
+  Button& home = AddButton(
+      barObject, "RevealHomeButton", "ButtonRound_Blue", {120, 124}, {-24, 0}, "", "Home",
+      [self] {
+        if (self) self->OnRevealHomeButton();
+      },
+      &controller);
+  for (Button* button : {&retry, &home}) {
+    auto& rect = *button->GetGameObject().GetComponent<RectTransform>();
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.pivot = {1, 0.5f};
+    FollowHand(*button);
+  }
+  controller.revealBar = &barObject;
+  barObject.SetActive(false);
 }
 
 }  // namespace
@@ -300,6 +347,7 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   ruler.wrongMarkTemplate = BuildWrongMark;
   ruler.starTrailTemplate = [](GameObject& o) { BuildStarTrail(o, kEffectLayer); };
   ruler.starBurstTemplate = [](GameObject& o) { BuildStarBurst(o, kEffectLayer); };
+  ruler.revealMarkerTemplate = [](GameObject& o) { BuildRevealMarker(o, kPuzzleItemLayer); };
 
   GameObject& canvasObject = root.CreateChild("Canvas");
   canvasObject.SetLayer(Ovix::View::ManagerObject::kUiLayer);
@@ -321,6 +369,7 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   row.spacing = 22;
   row.childAlignment = TextAnchor::MiddleCenter;
   ruler.wantedListContainer = &wanted.GetGameObject();
+  BuildRevealBar(bottomBar, controller);
 
   BuildDebugButtons(canvasObject, controller);
   BuildUnavailableMessage(canvasObject, controller);

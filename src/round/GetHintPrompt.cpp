@@ -1,5 +1,7 @@
 #include "round/GetHintPrompt.h"
 
+#include "menus/AccessibilityOptions.h"
+
 #include "engine/core/GameObject.h"
 
 namespace QuarvFindDifference::Gameplay {
@@ -17,6 +19,11 @@ void GetHintPrompt::ForceHide() {
 }
 
 Engine::Coroutine GetHintPrompt::CoShowing() {
+  // Reduced motion: the bubble neither sways nor shakes.
+  if (Engine::Animator* sway = animator.Get()) {
+    sway->SetEnabled(!AccessibilityOptions::ReduceMotion());
+    if (!sway->Enabled()) sway->GetTransform().SetLocalRotation(0);
+  }
   onShow.Invoke();
   // Counted in steps rather than measured, so it stays a little longer at usual frame rates.
   float stayed = 0;
@@ -29,7 +36,8 @@ Engine::Coroutine GetHintPrompt::CoShowing() {
 }
 
 Engine::Coroutine GetHintPrompt::CoHide(bool deactivate) {
-  if (Engine::Animator* shaker = animator.Get(); shaker && shaker->HasState(kShakeState))
+  if (Engine::Animator* shaker = animator.Get();
+      shaker && shaker->HasState(kShakeState) && !AccessibilityOptions::ReduceMotion())
     shaker->Play(kShakeState);
   co_await Engine::NextFrame();
   onHide.Invoke();

@@ -1,6 +1,7 @@
 #include "round/LoseController.h"
 
 #include "ads/AdsManager.h"
+#include "analytics/FirebaseManager.h"
 #include "engine/log/Log.h"
 #include "round/RoundExits.h"
 #include "screenstack/Manager.h"
@@ -32,6 +33,22 @@ void LoseController::OnRetryButton() {
                                     [stage] { RoundExits::LoadStage(stage); });
 }
 
+void LoseController::OnHomeBtn() {
+  if (busy_ || !hasData_) return;
+  busy_ = true;
+  StageDataPtr stage = sceneData.stageData;
+  RoundExits::WithInterstitialCheck(Corvane::AdsMediation::AdPlacement::Interstitial,
+                                    [stage] { RoundExits::LoadHome(stage); });
+}
+
+void LoseController::OnShowDifferencesButton() {
+  if (busy_ || !hasData_ || !sceneData.onShowDifferences) return;
+  busy_ = true;
+  FirebaseManager::LogEvent(kShowDifferencesEvent);
+  isRevealing = true;
+  Ovix::View::Manager::Close();
+}
+
 void LoseController::OnReviveButton() {
   if (busy_ || !hasData_) return;
   busy_ = true;
@@ -55,6 +72,8 @@ void LoseController::OnReviveRewarded(bool success) {
 void LoseController::OnHidden() {
   Controller::OnHidden();
   if (isReviving && sceneData.onRevive) sceneData.onRevive();
+  // After the closing transition, so the reveal plays in front of the player.
+  if (isRevealing && sceneData.onShowDifferences) sceneData.onShowDifferences();
 }
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -80,18 +80,19 @@ void BuildWinScene(Scene& scene) {
   notSaved.GetGameObject().SetActive(false);
 
   Ref<WinController> self = &controller;
-  AddButton(
+  // Continue, the primary choice, under the thumb's side: the right, or the left left-handed.
+  FollowHand(AddButton(
       card, "HomeButton", "ButtonRound_Blue", {190, 190}, {-330, -440}, "", "Home",
       [self] {
         if (self) self->OnHomeBtn();
       },
-      &controller);
-  AddButton(
+      &controller));
+  FollowHand(AddButton(
       card, "ContinueButton", "Button_Green", {560, 190}, {110, -440}, "Continue", "Play",
       [self] {
         if (self) self->OnContinueButton();
       },
-      &controller);
+      &controller));
 }
 
 void BuildLoseScene(Scene& scene) {
@@ -101,26 +102,40 @@ void BuildLoseScene(Scene& scene) {
   GameObject& card = PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
   Ribbon(card, "Panel_Purple", "Time's up!", kCard.y);
 
-  RectTransform& heading = Box(card, "Heading", {860, 100}, {0, 370});
+  RectTransform& heading = Box(card, "Heading", {860, 100}, {0, 380});
   controller.headingText = &AddText(heading, "Keep looking!", 80, kInk, TextAnchor::MiddleCenter);
-  controller.scoreText = &Stat(card, "Score", "Differences found", {0, 140}, {560, 260});
+  controller.scoreText = &Stat(card, "Score", "Differences found", {0, 195}, {560, 200});
 
-  RectTransform& offer = Box(card, "ReviveOffer", {860, 70}, {0, -60});
+  RectTransform& offer = Box(card, "ReviveOffer", {860, 60}, {0, 50});
   AddText(offer, "Watch a video for 60 more seconds", 44, kSoftInk, TextAnchor::MiddleCenter,
           false);
   Ref<LoseController> self = &controller;
   AddButton(
-      card, "ReviveButton", "Button_Orange", {700, 170}, {0, -190}, "+60 seconds", "AdIcon",
+      card, "ReviveButton", "Button_Orange", {700, 170}, {0, -75}, "+60 seconds", "AdIcon",
       [self] {
         if (self) self->OnReviveButton();
       },
       &controller);
   AddButton(
-      card, "RetryButton", "Button_Blue", {700, 170}, {0, -385}, "Retry", "Retry",
+      card, "ShowDifferencesButton", "Button_Green", {700, 170}, {0, -260}, "Show differences",
+      nullptr,
+      [self] {
+        if (self) self->OnShowDifferencesButton();
+      },
+      &controller);
+  // Retry, the primary choice of the last row, under the thumb's side.
+  FollowHand(AddButton(
+      card, "HomeButton", "ButtonRound_Blue", {170, 170}, {-265, -445}, "", "Home",
+      [self] {
+        if (self) self->OnHomeBtn();
+      },
+      &controller));
+  FollowHand(AddButton(
+      card, "RetryButton", "Button_Blue", {500, 170}, {100, -445}, "Retry", "Retry",
       [self] {
         if (self) self->OnRetryButton();
       },
-      &controller);
+      &controller));
 }
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -1,6 +1,9 @@
 #include "round/RoundTemplates.h"
 
+#include "menus/AccessibilityOptions.h"
+#include "menus/LargerTextFit.h"
 #include "round/FoundRing.h"
+#include "round/RevealMarker.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -57,6 +60,7 @@ void BuildFloatingTimeText(GameObject& root) {
     text.alignment = TextAnchor::MiddleCenter;
     text.wrap = false;
     text.raycastTarget = false;
+    o->AddComponent<LargerTextFit>();
   }
   shadowObject.GetComponent<Text>()->color = {0.12f, 0.09f, 0.07f, 0.55f};
 
@@ -68,6 +72,18 @@ void BuildFloatingTimeText(GameObject& root) {
   // Pop in, hold, fade out over the text's one second of life; the rise moves the root.
   auto& player = root.AddComponent<AnimationPlayer>();
   player.alphaTarget = MakeAlphaTarget(group);
+  if (AccessibilityOptions::ReduceMotion()) {
+    // In place: it only fades in and out, over the same second.
+    player.AddClip(AnimationClip::Builder("Fade")
+                       .Key(AnimatedProperty::Alpha, 0, 0, Ease::OutQuad)
+                       .Key(AnimatedProperty::Alpha, 0.12f, 1)
+                       .Key(AnimatedProperty::Alpha, 0.55f, 1, Ease::InQuad)
+                       .Key(AnimatedProperty::Alpha, 0.95f, 0)
+                       .Build());
+    player.playOnEnable = "Fade";
+    floating.riseDistance = 0;
+    return;
+  }
   player.AddClip(AnimationClip::Builder("RiseAndFade")
                      .ScaleKey(0, 0.5f, Ease::OutBack)
                      .ScaleKey(0.2f, 1.1f, Ease::OutQuad)
@@ -97,11 +113,36 @@ void BuildWrongMark(GameObject& root) {
   fade.isCustomAnim = true;
   fade.customAnimTime = 0.2f;
   fade.easeType = Ease::OutQuad;
-  auto& scale = root.AddComponent<MgAnimScale>();
-  scale.isCustomAnim = true;
-  scale.customAnimTime = 0.2f;
-  scale.showEaseType = Ease::OutBack;
-  scale.hideEaseType = Ease::InQuad;
+  if (AccessibilityOptions::HighContrast()) {
+    // Larger, with a dark rim: the cross drawn dark a little to every side behind it.
+    rect.sizeDelta = rect.sizeDelta * 1.3f;
+    constexpr float kRim = 7;
+    const Vec2 offsets[] = {{kRim, 0},    {-kRim, 0},    {0, kRim},     {0, -kRim},
+                            {kRim, kRim}, {-kRim, kRim}, {kRim, -kRim}, {-kRim, -kRim}};
+    // Children draw over their parent: the cross itself moves to a child after the rim.
+    auto layer = [&root, &image](const char* name, Vec2 offset, Color color) {
+      GameObject& copy = root.CreateChild(name);
+      auto& copyRect = EnsureRectTransform(copy);
+      copyRect.Stretch();
+      copyRect.anchoredPosition = offset;
+      auto& drawn = copy.AddComponent<Image>();
+      drawn.sprite = image.sprite;
+      drawn.color = color;
+      drawn.preserveAspect = true;
+      drawn.raycastTarget = false;
+    };
+    for (const Vec2 offset : offsets) layer("Rim", offset, {0.08f, 0.06f, 0.05f, 1});
+    layer("Cross", {0, 0}, image.color);
+    image.SetEnabled(false);
+  }
+  // Reduced motion: the mark fades in and out where it is, over the same time.
+  if (!AccessibilityOptions::ReduceMotion()) {
+    auto& scale = root.AddComponent<MgAnimScale>();
+    scale.isCustomAnim = true;
+    scale.customAnimTime = 0.2f;
+    scale.showEaseType = Ease::OutBack;
+    scale.hideEaseType = Ease::InQuad;
+  }
   root.AddComponent<MgObject>();
 }
 
@@ -128,8 +169,25 @@ void BuildHintHand(GameObject& root, int layer) {
                      .Build());
   player.SetClipLoop("Tap", true);
   player.playOnEnable = "Tap";
+  // The dark rim of high-contrast markers: the hand's shape drawn dark a little to every side.
+  GameObject& rim = hand.CreateChild("Outline");
+  rim.SetLayer(layer);
+  constexpr float kRim = 0.07f;
+  const Vec2 offsets[] = {{kRim, 0},    {-kRim, 0},    {0, kRim},     {0, -kRim},
+                          {kRim, kRim}, {-kRim, kRim}, {kRim, -kRim}, {-kRim, -kRim}};
+  for (const Vec2 offset : offsets) {
+    GameObject& copy = rim.CreateChild("Rim");
+    copy.SetLayer(layer);
+    copy.GetTransform().SetLocalPosition({offset.x, offset.y, 0});
+    auto& dark = copy.AddComponent<SpriteRenderer>();
+    dark.sprite = sprite.sprite;
+    dark.color = {0.08f, 0.06f, 0.05f, 1};
+    dark.sortingOrder = 99;
+  }
+  rim.SetActive(false);
   auto& guide = root.AddComponent<DragGuide>();
   guide.handGuide = hand;
+  guide.outline = rim;
   hand.SetActive(false);
 }
 
@@ -219,4 +277,13 @@ void BuildFoundRing(GameObject& root, int layer) {
   auto& ring = root.AddComponent<QuarvFindDifference::Common::FoundRing>();
   ring.sortingOrder = 20;
   ring.SetFillAmount(0);
+}
+
+void BuildRevealMarker(GameObject& root, int layer) {
+  root.SetName("RevealMarker");
+  root.SetLayer(layer);
+  auto& marker = root.AddComponent<QuarvFindDifference::Common::RevealMarker>();
+  marker.strokeColor = {0.97f, 0.55f, 0.07f, 1};
+  marker.sortingOrder = 21;
+  marker.SetFillAmount(0);
 }

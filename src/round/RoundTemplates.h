@@ -10,6 +10,7 @@
 //   BuildStarTrail         world StarTrail: a spinning star head with a sparkle trail
 //   BuildStarBurst         world ParticleDespawnOnFinish: a burst of stars, gone after 1 s
 //   BuildFoundRing         world FoundRing "FoundRing", fill 0 (fill it to 1 when found)
+//   BuildRevealMarker      world RevealMarker "RevealMarker": a missed difference, traced in
 #include "engine/core/GameObject.h"
 
 namespace RoundTemplates {
@@ -30,3 +31,5 @@ void BuildHintHand(Engine::GameObject& root, int layer = 0);
 void BuildStarTrail(Engine::GameObject& root, int layer = 0);
 void BuildStarBurst(Engine::GameObject& root, int layer = 0);
 void BuildFoundRing(Engine::GameObject& root, int layer = 0);
+// The marker of a difference missed in a lost round (RevealMarker), drawn as it appears.
+void BuildRevealMarker(Engine::GameObject& root, int layer = 0);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
+#include "menus/AccessibilityOptions.h"
 #include "menus/AudioManager.h"
 #include "menus/SaveProblemNotice.h"
 #include "round/RoundExits.h"
@@ -101,8 +102,12 @@ Engine::Coroutine WinController::CoShowStars() {
     if (Engine::GameObject* star = stars[i].Get()) {
       star->SetActive(true);
       Engine::Transform& transform = star->GetTransform();
-      transform.SetLocalScale({0, 0, 1});
-      Engine::DoScale(transform, 1.f, kStarShowSeconds).SetEase(Engine::Ease::OutBack);
+      if (AccessibilityOptions::ReduceMotion()) {
+        transform.SetLocalScale({1, 1, 1});  // it appears, on the same beat
+      } else {
+        transform.SetLocalScale({0, 0, 1});
+        Engine::DoScale(transform, 1.f, kStarShowSeconds).SetEase(Engine::Ease::OutBack);
+      }
     }
     PlaySound(fmt::format("Star_{}", i + 1));
     co_await Engine::WaitSeconds(kStarShowSeconds);

@@ -29,6 +29,8 @@ class WinController : public Ovix::View::Controller {
     StageDataPtr stageData;
     // The game screen's revive; set for "Lose" only.
     std::function<void()> onRevive;
+    // The game screen's reveal of the differences not found; set for "Lose" only.
+    std::function<void()> onShowDifferences;
   };
 
   static constexpr float kStarShowSeconds = 0.3f;

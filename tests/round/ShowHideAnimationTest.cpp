@@ -3,8 +3,10 @@
 #include "RoundTestWorld.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/AccessibilityOptions.h"
 #include "round/MgAnimFade.h"
 #include "round/MgAnimLink.h"
 #include "round/MgAnimMove.h"
@@ -173,6 +175,38 @@ TEST(RoundMgObject, LinkPassesImmediatelyOnAndSurvivesALoop) {
   EXPECT_EQ(Alpha(linked->GetGameObject()), 1);
   driver->Hide(true);
   EXPECT_EQ(Alpha(linked->GetGameObject()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With reduce motion on, what pops or travels lands at once while a fade still fades, and the
+// time callers wait for (AnimTime) stays the same.
+TEST(RoundMgObject, ReduceMotionLandsScalesAndMovesAtOnceAndKeepsTheirTime) {
+  Engine::SettingsStore store;
+  store.MakeCurrent();
+  store.SetInt(AccessibilityOptions::PREF_REDUCE_MOTION, 1);
+  RoundTestWorld t;
+  GameObject& o = FadeAndScale(t);
+  auto* mg = o.GetComponent<MgObject>();
+  mg->Show(false);
+  t.Frames(2);
+  EXPECT_FLOAT_EQ(Scale(o), 1) << "no pop";
+  EXPECT_LT(Alpha(o), 0.5f) << "the fade still fades";
+  EXPECT_FLOAT_EQ(mg->GetAnimBase()->AnimTime(), MgAnimBase::ANIM_TIME);
+
+  GameObject& moving = t.world.Instantiate([](GameObject& root) {
+    EnsureRectTransform(root);
+    auto& move = root.AddComponent<MgAnimMove>();
+    move.startPos = {0, 0};
+    move.endPos = {300, 0};
+    root.AddComponent<MgObject>();
+  });
+  moving.GetComponent<MgObject>()->Show(false);
+  t.Frames(2);
+  EXPECT_FLOAT_EQ(moving.GetComponent<RectTransform>()->anchoredPosition.x, 300) << "no slide";
+  Engine::SettingsStore::ClearCurrent();
 }
 
 }  // namespace

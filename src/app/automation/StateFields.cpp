@@ -20,6 +20,7 @@
 #include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
 #include "round/GameFindDifferenceController.h"
+#include "round/RevealMarker.h"
 #include "round/StageMakerFindDifferenceController.h"
 #include "screenstack/Manager.h"
 #include "screenstack/ManagerObject.h"
@@ -134,11 +135,16 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
         const Engine::Vec3 at = difference->GetTransform().Position();
         Engine::RectF area{at.x, at.y, 0, 0};
         if (const auto* box = difference->tapArea.Get()) area = box->WorldBounds();
-        differences.push_back({{"x", at.x},
-                               {"y", at.y},
-                               {"w", area.w},
-                               {"h", area.h},
-                               {"found", difference->IsFound()}});
+        differences.push_back(
+            {{"x", at.x},
+             {"y", at.y},
+             {"w", area.w},
+             {"h", area.h},
+             {"found", difference->IsFound()},
+             {"revealed",
+              difference->GetGameObject()
+                      .GetComponentInChildren<QuarvFindDifference::Common::RevealMarker>(true) !=
+                  nullptr}});
       }
     nlohmann::json cameras = nlohmann::json::array();
     for (const auto& camera : ruler->m_Cameras)
@@ -160,6 +166,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
                           {"differences", differences},
                           {"cameras", cameras},
                           {"hinting", ruler->CurrentHintingItem() != nullptr},
+                          {"revealed", ruler->IsRevealed()},
                           {"prompt", prompt}};
   });
   // The game screen, or null: its stage, and whether it waits for the stage's pictures (the

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteAtlas.h"
+#include "menus/LargerTextFit.h"
 
 namespace App::UiKit {
 
@@ -48,6 +49,7 @@ Text& AddLabel(RectTransform& rect, const std::string& text, float size, Color c
   label.color = color;
   label.alignment = alignment;
   label.raycastTarget = false;
+  rect.GetGameObject().AddComponent<LargerTextFit>();  // the player's text size
   return label;
 }
 

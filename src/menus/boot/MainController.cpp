@@ -1,5 +1,7 @@
 #include "menus/boot/MainController.h"
 
+#include "menus/AccessibilityOptions.h"
+
 #include <fmt/format.h>
 
 #include "ads/AdsManager.h"
@@ -66,8 +68,12 @@ Engine::Coroutine MainController::Boot() {
   co_await WaitForPackage();
 
   loadingValue = 1;
-  if (Engine::RectTransform* glass = magnifyGlass.Get())
-    Engine::DoAnchorPos(*glass, magnifyGlassEndPos, animTime).SetEase(Engine::Ease::OutBounce);
+  if (Engine::RectTransform* glass = magnifyGlass.Get()) {
+    if (AccessibilityOptions::ReduceMotion())
+      glass->anchoredPosition = magnifyGlassEndPos;  // in place at once; the wait stays
+    else
+      Engine::DoAnchorPos(*glass, magnifyGlassEndPos, animTime).SetEase(Engine::Ease::OutBounce);
+  }
   co_await Engine::WaitSeconds(animTime);
 
   if (doneLoadAds.value_or(false))
