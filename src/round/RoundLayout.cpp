@@ -116,8 +116,9 @@ RoundLayout Bars(const Frame& f) {
   const int fitsOneRow = std::max(1, static_cast<int>(std::floor(widest / box)));
   const int columns = f.wanted <= fitsOneRow ? std::max(1, f.wanted) : perRow;
   const int rows = std::max(1, (f.wanted + columns - 1) / columns);
+  const float padding = (RoundLayout::kBottomBarHeight - RoundLayout::kWantedBox) * f.scale;
   const float bottom = std::max(std::round(RoundLayout::kBottomBarHeight * f.scale),
-                                rows * box + (rows - 1) * std::round(spacing) + 2 * margin);
+                                rows * box + (rows - 1) * std::round(spacing) + padding);
   const float barsH = top + bottom;
 
   // Picture width for each arrangement; the larger wins.
