@@ -121,6 +121,7 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
   grid.viewport = &view;
   auto& fitter = content.GetGameObject().AddComponent<TileGridFitter>();
   fitter.grid = &grid;
+  fitter.wholeRows = 2;
   auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
   scroll.content = &content;
   scroll.viewport = &view;
