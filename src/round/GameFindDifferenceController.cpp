@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PackageParts.h"
 #include "engine/system/Haptics.h"
+#include "menus/AccessibilityOptions.h"
 #include "menus/AudioManager.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/PopupData.h"
@@ -157,7 +158,10 @@ void GameFindDifferenceController::OnRoundSetUp(StageDataPtr stage) {
   if (Engine::Text* name = stageNameText.Get())
     name->SetText(fmt::format("Level {}", stageData->order_in_story));
   RefreshHintBadge();
-  if (GameFindDifferenceLayout* screenLayout = layout.Get()) screenLayout->Apply();
+  if (GameFindDifferenceLayout* screenLayout = layout.Get()) {
+    screenLayout->leftHanded = AccessibilityOptions::LeftHanded();
+    screenLayout->Apply();
+  }
   Common::PrefetchStagesAhead(GetWorld(), stageData.get());
 }
 

@@ -5,16 +5,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PinchZoomCamera.h"
 #include "engine/ui/Canvas.h"
+#include "menus/AccessibilityOptions.h"
 #include "screenstack/Banner.h"
 #include "screenstack/Screen.h"
 
 namespace QuarvFindDifference::Gameplay {
 
+using Engine::RectF;
 using Engine::Vec2;
 
 void GameFindDifferenceLayout::Apply() {
   const Engine::SizeI size = Engine::Canvas::ScreenSizeOf(GetWorld());
   appliedFor_ = size;
+  appliedLeftHanded_ = leftHanded;
+  wantedCount_ = WantedCount();
   const Vec2 screen{static_cast<float>(size.w), static_cast<float>(size.h)};
   RoundLayout::Inputs in;
   in.screen = screen;
@@ -27,6 +31,8 @@ void GameFindDifferenceLayout::Apply() {
   const Vec2 picture = in.pictureUnits;
   // The banner's room is kept from the first frame, so nothing moves when a banner arrives.
   in.bannerHeight = Ovix::Utils::Banner::GetBannerHeight();
+  in.wantedCount = wantedCount_;
+  in.leftHanded = leftHanded;
   layout_ = RoundLayout::Compute(in);
   const float scale = layout_.uiScale;
   if (Engine::CanvasScaler* canvasScaler = scaler.Get()) {
@@ -47,50 +53,94 @@ void GameFindDifferenceLayout::Apply() {
       if (auto* zoom = camera->GetGameObject().GetComponent<Engine::PinchZoomCamera>())
         zoom->ZoomMin = zoom->ZoomMax / kMaxZoomIn;
   }
-  PlaceBar(topBar.Get(), layout_.topBar, scale);
-  PlaceBar(bottomBar.Get(), layout_.bottomBar, scale);
-  FitWantedRow();
+  PlaceBar(topBar.Get(), layout_.topBar);
+  PlaceBar(bottomBar.Get(), layout_.bottomBar);
+  PlaceHud();
+  PlaceWanted();
   // Effects fly at about the pictures' scale: 150 pixels per unit on the reference screen.
   if (Engine::Camera* camera = effectCamera.Get())
     camera->orthographicSize = screen.y / (2 * 150 * scale);
 }
 
-void GameFindDifferenceLayout::PlaceBar(Engine::RectTransform* bar, const Engine::RectF& pixels,
-                                        float scale) const {
+void GameFindDifferenceLayout::PlaceBar(Engine::RectTransform* bar, const RectF& pixels) const {
+  const float scale = layout_.uiScale;
   if (!bar || scale <= 0) return;
-  const Engine::SizeI size = appliedFor_;
   bar->SetAnchors({0, 0}, {0, 0});
   bar->pivot = {0, 0};
   bar->anchoredPosition = {pixels.x / scale,
-                           (static_cast<float>(size.h) - pixels.y - pixels.h) / scale};
+                           (static_cast<float>(appliedFor_.h) - pixels.y - pixels.h) / scale};
   bar->sizeDelta = {pixels.w / scale, pixels.h / scale};
 }
 
-void GameFindDifferenceLayout::FitWantedRow() {
-  Engine::HorizontalLayoutGroup* row = wantedRow.Get();
-  if (!row || layout_.uiScale <= 0) return;
-  std::size_t count = 0;
-  float boxes = 0;
-  for (const auto& child : row->GetGameObject().Children())
-    if (child->ActiveSelf())
-      if (const auto* rect = child->GetComponent<Engine::RectTransform>()) {
-        ++count;
-        boxes += rect->sizeDelta.x;
-      }
-  wantedCount_ = row->GetGameObject().Children().size();
-  const float room = layout_.bottomBar.w / layout_.uiScale - 2 * RoundLayout::kMargin;
-  row->spacing =
-      count > 1 ? std::clamp((room - boxes) / static_cast<float>(count - 1), 0.f, wantedSpacing)
-                : wantedSpacing;
+void GameFindDifferenceLayout::PlaceIn(Engine::RectTransform* child, const RectF& pixels,
+                                       const RectF& panel) const {
+  const float scale = layout_.uiScale;
+  if (!child || scale <= 0) return;
+  child->SetAnchors({0, 0}, {0, 0});
+  child->pivot = {0.5f, 0.5f};
+  child->anchoredPosition = {(pixels.x + pixels.w / 2 - panel.x) / scale,
+                             (panel.Bottom() - pixels.y - pixels.h / 2) / scale};
+  child->sizeDelta = {pixels.w / scale, pixels.h / scale};
+}
+
+void GameFindDifferenceLayout::PlaceHud() {
+  const RoundLayout::Hud& hud = layout_.hud;
+  const RectF& panel = layout_.topBar;
+  PlaceIn(homeButton.Get(), hud.home, panel);
+  PlaceIn(levelName.Get(), hud.level, panel);
+  PlaceIn(timerBox.Get(), hud.timer, panel);
+  PlaceIn(settingButton.Get(), hud.setting, panel);
+  PlaceIn(hintButton.Get(), hud.hint, panel);
+  if (Engine::Text* text = levelText.Get()) {
+    using Engine::TextAnchor;
+    text->alignment = layout_.arrangement == RoundLayout::Arrangement::SideColumns
+                          ? TextAnchor::MiddleCenter
+                      : leftHanded ? TextAnchor::MiddleRight
+                                   : TextAnchor::MiddleLeft;
+  }
+  // The prompt's pointer is near its right end: it hangs from the hint button towards the
+  // screen's middle, and stays on the screen.
+  if (Engine::RectTransform* prompt = hintPrompt.Get()) {
+    const float scale = layout_.uiScale;
+    const float w = prompt->sizeDelta.x * scale;
+    const float margin = RoundLayout::kMargin * scale;
+    const float right = std::clamp(hud.hint.Right() + 2 * scale, margin + w,
+                                   static_cast<float>(appliedFor_.w) - margin);
+    const float top = hud.hint.Bottom() + 9 * scale;
+    prompt->SetAnchors({0, 0}, {0, 0});
+    prompt->pivot = {1, 1};
+    prompt->anchoredPosition = {(right - panel.x) / scale, (panel.Bottom() - top) / scale};
+  }
+}
+
+int GameFindDifferenceLayout::WantedCount() const {
+  const Engine::RectTransform* list = wantedList.Get();
+  if (!list) return 0;
+  int count = 0;
+  for (const auto& child : list->GetGameObject().Children())
+    if (child->GetComponent<Engine::RectTransform>()) ++count;
+  return count;
+}
+
+void GameFindDifferenceLayout::PlaceWanted() {
+  if (Engine::Image* panel = wantedPanel.Get())
+    panel->SetEnabled(layout_.arrangement != RoundLayout::Arrangement::OneBar);
+  Engine::RectTransform* list = wantedList.Get();
+  if (!list) return;
+  std::size_t i = 0;
+  for (const auto& child : list->GetGameObject().Children())
+    if (auto* rect = child->GetComponent<Engine::RectTransform>();
+        rect && i < layout_.wanted.size())
+      PlaceIn(rect, layout_.wanted[i++], layout_.bottomBar);
 }
 
 void GameFindDifferenceLayout::LateUpdate() {
+  leftHanded = AccessibilityOptions::LeftHanded();
   const Engine::SizeI size = Engine::Canvas::ScreenSizeOf(GetWorld());
-  if (size.w != appliedFor_.w || size.h != appliedFor_.h) Apply();
-  // The round fills the wanted row after the layout first ran.
-  if (Engine::HorizontalLayoutGroup* row = wantedRow.Get();
-      row && row->GetGameObject().Children().size() != wantedCount_)
-    FitWantedRow();
+  // The round fills the wanted list after the layout first ran.
+  if (size.w != appliedFor_.w || size.h != appliedFor_.h || leftHanded != appliedLeftHanded_ ||
+      WantedCount() != wantedCount_)
+    Apply();
 }
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -63,21 +62,25 @@ Button& BarButton(GameObject& bar, const char* name, const char* sprite, const c
   const Vec2 anchor{x < 0 ? 1.f : 0.f, 0.5f};
   rect.SetAnchors(anchor, anchor);
   rect.pivot = anchor;
-  // Home on the left, settings and hint under a right thumb; the other way round left-handed.
-  return FollowHand(button);
+  // Home on the left, settings and hint under a right thumb; the other way round left-handed
+  // (the screen's layout places them for the hand).
+  return button;
 }
 
-void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
+void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller,
+                 GameFindDifferenceLayout& layout) {
   GameObject& barObject = bar.GetGameObject();
   AddImage(bar, "Panel_White", {1, 1, 1, 0.95f});
   Ref<GameFindDifferenceController> self = &controller;
-  BarButton(
+  Button& home = BarButton(
       barObject, "HomeButton", "ButtonRound_Blue", "Home", 24,
       [self] {
         if (self) self->OnHomeButton();
       },
       &controller);
+  layout.homeButton = home.GetGameObject().GetComponent<RectTransform>();
   RectTransform& level = Child(barObject, "LevelName", {0, 0}, {0.36f, 1}, {164, 10}, {0, -10});
+  layout.levelName = &level;
   Text& levelText = AddText(level, "Level", 52, kInk, TextAnchor::MiddleLeft);
   // One line on every screen: a narrow bar shrinks it rather than breaking "Level 12" in two.
   levelText.wrap = false;
@@ -85,14 +88,15 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   levelText.maxSize = 52;
   levelText.minSize = 24;
   controller.stageNameText = &levelText;
-  FollowHand(level);
+  layout.levelText = &levelText;
 
   RectTransform& timerBox = Box(barObject, "TimerBox", {250, 104});
+  layout.timerBox = &timerBox;
   AddImage(timerBox, "Panel_Inset", {0.97f, 0.95f, 0.9f, 1}, false);
   RectTransform& timer = Child(timerBox.GetGameObject(), "Timer", {0, 0}, {1, 1});
   Text& timerText = AddText(timer, "00:00", 64, kInk, TextAnchor::MiddleCenter);
 
-  BarButton(
+  Button& setting = BarButton(
       barObject, "SettingButton", "ButtonRound_Purple", "Gear", -168,
       [self] {
         if (self) self->OnSettingBtn();
@@ -105,6 +109,8 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
       },
       &controller);
   controller.hintButton = &hint;
+  layout.settingButton = setting.GetGameObject().GetComponent<RectTransform>();
+  layout.hintButton = hint.GetGameObject().GetComponent<RectTransform>();
   // The badge on the hint button: how many hints are left, or the ad sign at none.
   RectTransform& count = Box(hint.GetGameObject(), "HintCount", {62, 62}, {-6, 6}, {1, 0});
   AddImage(count, "ButtonRound_Red", {0.85f, 0.25f, 0.2f, 1}, false);
@@ -128,7 +134,9 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller) {
   promptRect.SetAnchors({1, 0}, {1, 0});
   promptRect.pivot = {1, 1};
   promptRect.anchoredPosition = {-22, -4};  // room for its sway at the screen's edge
-  FollowHand(promptRect);
+  layout.hintPrompt = &promptRect;
+  // The layout puts the prompt under the hint button on either side; its bubble and arrow
+  // point away from the edge it is on.
   if (GameObject* bubble = promptObject.Find("Bubble")) {
     FollowHand(*bubble->GetComponent<RectTransform>());
     if (GameObject* arrow = bubble->Find("Arrow"))
@@ -360,26 +368,23 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   RectTransform& wrongMarks = Child(canvasObject, "WrongMarks", {0, 0}, {1, 1});
   ruler.wrongMarkContainer = &wrongMarks;
 
+  auto& layout = root.AddComponent<GameFindDifferenceLayout>();
   RectTransform& topBar = Child(canvasObject, "TopBar", {0, 1}, {1, 1});
-  BuildTopBar(topBar, controller);
+  BuildTopBar(topBar, controller, layout);
 
   RectTransform& bottomBar = Child(canvasObject, "WantedBar", {0, 0}, {1, 0});
+  layout.wantedPanel = &AddImage(bottomBar, "Panel_White", {1, 1, 1, 0.95f}, false);
   RectTransform& wanted = Child(bottomBar.GetGameObject(), "WantedList", {0, 0}, {1, 1});
-  auto& row = wanted.GetGameObject().AddComponent<HorizontalLayoutGroup>();
-  row.spacing = 22;
-  row.childAlignment = TextAnchor::MiddleCenter;
   ruler.wantedListContainer = &wanted.GetGameObject();
   BuildRevealBar(bottomBar, controller);
 
   BuildDebugButtons(canvasObject, controller);
   BuildUnavailableMessage(canvasObject, controller);
 
-  auto& layout = root.AddComponent<GameFindDifferenceLayout>();
   layout.scaler = &scaler;
   layout.topBar = &topBar;
   layout.bottomBar = &bottomBar;
-  layout.wantedRow = &row;
-  layout.wantedSpacing = row.spacing;
+  layout.wantedList = &wanted;
   layout.mainPicture = first.GetComponent<SpriteRenderer>();
   layout.pictureCameras = {&camera1, &camera2};
   layout.screenFit = &fit;

@@ -149,7 +149,7 @@ TEST_F(GameScreenTest, AfterTheLastFindTapsOnThePicturesDoNothing) {
 }
 
 TEST_F(GameScreenTest, FloatingTimeTextsStayInsideTheScreenAllTheirLife) {
-  struct Shape {
+  struct ScreenSize {
     int w, h;
   };
   struct Case {
@@ -160,7 +160,7 @@ TEST_F(GameScreenTest, FloatingTimeTextsStayInsideTheScreenAllTheirLife) {
   const Case cases[] = {{"a wrong tap at the left edge", -5.3f, 3, false},
                         {"a wrong tap at the right edge", 5.3f, -3, false},
                         {"the revive's +60s at the timer", 0, 0, true}};
-  for (const Shape shape : {Shape{1080, 1920}, Shape{720, 1280}})
+  for (const ScreenSize shape : {ScreenSize{1080, 1920}, ScreenSize{720, 1280}})
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << c.what << " at " << shape.w << "x" << shape.h);
       Fresh();

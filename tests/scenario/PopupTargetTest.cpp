@@ -90,6 +90,8 @@ TEST_P(PopupTargets, EveryControlIsAThumbAndEverythingIsOnScreen) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupTargets,
                          ::testing::Values(PopupShape{"2400x1080", 2400, 1080, 420},
                                            PopupShape{"1080x1920", 1080, 1920, 420},
+                                           PopupShape{"1080x2400", 1080, 2400, 420},
+                                           PopupShape{"1536x2048", 1536, 2048, 320},
                                            PopupShape{"720x1280", 720, 1280, 320},
                                            PopupShape{"2048x1536", 2048, 1536, 320},
                                            PopupShape{"1920x1080", 1920, 1080, 160}),

@@ -62,11 +62,14 @@ TEST_P(ResultPopupTargets, TheLosePopUpsButtonsAreAThumb) {
   ExpectThumbSizedButtons("Lose");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ResultPopupTargets,
-                         ::testing::Values(Shape{"1080x1920", 1080, 1920, 420},
-                                           Shape{"1920x1080", 1920, 1080, 420},
-                                           Shape{"720x1280", 720, 1280, 320},
-                                           Shape{"2048x1536", 2048, 1536, 320}),
-                         [](const auto& shape) { return std::string(shape.param.size); });
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ResultPopupTargets,
+    ::testing::Values(Shape{"1080x1920", 1080, 1920, 420}, Shape{"1080x2400", 1080, 2400, 420},
+                      Shape{"1536x2048", 1536, 2048, 320}, Shape{"1920x1080", 1920, 1080, 420},
+                      Shape{"1920x1080", 1920, 1080, 160}, Shape{"720x1280", 720, 1280, 320},
+                      Shape{"2048x1536", 2048, 1536, 320}, Shape{"2400x1080", 2400, 1080, 420}),
+    [](const auto& shape) {
+      return std::string(shape.param.size) + "at" + std::to_string(shape.param.dpi);
+    });
 
 }  // namespace

@@ -69,8 +69,8 @@ Text& StarCounter(GameObject& parent, const std::string& name) {
   MenuKit::AddImage(pill, "Panel_White", {1, 1, 1, 1}, false);
   RectTransform& star = MenuKit::Box(pill.GetGameObject(), "Star", {0, 0.5f}, {62, 4}, {84, 84});
   MenuKit::AddImage(star, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
-  RectTransform& count = MenuKit::Rect(pill.GetGameObject(), "Count", {0, 0}, {1, 1}, {112, 8},
-                                       {-24, -4});
+  RectTransform& count =
+      MenuKit::Rect(pill.GetGameObject(), "Count", {0, 0}, {1, 1}, {112, 8}, {-24, -4});
   Text& text = MenuKit::AddText(count, "0", 60, kHeading, TextAnchor::MiddleCenter, true);
   text.bestFit = true;
   text.minSize = 30;
@@ -121,6 +121,7 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
   grid.viewport = &view;
   auto& fitter = content.GetGameObject().AddComponent<TileGridFitter>();
   fitter.grid = &grid;
+  fitter.wholeRows = 2;
   auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
   scroll.content = &content;
   scroll.viewport = &view;
@@ -177,11 +178,11 @@ void BuildHomeScene(Scene& scene) {
 
   // Top bar: the title and the settings button.
   RectTransform& top = MenuKit::Rect(*canvas, "TopBar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
-  RectTransform& title = MenuKit::Rect(top.GetGameObject(), "Title", {0, 0}, {1, 1}, {200, 28},
-                                       {-200, -24});
+  RectTransform& title =
+      MenuKit::Rect(top.GetGameObject(), "Title", {0, 0}, {1, 1}, {200, 28}, {-200, -24});
   MenuKit::AddImage(title, "Title", kHeading, false).preserveAspect = true;
-  Button& settings = MenuKit::MakeButton(top.GetGameObject(), "SettingButton", {1, 0.5f},
-                                         {-110, 0}, {150, 150}, "", "ButtonRound_Blue");
+  Button& settings = MenuKit::MakeButton(top.GetGameObject(), "SettingButton", {1, 0.5f}, {-110, 0},
+                                         {150, 150}, "", "ButtonRound_Blue");
   RectTransform& gear =
       MenuKit::Rect(settings.GetGameObject(), "Icon", {0.2f, 0.22f}, {0.8f, 0.82f});
   MenuKit::AddImage(gear, "Gear", MenuKit::kWhite, false).preserveAspect = true;
@@ -191,8 +192,8 @@ void BuildHomeScene(Scene& scene) {
   });
 
   // The two tabs' pages between the bars.
-  RectTransform& pages = MenuKit::Rect(*canvas, "Tabs", {0, 0}, {1, 1}, {0, kBottomBar},
-                                       {0, -kTopBar});
+  RectTransform& pages =
+      MenuKit::Rect(*canvas, "Tabs", {0, 0}, {1, 1}, {0, kBottomBar}, {0, -kTopBar});
   TabPage story = BuildTabPage(pages.GetGameObject(), "StoryTab", "Story");
   TabPage daily = BuildTabPage(pages.GetGameObject(), "DailyTab", "Daily challenges");
 
@@ -201,7 +202,8 @@ void BuildHomeScene(Scene& scene) {
   map.stageItemGroup = story.grid;
   map.stageItemTemplate = StageTileTemplates::BuildStageTile;
   map.starCounterText = story.counter;
-  map.scrollRectEnsureVisible = &story.scroll->GetGameObject().AddComponent<ScrollRectEnsureVisible>();
+  map.scrollRectEnsureVisible =
+      &story.scroll->GetGameObject().AddComponent<ScrollRectEnsureVisible>();
   home.mainStageSelectControl = &map;
   home.storyScrollView = story.scroll;
 
@@ -223,8 +225,8 @@ void BuildHomeScene(Scene& scene) {
                                            {0, 0}, {0.5f, 1}, {44, 36}, {-14, -30});
   SwitchTabButton& dailyButton = TabButton(bottom.GetGameObject(), "DailyTabButton", "Daily",
                                            {0.5f, 0}, {1, 1}, {14, 36}, {-44, -30});
-  RectTransform& dot = MenuKit::Box(dailyButton.GetGameObject(), "Badge", {1, 1}, {-22, -18},
-                                    {72, 72});
+  RectTransform& dot =
+      MenuKit::Box(dailyButton.GetGameObject(), "Badge", {1, 1}, {-22, -18}, {72, 72});
   MenuKit::AddImage(dot, "BadgeDot", {0.9f, 0.2f, 0.2f, 1}, false);
   dot.GetGameObject().SetActive(false);
   auto& badge = dailyButton.GetGameObject().AddComponent<NotificationBadge>();
@@ -236,6 +238,8 @@ void BuildHomeScene(Scene& scene) {
   layout.topBar = &top;
   layout.bottomBar = &bottom;
   layout.pages = &pages;
+  layout.tabButtons = {storyButton.GetGameObject().GetComponent<RectTransform>(),
+                       dailyButton.GetGameObject().GetComponent<RectTransform>()};
   layout.headers = {story.header, daily.header};
   layout.scrollViews = {story.view, daily.view};
 
@@ -255,5 +259,6 @@ void BuildStageSelectScene(Scene& scene) {
   map.stageItemGroup = page.grid;
   map.stageItemTemplate = StageTileTemplates::BuildStageTile;
   map.starCounterText = page.counter;
-  map.scrollRectEnsureVisible = &page.scroll->GetGameObject().AddComponent<ScrollRectEnsureVisible>();
+  map.scrollRectEnsureVisible =
+      &page.scroll->GetGameObject().AddComponent<ScrollRectEnsureVisible>();
 }

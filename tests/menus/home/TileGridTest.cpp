@@ -15,4 +15,28 @@ TEST(TileGridTest, ColumnsFollowTheWidthAtAboutTheTileSize) {
     EXPECT_EQ(TileGridFitter::ColumnsFor(c.room, 310, 28, 3, 8), c.columns) << c.room;
 }
 
+// Held sideways, a screen shows two whole rows with more, narrower columns, but the tiles never
+// get narrower than the least width; an upright screen keeps its columns.
+TEST(TileGridTest, AShortViewGetsColumnsEnoughForTwoWholeRows) {
+  struct Case {
+    float width, height;
+    int columns, widened;
+  } cases[] = {
+      {1715, 652, 5, 7},   // a phone held sideways
+      {1488, 766, 4, 5},   // a desktop window
+      {1210, 957, 4, 4},   // a tablet lying: two rows fit already
+      {1008, 1300, 3, 3},  // a phone upright
+      {700, 300, 3, 3},    // no width to give: the tiles keep the least width
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    const int columns = TileGridFitter::ColumnsShowingRows(c.columns, {c.width, c.height}, {28, 34},
+                                                           1.25f, 2, 220, 8);
+    EXPECT_EQ(columns, c.widened);
+    const float tile = (c.width - 28 * (columns - 1)) / columns;
+    EXPECT_GE(tile, columns == c.columns ? 0 : 220);
+  }
+  EXPECT_EQ(TileGridFitter::ColumnsShowingRows(3, {700, 300}, {28, 34}, 1.25f, 0, 220, 8), 3);
+}
+
 }  // namespace
