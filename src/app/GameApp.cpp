@@ -277,6 +277,8 @@ int GameApp::Run(std::unique_ptr<GameApp> app) {
     return 0;
   }
   if (bridge) app->channel_ = BridgeChannel::Open(*bridge);
+  app->mayIdle_ = !(app->channel_ && app->channel_->WaitsForFrames()) && !app->options_.headless &&
+                  !world.GetTime().Clock().IsFixedStep();
   // Shared by the loop's functions: in the browser the loop outlives this call.
   std::shared_ptr<GameApp> running = std::move(app);
   FrameLoop loop;
@@ -294,6 +296,12 @@ bool GameApp::Frame() {
   Engine::World& world = *services_->world;
   if (world.QuitRequested() || g_stopSignal) return false;
   if (channel_) channel_->Pump();
+  if (mayIdle_) {
+    SDL_PumpEvents();
+    const bool busy = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
+                      Engine::Input::Of(world).HeldCount() > 0;
+    if (!idle_.ShouldStep(Engine::Graphics::Of(world).PresentedFrames(), busy)) return true;
+  }
   world.Step();
   ++frames_;
   if (options_.frames && frames_ >= *options_.frames) world.RequestQuit();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/IdleStepper.h"
 
 namespace Engine {
 class World;
@@ -37,6 +38,10 @@ class GameApp {
   Options options_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<BridgeChannel> channel_;
+  IdleStepper idle_;
+  // Whether frames at rest may skip their step (a window or a page on the real clock, without the
+  // bridge, whose commands count frames).
+  bool mayIdle_ = false;
   long long frames_ = 0;
 };
 

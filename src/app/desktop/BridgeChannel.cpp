@@ -16,6 +16,7 @@ class StandardStreamsChannel final : public BridgeChannel {
   void Pump() override {
     while (auto line = reader_.Next()) std::cout << bridge_.Handle(*line) << '\n' << std::flush;
   }
+  bool WaitsForFrames() const override { return true; }
 
  private:
   AutomationBridge& bridge_;

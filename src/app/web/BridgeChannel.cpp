@@ -18,6 +18,7 @@ class PageChannel final : public BridgeChannel {
   explicit PageChannel(AutomationBridge& bridge) { g_openBridge = &bridge; }
   ~PageChannel() override { g_openBridge = nullptr; }
   void Pump() override {}
+  bool WaitsForFrames() const override { return false; }
 };
 
 }  // namespace
