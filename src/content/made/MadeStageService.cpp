@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <fmt/format.h>
 
 #include "content/DataService.h"
@@ -87,6 +93,10 @@ void MadeStageService::Start(int order) {
   std::weak_ptr<Inbox> inbox = inbox_;
   const MadeStageStore* store = store_.get();
   worker_ = std::thread([order, scratch, tamperCopy, inbox, store] {
+#if defined(__linux__)
+    // Below the frame loop: on a device with few cores the frames come first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     const auto start = std::chrono::steady_clock::now();
     Result result;
     result.order = order;
