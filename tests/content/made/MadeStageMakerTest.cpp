@@ -94,6 +94,6 @@ INSTANTIATE_TEST_SUITE_P(Checks, MadeStageInjection,
                                                      "do not differ inside its tap area"},
                                            Injection{"too_small", -5.0, 3.2, 0.5, 0.5,
                                                      "tap area smaller than 0.8 x 0.8"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 }  // namespace

@@ -135,52 +135,54 @@ TEST_P(MadeStoreDamage, IsReportedAndWhatIsSoundIsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Store, MadeStoreDamage,
     ::testing::Values(
-        Damage{
-            "index_not_json",
-            [](MadeStages& t) { ContentTesting::WriteFile(t.Folder() / "index.json", "{\"for"); },
-            {},
-            "the index is damaged"},
+        Damage{"index_not_json",
+               [](MadeStages& run) {
+                 ContentTesting::WriteFile(run.Folder() / "index.json", "{\"for");
+               },
+               {},
+               "the index is damaged"},
         Damage{"index_missing",
-               [](MadeStages& t) { fs::remove(t.Folder() / "index.json"); },
+               [](MadeStages& run) { fs::remove(run.Folder() / "index.json"); },
                {},
                "the index is missing"},
         Damage{"index_of_another_format",
-               [](MadeStages& t) {
-                 json index = t.Index();
+               [](MadeStages& run) {
+                 json index = run.Index();
                  index["format"] = MadeStageStore::kFormat + 1;
-                 t.WriteIndex(index);
+                 run.WriteIndex(index);
                },
                {},
                "is not this game's"},
         Damage{"page_damaged",
-               [](MadeStages& t) {
-                 std::string bytes = ContentTesting::ReadFile(t.File(61, "_a.png"));
+               [](MadeStages& run) {
+                 std::string bytes = ContentTesting::ReadFile(run.File(61, "_a.png"));
                  bytes[bytes.size() / 2] ^= 0x5a;
-                 ContentTesting::WriteFile(t.File(61, "_a.png"), bytes);
+                 ContentTesting::WriteFile(run.File(61, "_a.png"), bytes);
                },
                {62},
                "_a.png is damaged"},
-        Damage{"file_missing",
-               [](MadeStages& t) { fs::remove(t.Folder() / t.Picture(62) / "Thumbnail.atlas"); },
-               {61},
-               "Thumbnail.atlas is missing"},
+        Damage{
+            "file_missing",
+            [](MadeStages& run) { fs::remove(run.Folder() / run.Picture(62) / "Thumbnail.atlas"); },
+            {61},
+            "Thumbnail.atlas is missing"},
         Damage{"file_name_is_a_path",
-               [](MadeStages& t) {
-                 json index = t.Index();
+               [](MadeStages& run) {
+                 json index = run.Index();
                  index["stages"][1]["files"]["../../settings.dat"] = {{"bytes", 1}, {"crc32", 1}};
-                 t.WriteIndex(index);
+                 run.WriteIndex(index);
                },
                {61},
                "is not a file name"},
         Damage{"stage_listed_twice",
-               [](MadeStages& t) {
-                 json index = t.Index();
+               [](MadeStages& run) {
+                 json index = run.Index();
                  index["stages"][1]["order"] = 61;
-                 t.WriteIndex(index);
+                 run.WriteIndex(index);
                },
                {61},
                "listed twice"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(MadeStages, ADamagedStoreIsMadeAgainFromItsSeedsAndTheWonStagesStayWon) {
   StartRun();
@@ -246,8 +248,8 @@ TEST_F(MadeStages, AStoreFromAnOlderPackageIsKeptAndStagesThePackageNowHasGiveWa
 TEST_F(MadeStages, AStageFailingEveryCheckIsNeverOffered) {
   fs::remove_all(Folder());
   StartRun();
-  service->tamper = [](const fs::path& resources, const std::string& picture, int) {
-    fs::remove(resources / "StageData" / (picture + "_Data.json"));
+  service->tamper = [](const fs::path& scratch, const std::string& picture, int) {
+    fs::remove(scratch / "StageData" / (picture + "_Data.json"));
   };
   service->MakeUpTo(61);
   MakeAll();
