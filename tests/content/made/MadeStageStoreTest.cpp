@@ -248,8 +248,13 @@ TEST_F(MadeStages, AStoreFromAnOlderPackageIsKeptAndStagesThePackageNowHasGiveWa
 TEST_F(MadeStages, AStageFailingEveryCheckIsNeverOffered) {
   fs::remove_all(Folder());
   StartRun();
+  // Every attempt's first tap area lands away from its change.
   service->tamper = [](const fs::path& scratch, const std::string& picture, int) {
-    fs::remove(scratch / "StageData" / (picture + "_Data.json"));
+    const fs::path file = scratch / "StageData" / (picture + "_Data.json");
+    json data = json::parse(ContentTesting::ReadFile(file));
+    data["hiddenObjects"][0]["x"] = -5.0;
+    data["hiddenObjects"][0]["y"] = 3.2;
+    ContentTesting::WriteFile(file, data.dump());
   };
   service->MakeUpTo(61);
   MakeAll();
