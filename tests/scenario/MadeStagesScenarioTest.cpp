@@ -40,7 +40,8 @@ TEST(MadeStages, AStageMadeInTheBackgroundIsPlayedInTheNextRun) {
   EXPECT_EQ(state["round"]["total"], 7);
   EXPECT_EQ(state["madeStages"]["stages"].size(), 1u);
   // Its pictures and atlas came from the store: nothing about them was missing.
-  for (const json& line : round.Send({{"cmd", "logs"}})["lines"]) {
+  const json logs = round.Send({{"cmd", "logs"}});
+  for (const json& line : logs["lines"]) {
     if (line["level"] == "info") continue;
     const std::string text = line["text"];
     EXPECT_EQ(text.find(picture), std::string::npos) << text;
