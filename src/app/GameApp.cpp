@@ -26,6 +26,11 @@
 #include "app/automation/StdinLines.h"
 #include "app/automation/StorageAutomation.h"
 #include "content/ContentEnvironment.h"
+#include "content/MadeStageStore.h"
+#if DT_MADE_STAGES
+#include "app/automation/MadeStagesAutomation.h"
+#include "content/made/MadeStageService.h"
+#endif
 #include "diagnostics/DebugManager.h"
 #include "diagnostics/DebugPanel.h"
 #include "diagnostics/ProfileCounter.h"
@@ -86,6 +91,9 @@ struct GameApp::Services {
   std::unique_ptr<Engine::World> world;
   std::unique_ptr<Platform::CalendarClock> calendar;
   std::unique_ptr<AutomationBridge> bridge;
+#if DT_MADE_STAGES
+  std::unique_ptr<QuarvFindDifference::Common::MadeStageService> madeStages;
+#endif
   bool sdlStarted = false;
 };
 
@@ -111,6 +119,9 @@ bool GameApp::Start() {
                                             ? Engine::Resources::DefaultPackage()
                                             : std::filesystem::path(options_.resourcesDir);
   s.resources = std::make_unique<Engine::Resources>(Engine::Resources::ForPackage(package));
+  // Stages made on the device read like packaged ones, from the data folder.
+  const std::filesystem::path madeFolder = s.dataFolder->Path() / MadeStageStore::kFolderName;
+  s.resources->Mount(MadeStageStore::kMountName, madeFolder);
   s.content = std::make_unique<ContentEnvironment>(s.dataFolder->Path(), s.resources.get());
   if (!options_.authoringDir.empty()) {
     s.content->authoringBuild = true;
@@ -134,6 +145,13 @@ bool GameApp::Start() {
   if (auto start = Platform::CalendarClock::ParseIso(options_.now)) s.calendar->Set(*start);
   s.calendar->MakeCurrent();
   StartPlatform(world);
+#if DT_MADE_STAGES
+  s.madeStages = std::make_unique<QuarvFindDifference::Common::MadeStageService>(madeFolder);
+  s.madeStages->mayMake = [&world] {
+    return world.FindScene("Home") || world.FindScene("GameFindDifference");
+  };
+  world.AddSystem(Engine::FramePhase::Input, [&s] { s.madeStages->Tick(); });
+#endif
 
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     Engine::Log::Error("Cannot start SDL events: {}", SDL_GetError());
@@ -179,6 +197,9 @@ bool GameApp::Start() {
     RegisterHomeAutomation(*s.bridge, *s.calendar);
     RegisterStorageAutomation(*s.bridge);
     RegisterPackageAutomation(*s.bridge, world);
+#if DT_MADE_STAGES
+    RegisterMadeStagesAutomation(*s.bridge, *s.madeStages);
+#endif
   }
   StartFirstScene(world, options_);
   return true;
@@ -319,6 +340,10 @@ void GameApp::Finish() {
 void GameApp::Shutdown() {
   Services& s = *services_;
   s.bridge.reset();
+#if DT_MADE_STAGES
+  // Waits for a stage being made; its hand-over is dropped with the dispatcher.
+  s.madeStages.reset();
+#endif
   // World first: screens may write settings while they are torn down; then the orderly-quit save.
   s.world.reset();
   s.adNetwork.reset();

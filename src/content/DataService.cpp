@@ -6,6 +6,7 @@
 
 #include "content/CatalogueFile.h"
 #include "content/ContentEnvironment.h"
+#include "content/MadeStageStore.h"
 #include "content/SqliteStatement.h"
 #include "engine/log/Log.h"
 #include "engine/storage/FileSystem.h"
@@ -142,25 +143,48 @@ std::vector<StageDataPtr> DataService::SelectStages(const std::string& where,
   return stages;
 }
 
+std::vector<StageDataPtr> DataService::MadeRows(std::int32_t storyID) const {
+  const MadeStageStore* made = MadeStageStore::Current();
+  if (!made || storyID != MadeStageStore::kStory || !connection_) return {};
+  SqliteStatement last(connection_,
+                       R"(SELECT MAX("order_in_story") FROM "StageData" WHERE "story_id" = ?1)");
+  last.Bind(1, storyID);
+  const std::int32_t packagedLast = last.Step() ? last.ColumnInt(0) : 0;
+  return made->RowsAfter(packagedLast);
+}
+
 StageDataPtr DataService::GetStageData(std::int32_t levelID) const {
   auto rows = SelectStages(R"( WHERE "id" = ?1 LIMIT 1)", {levelID});
-  return rows.empty() ? nullptr : rows.front();
+  if (!rows.empty()) return rows.front();
+  if (levelID > MadeStageStore::kIdBase)
+    for (StageDataPtr& row : MadeRows(MadeStageStore::kStory))
+      if (row->id == levelID) return row;
+  return nullptr;
 }
 
 StageDataPtr DataService::GetStageData(std::int32_t storyID, std::int32_t orderInStory) const {
   auto rows = SelectStages(R"( WHERE "story_id" = ?1 AND "order_in_story" = ?2 LIMIT 1)",
                            {storyID, orderInStory});
-  return rows.empty() ? nullptr : rows.front();
+  if (!rows.empty()) return rows.front();
+  for (StageDataPtr& row : MadeRows(storyID))
+    if (row->order_in_story == orderInStory) return row;
+  return nullptr;
 }
 
 StageSequence DataService::GetStoryStagesInOrder(std::int32_t storyID) const {
   return StageSequence([this, storyID] {
-    return SelectStages(R"( WHERE "story_id" = ?1 ORDER BY "order_in_story" ASC)", {storyID});
+    auto rows = SelectStages(R"( WHERE "story_id" = ?1 ORDER BY "order_in_story" ASC)", {storyID});
+    for (StageDataPtr& row : MadeRows(storyID)) rows.push_back(std::move(row));
+    return rows;
   });
 }
 
 StageSequence DataService::GetAllStageData() const {
-  return StageSequence([this] { return SelectStages("", {}); });
+  return StageSequence([this] {
+    auto rows = SelectStages("", {});
+    for (StageDataPtr& row : MadeRows(MadeStageStore::kStory)) rows.push_back(std::move(row));
+    return rows;
+  });
 }
 
 StoryDataPtr DataService::GetStoryData(std::int32_t storyID) const {

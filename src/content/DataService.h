@@ -63,6 +63,9 @@ class DataService {
   std::vector<StageDataPtr> SelectStages(const std::string& where,
                                          const std::vector<std::int32_t>& values) const;
   void LogClosed() const;
+  // The made stages the catalogue offers after the packaged ones of the story (none without a
+  // live store of made stages).
+  std::vector<StageDataPtr> MadeRows(std::int32_t storyID) const;
 
   std::string name_;
   std::string path_;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/ContentEnvironment.h"
+#include "content/MadeStageStore.h"
 #include "content/PictureDataJson.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -31,6 +32,18 @@ const Engine::Resources* PackagedResources() {
   return graphics ? graphics->GetResources() : nullptr;
 }
 
+bool IsMadePicture(const std::string& picture) {
+  const MadeStageStore* made = MadeStageStore::Current();
+  return made && made->HasPicture(picture);
+}
+
+// The atlas holding a stage's pictures: the story's, or a made stage's own.
+Engine::SpriteAtlas* PictureAtlas(std::int32_t storyID, const std::string& picture) {
+  if (!IsMadePicture(picture)) return StageResLoader::LoadAtlas(storyID);
+  Engine::Graphics* graphics = LiveGraphics();
+  return graphics ? graphics->LoadAtlas(MadeStageStore::AtlasPath(picture)) : nullptr;
+}
+
 Engine::SpritePtr SpriteFromAtlas(const std::string& atlasPath, const std::string& name) {
   Engine::Graphics* graphics = LiveGraphics();
   if (!graphics) return nullptr;
@@ -56,7 +69,8 @@ PictureDataPtr StageResLoader::LoadStagePictureData(const StageData& stageData) 
       source = filePath;
     }
   }
-  const std::string resPath = PictureData::GetResPath(name);
+  const std::string resPath =
+      IsMadePicture(name) ? MadeStageStore::PictureDataPath(name) : PictureData::GetResPath(name);
   if (const Engine::Resources* resources = PackagedResources();
       resources && resources->Exists(resPath, Engine::ResourceKind::Text)) {
     if (auto packaged = resources->LoadText(resPath)) {
@@ -91,7 +105,7 @@ PictureDataPtr StageResLoader::LoadStagePictureData(const StageData& stageData) 
 Engine::SpritePtr StageResLoader::LoadPictureSprite(std::int32_t storyID,
                                                     const std::string& picture_name,
                                                     std::int32_t orderInStage) {
-  Engine::SpriteAtlas* atlas = LoadAtlas(storyID);
+  Engine::SpriteAtlas* atlas = PictureAtlas(storyID, picture_name);
   if (!atlas) {
     Engine::Log::Warning("Picture " + picture_name + " doesn't have atlas");
     return nullptr;
@@ -101,7 +115,7 @@ Engine::SpritePtr StageResLoader::LoadPictureSprite(std::int32_t storyID,
 
 void StageResLoader::DecodePicturesInBackground(const StageData& stageData) {
   if (!PictureData::IsPlainName(stageData.picture_name)) return;
-  Engine::SpriteAtlas* atlas = LoadAtlas(stageData.story_id);
+  Engine::SpriteAtlas* atlas = PictureAtlas(stageData.story_id, stageData.picture_name);
   if (!atlas) return;
   for (int copy = 1; copy <= 2; ++copy)
     atlas->DecodeInBackground(fmt::format("{}_P{}", stageData.picture_name, copy));
@@ -116,6 +130,11 @@ Engine::SpriteAtlas* StageResLoader::LoadAtlas(std::int32_t storyID) {
 Engine::SpritePtr StageResLoader::LoadHiddenObjSprite(std::int32_t storyID,
                                                       std::int32_t orderInStory,
                                                       const std::string& objName) {
+  if (const MadeStageStore* made = MadeStageStore::Current();
+      made && storyID == MadeStageStore::kStory && made->Find(orderInStory)) {
+    Engine::SpriteAtlas* atlas = PictureAtlas(storyID, made->Find(orderInStory)->picture_name);
+    return atlas ? atlas->GetSprite(objName) : nullptr;
+  }
   if (Engine::SpriteAtlas* atlas = LoadAtlas(storyID)) return atlas->GetSprite(objName);
   Engine::Log::Warning("Stage {}_{} doesn't have atlas", storyID, orderInStory);
   Engine::Graphics* graphics = LiveGraphics();
@@ -129,7 +148,10 @@ std::string StageResLoader::GetStageResFolder(std::int32_t storyId, std::int32_t
 
 Engine::SpritePtr StageResLoader::LoadStageThumbnail(const std::string& pictureName) {
   Engine::Graphics* graphics = LiveGraphics();
-  Engine::SpriteAtlas* atlas = graphics ? graphics->LoadAtlas("StageThumbnailAtlas") : nullptr;
+  const std::string atlasPath = IsMadePicture(pictureName)
+                                    ? MadeStageStore::ThumbnailAtlasPath(pictureName)
+                                    : std::string("StageThumbnailAtlas");
+  Engine::SpriteAtlas* atlas = graphics ? graphics->LoadAtlas(atlasPath) : nullptr;
   if (!atlas) return nullptr;
   // The map shows a few tiles of each page (a page holds sixteen stages of many themes).
   atlas->CutSpritesOut();

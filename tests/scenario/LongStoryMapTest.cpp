@@ -146,6 +146,10 @@ class LongStoryMap : public ::testing::Test {
     std::vector<int> orders;
     for (const json& t : tiles) {
       const int order = t["order"];
+      // Past the story's last stage come stages the game makes itself once a player nears it
+      // (two of every three stages here are open at once); they have tests of their own, and
+      // whether one is made yet while this test runs is the worker's business.
+      if (order > kStages) break;
       SCOPED_TRACE("stage " + std::to_string(order));
       if (!orders.empty()) {
         EXPECT_EQ(order, orders.back() + 1);

@@ -120,7 +120,15 @@ bool Resources::CheckPath(std::string_view path) const {
   return false;
 }
 
+void Resources::Mount(std::string name, std::filesystem::path folder) {
+  mountName_ = std::move(name);
+  mountFolder_ = std::move(folder);
+}
+
 std::string Resources::FullPath(std::string_view relative) const {
+  if (!mountName_.empty() && relative.size() > mountName_.size() &&
+      relative.starts_with(mountName_) && relative[mountName_.size()] == '/')
+    return (mountFolder_ / relative.substr(mountName_.size() + 1)).string();
   if (root_.empty()) return std::string(relative);
   return (root_ / relative).string();
 }

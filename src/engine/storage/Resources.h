@@ -58,6 +58,11 @@ class Resources {
   // (e.g. "database.db"). Missing files log a warning and give nullopt.
   std::optional<std::string> ReadPackageFile(std::string_view relativePath) const;
 
+  // Paths under "`name`/" read from `folder` instead of the root: stages made on the device live
+  // in the data folder, apart from the package an update replaces. Mount before any other thread
+  // reads resources.
+  void Mount(std::string name, std::filesystem::path folder);
+
   // True when `path` stays inside the root: relative, no ".." component, no NUL.
   static bool IsSafeRelativePath(std::string_view path);
 
@@ -80,6 +85,8 @@ class Resources {
 
   std::filesystem::path root_;
   std::filesystem::path package_;
+  std::string mountName_;
+  std::filesystem::path mountFolder_;
 };
 
 }  // namespace Engine

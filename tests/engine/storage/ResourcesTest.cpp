@@ -125,6 +125,30 @@ TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRefused) {
   }
 }
 
+TEST_F(ResourcesTest, AMountedNameReadsFromItsOwnFolder) {
+  const std::filesystem::path made = folder_ / "data" / "made";
+  std::filesystem::create_directories(made / "stage");
+  std::ofstream(made / "stage" / "data.json") << "made";
+  Put("Made/stage/data.json", "packaged");
+  Put("Madex/stage/data.json", "packaged beside");
+  resources_.Mount("Made", made);
+  struct Case {
+    const char* path;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"Made/stage/data", "made"},              // the mount, not the root
+      {"Madex/stage/data", "packaged beside"},  // only the whole first name is mounted
+      {"texts/hello", "hello"},                 // everything else reads from the root
+      {"Made/stage/missing", std::nullopt},     // no fall-back to the root's copy
+      {"Made/../outside", std::nullopt},        // refused like any path that leaves
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(resources_.LoadText(c.path), c.text) << c.path;
+  }
+}
+
 TEST(ResourcesPackageTest, APackageReadsResourcesFromItsResourcesFolderAndFilesFromItself) {
   TempFolder folder;
   std::filesystem::create_directories(folder.Path() / "Resources" / "StageData");

@@ -207,6 +207,20 @@ std::vector<ThemeVariety> VarietyByTheme(const std::vector<StageFigures>& stages
   return out;
 }
 
+std::vector<std::string> CheckSingleStage(const fs::path& resourcesDir, const AtlasIndex& atlas,
+                                          int storyId, int order, const std::string& pictureName,
+                                          int storyLength) {
+  StageRow row;
+  row.pictureName = pictureName;
+  row.storyId = storyId;
+  row.order = order;
+  std::map<int, std::set<std::string>> owners;
+  for (size_t i = 0; i < atlas.pages.size(); ++i) owners[static_cast<int>(i)] = {pictureName};
+  Problems problems;
+  CheckStage(row, storyLength, resourcesDir, atlas, owners, problems);
+  return problems.Take();
+}
+
 CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
                          const std::set<std::string>& checkedElsewhere) {
   CheckReport report;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Atlas.h"
 #include "Fairness.h"
 
 namespace StageGen {
@@ -45,5 +46,13 @@ struct CheckReport {
 CheckReport CheckPackage(const std::filesystem::path& resourcesDir,
                          const std::filesystem::path& databaseFile, int jobs = 0,
                          const std::set<std::string>& checkedElsewhere = {});
+
+// The checks CheckPackage runs on each stage, for one stage made on its own (on the device): its
+// pages and picture data under `resourcesDir` laid out as in the package, its sprites in
+// `atlas`, its difficulty that of a story `storyLength` stages long. The problems found; empty
+// when the stage may be offered.
+std::vector<std::string> CheckSingleStage(const std::filesystem::path& resourcesDir,
+                                          const AtlasIndex& atlas, int storyId, int order,
+                                          const std::string& pictureName, int storyLength);
 
 }  // namespace StageGen

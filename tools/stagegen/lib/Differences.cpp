@@ -253,7 +253,9 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
       RectI strayBox;
       int stray = 0;
       double strayDe = 0;
-      Image outside = probe;
+      // The probe is not needed after this, so it becomes the copy with the region put back
+      // (one picture less in memory while a stage is made on the device).
+      Image& outside = probe;
       for (int y = region.y; y < region.Bottom(); ++y)
         for (int x = region.x; x < region.Right(); ++x) outside.At(x, y) = base.At(x, y);
       MeasureChange(base, outside, around, strayBox, stray, strayDe);

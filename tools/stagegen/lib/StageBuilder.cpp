@@ -50,6 +50,8 @@ struct Attempt {
   std::vector<uint8_t> idx1, idx2;
   std::vector<uint32_t> basePalette, combined;
   std::vector<DifferenceFigures> figures;
+  Image thumbnail;
+  int width = 0, height = 0;
   double ease = 0;
 };
 
@@ -84,8 +86,16 @@ std::optional<Attempt> FairestAttempt(const Scene& scene, const StagePlan& plan,
     a.idx2 = a.idx1;
     for (size_t i = 0; i < a.idx2.size(); ++i)
       if (changed[i]) a.idx2[i] = second.Index(pics.p2.px[i]);
+    // Once indexed, the full-colour copies serve only the thumbnail: they go before the decoded
+    // copies are made, so making a stage on the device holds one pair of pictures at a time.
+    a.thumbnail = pics.p1.Downscale(kThumbWidth, kThumbHeight);
+    a.width = pics.p1.width;
+    a.height = pics.p1.height;
+    pics.p1 = Image();
+    pics.p2 = Image();
+    std::vector<uint8_t>().swap(changed);
     // Decoded copies, as the game will see them.
-    Image q1(pics.p1.width, pics.p1.height), q2(pics.p1.width, pics.p1.height);
+    Image q1(a.width, a.height), q2(a.width, a.height);
     for (size_t i = 0; i < a.idx1.size(); ++i) {
       q1.px[i] = 0xff000000u | a.combined[a.idx1[i]];
       q2.px[i] = 0xff000000u | a.combined[a.idx2[i]];
@@ -188,7 +198,7 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     for (int y = 0; y < r.h; ++y)
       for (int x = 0; x < r.w; ++x)
         patchIdx[static_cast<size_t>(at[k].second + y) * patchW + at[k].first + x] =
-            idx2[static_cast<size_t>(r.y + y) * pics.p1.width + r.x + x];
+            idx2[static_cast<size_t>(r.y + y) * best->width + r.x + x];
   }
 
   out.diffs = pics.diffs;
@@ -224,7 +234,7 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
   if (!WriteText(jsonFile, out.pictureData.dump(2) + "\n", error)) return false;
   out.bytes = fs::file_size(images / out.pageBase) + fs::file_size(images / out.pagePatches) +
               fs::file_size(jsonFile);
-  out.thumbnail = pics.p1.Downscale(kThumbWidth, kThumbHeight);
+  out.thumbnail = std::move(best->thumbnail);
   return true;
 }
 
