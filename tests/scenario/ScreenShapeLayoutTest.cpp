@@ -88,6 +88,11 @@ Measure Look(GameProcess& game, const ScreenShape& shape) {
     const bool control = type == "Button" || type == "Toggle" || type == "Slider";
     if ((!control && type != "Image" && type != "Text") || r.w <= 0.5 || r.h <= 0.5) continue;
     if (r.w >= shape.w - 1 && r.h >= shape.h - 1) continue;  // a screen-wide canvas or dim
+    // The development build's own tools (the sanitizer build is one) are a designer's, not part
+    // of the player's screen.
+    if (path.starts_with("DebugPanel/") || path.starts_with("AdsDebugView/") ||
+        path.find("/DebugButtons/") != std::string::npos || path.starts_with("ProfileCounter"))
+      continue;
     SCOPED_TRACE(path);
     // Tiles scrolled out of the list's window are clipped by it.
     bool whole = true;
