@@ -62,6 +62,9 @@ struct Scene {
   std::function<void(Painter&)> foreground;  // drawn over every item (light rays, snowfall)
   std::vector<Item> items;
   std::string theme;
+  // Differences one stage may put on objects of one kind; layouts with many kinds take one, so
+  // no kind comes to hold a theme's differences.
+  int diffsPerKind = 2;
 };
 
 struct KindInfo {

@@ -43,6 +43,19 @@ std::string SpriteName(const StagePlan& plan, const std::string& object,
 
 }  // namespace
 
+int LayoutFor(const std::string& pictureName) {
+  // The stages of a theme take its layouts in turn, so a theme's first stages already show them
+  // all; the number after the last underscore counts a theme's stages from 1.
+  const size_t u = pictureName.rfind('_');
+  if (u == std::string::npos || u + 1 >= pictureName.size()) return -1;
+  int n = 0;
+  for (size_t i = u + 1; i < pictureName.size(); ++i) {
+    if (pictureName[i] < '0' || pictureName[i] > '9') return -1;
+    n = std::min(n * 10 + (pictureName[i] - '0'), 1000000);
+  }
+  return std::max(0, n - 1);
+}
+
 double ToWorldX(double px) {
   return (px - kPictureWidth / 2.0) / kPixelsPerUnit;
 }
@@ -79,7 +92,8 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
   // A layout too sparse for thirty objects is redrawn with the next seed.
   Scene scene;
   for (uint64_t tweak = 0; tweak < 8; ++tweak) {
-    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight);
+    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight,
+                       LayoutFor(plan.pictureName));
     if (CountVisibleObjects(scene) >= 30) break;
   }
   out.plan = plan;

@@ -32,6 +32,10 @@ struct StageResult {
   uintmax_t bytes = 0;
 };
 
+// Which of its theme's layouts a stage draws, from its picture name ("kitchen_007": the seventh
+// stage of the kitchen, so the layout after the sixth); -1 (the seed picks) for other names.
+int LayoutFor(const std::string& pictureName);
+
 // Picture-space pixels to the main picture's local space (units, origin at the centre, y up).
 double ToWorldX(double px);
 double ToWorldY(double py);
