@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
   app.add_option("--contact-sheet", contactSheet,
                  "draw every stage's second copy with its tap areas to FILE.png");
   app.add_option("--theme-sheets", themeSheets,
-                 "draw one contact sheet per theme into DIR ({theme}.png)");
+                 "after the run, draw one contact sheet per theme into DIR ({theme}.png)");
   app.add_flag("--check-only", checkOnly, "only check an existing package");
   app.add_flag("--no-check", noCheck, "skip the checks");
   app.add_flag("--skip-assets", skipAssets,
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   std::string error;
   const bool havePackage =
       fs::exists(opt.databaseFile) && fs::exists(opt.resourcesDir / "StageImages");
-  const bool generate = !checkOnly && !((contactSheet.size() || themeSheets.size()) && havePackage);
+  const bool generate = !checkOnly && !(contactSheet.size() && havePackage);
   if (generate) {
     PackageReport report;
     if (!GeneratePackage(opt, report, error)) {

@@ -31,7 +31,8 @@ const std::vector<Rgb> kRoomWalls = {Hex(0xfdf0d5), Hex(0xe3f0ff), Hex(0xf3e8ff)
 const std::vector<Rgb> kFloors = {Hex(0xc8a27a), Hex(0xd9a86a), Hex(0xb88a62), Hex(0xe0c49a)};
 
 // Things that hang on a wall.
-Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count) {
+Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+               int hidden = 1) {
   Zone z;
   z.slots = std::move(slots);
   z.x0 = x0;
@@ -44,6 +45,7 @@ Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double 
   z.overlap = 0.02;
   z.s0 = 0.8;
   z.s1 = 1.2;
+  z.hidden = hidden;
   return z;
 }
 
@@ -129,11 +131,9 @@ std::vector<Layout> KitchenLayouts() {
       {"dining table",
        nullptr,
        Room(0.56, 0.62, kKitchenWalls, kFloors, 1),
-       {WallDecor({{"frame", 100, kWood},
-                   {"clock", 84},
-                   {"poster", 90, {}, {}, kWhiteish},
-                   {"roomwindow", 230, kSoft, kWood, kSky}},
-                  0.05, 0.95, 0.2, 0.42, 7),
+       {WallDecor({{"roomwindow", 230, kSoft, kWood, kSky}}, 0.4, 0.6, 0.44, 0.46, 1, 0),
+        WallDecor({{"frame", 100, kWood}, {"clock", 84}, {"poster", 90, {}, {}, kWhiteish}}, 0.05,
+                  0.95, 0.2, 0.42, 7),
         Plank(wallShelf, 0.06, 0.4, 0.44, 0.48, "shelf", 46, 0),
         Plank(wallShelf, 0.6, 0.94, 0.44, 0.48, "shelf", 46, 0),
         Plank(tableware, 0.14, 0.86, 0.86, 0.9, "table", 190, 1, Hex(0xd9a86a)),
@@ -205,7 +205,7 @@ std::vector<Layout> LivingRoomLayouts() {
       {"play corner",
        nullptr,
        Room(0.52, 0.58, kRoomWalls, kFloors, 0),
-       {WallDecor({{"roomwindow", 260, kSoft, kWood, kSky}}, 0.25, 0.75, 0.44, 0.48, 1),
+       {WallDecor({{"roomwindow", 260, kSoft, kWood, kSky}}, 0.25, 0.75, 0.44, 0.48, 1, 0),
         WallDecor(wall, 0.03, 0.97, 0.15, 0.45, 5),
         Floor({{"rug", 520}}, 0.3, 0.7, 0.9, 0.92, 1, 1, 0),
         Plank({{"cup", 44}, {"teapot", 60}, {"fruitbowl", 70}, {"vase", 36}, {"apple", 34, kFruit}},
@@ -256,14 +256,14 @@ std::vector<Layout> ClassroomLayouts() {
       {"teacher's desk",
        nullptr,
        Room(0.78, 0.82, {Hex(0xfff4d6), Hex(0xe3f4ff), Hex(0xeaf7e4)}, kFloors, 0),
-       {WallDecor({{"blackboard", 520, {Hex(0x2f6b4f), Hex(0x34495e)}}}, 0.3, 0.7, 0.5, 0.54, 1),
-        WallDecor(wall, 0.02, 0.98, 0.16, 0.5, 8),
+       {WallDecor({{"blackboard", 520, {Hex(0x2f6b4f), Hex(0x34495e)}}}, 0.3, 0.7, 0.5, 0.54, 1, 0),
+        WallDecor(wall, 0.02, 0.98, 0.16, 0.5, 10),
         Plank(cubby, 0.02, 0.26, 0.62, 0.64, "shelf", 40, 0),
         Plank(cubby, 0.74, 0.98, 0.62, 0.64, "shelf", 40, 0),
         Plank(deskThings, 0.16, 0.84, 0.92, 0.96, "desk", 210, 1, Hex(0xc08a5a)),
         Floor(
             {{"backpack", 80}, {"ball", 60}, {"basket", 80}, {"bookstack", 66}, {"cat", 90, kFur}},
-            0.02, 0.98, 0.8, 0.84, 3, 1, 0),
+            0.02, 0.98, 0.8, 0.84, 5, 1, 0),
         Floor({{"backpack", 90}, {"ball", 64}, {"basket", 90}, {"chair", 100}}, 0.0, 0.15, 0.95,
               1.0, 1, 2, 0),
         Floor({{"backpack", 90}, {"ball", 64}, {"basket", 90}, {"chair", 100}}, 0.85, 1.0, 0.95,
@@ -271,7 +271,7 @@ std::vector<Layout> ClassroomLayouts() {
       {"cubbies",
        nullptr,
        Room(0.88, 0.9, {Hex(0xfff4d6), Hex(0xe3f4ff), Hex(0xfde8ef)}, kFloors, 1),
-       {WallDecor({{"bunting", 620}}, 0.3, 0.7, 0.12, 0.13, 1),
+       {WallDecor({{"bunting", 620}}, 0.3, 0.7, 0.12, 0.13, 1, 0),
         WallDecor(wall, 0.02, 0.98, 0.14, 0.3, 3), Back("cabinet", 0.02, 0.98, 0.34, 0.9, kWood, 1),
         Plank(cubby, 0.03, 0.97, 0.5, 0.5, "shelf", 14),
         Plank(cubby, 0.03, 0.97, 0.7, 0.7, "shelf", 14),

@@ -17,7 +17,7 @@ const std::vector<ThemeInfo>& Themes() {
       {"winter", "Winter village", WinterLayouts(), kBright},
       {"market", "Market", MarketLayouts(), kBright},
       {"camp", "Forest camp", CampLayouts(), kBright},
-      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetShare},
+      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare},
       {"livingroom", "Living room", LivingRoomLayouts(), kBright, kTargetShare},
       {"classroom", "Classroom", ClassroomLayouts(), kBright,
        kTargetEdges | kTargetKinds | kTargetShare},
