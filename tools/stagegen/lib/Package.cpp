@@ -123,8 +123,7 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
     return false;
   }
   std::vector<DesignerStage> designer;
-  if (!options.authoringDir.empty() &&
-      !ReadDesignerStages(options.authoringDir, designer, error))
+  if (!options.authoringDir.empty() && !ReadDesignerStages(options.authoringDir, designer, error))
     return false;
   std::vector<StagePlan> plan = WithoutDesignerPlaces(
       PlanStages(options.seed, options.mainStages, options.dailyStages), designer);

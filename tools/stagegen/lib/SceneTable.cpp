@@ -25,11 +25,33 @@ void RoomBackdrop(Painter& p, double w, double h, double floorY, const Rgb& wall
 }
 
 void LandBackdrop(Painter& p, double w, double h, double horizon, const Rgb& sky, const Rgb& ground,
-                  bool hills, uint32_t seed) {
+                  bool hills, double road, uint32_t seed) {
   VerticalGradient(p, 0, horizon + 4, w, Lighten(sky, 0.05), Lighten(sky, 0.45));
   if (hills)
     HillBand(p, w, h, horizon + 6, h * 0.09, 3, seed, Mix(ground, Lighten(sky, 0.45), 0.45));
   HillBand(p, w, h, horizon + 40, h * 0.04, 4, seed ^ 0x51u, ground);
+  if (road > 0) {
+    const double y = road * h, half = h * 0.075;
+    p.Rect(-10, y - half, w + 20, 2 * half);
+    p.FillOutline(Hex(0x6c6f7d), 0.8);
+    for (double x = 20; x < w; x += 120) {
+      p.Rect(x, y - 3, 60, 6);
+      p.Fill(Hex(0xf8f9fa));
+    }
+  }
+}
+
+void ShoreBackdrop(Painter& p, double w, double h, double horizon, const Rgb& sky, const Rgb& sand,
+                   uint32_t seed) {
+  VerticalGradient(p, 0, horizon + 4, w, Lighten(sky, 0.05), Lighten(sky, 0.45));
+  const double sea = horizon + h * 0.1;
+  VerticalGradient(p, horizon, sea + 20, w, Hex(0x4dabf7), Hex(0x74c0fc));
+  Rng r(seed);
+  for (int i = 0; i < 7; ++i) {
+    const double x = r.Range(0, w), y = r.Range(horizon + 8, sea - 6);
+    p.Line(x, y, x + r.Range(30, 70), y, Hex(0xe7f5ff), 3);
+  }
+  HillBand(p, w, h, sea + 18, h * 0.025, 5, seed ^ 0x91u, sand);
 }
 
 void SeaBackdrop(Painter& p, double w, double h, double floorY, const Rgb& water, const Rgb& sand,
@@ -76,6 +98,7 @@ void Scatter(ThemeBuilder& b, const Zone& z, const std::vector<Rgb>& palette) {
     if (!it) return nullptr;
     it->flip = r.Chance(0.5);
     if (!z.haze) it->haze = 0;
+    if (z.air) it->groundAnchored = false;
     return it;
   };
   for (int i = 0; i < z.count; ++i) place(z.overlap);
@@ -128,6 +151,78 @@ void Backing(ThemeBuilder& b, const Zone& z, const std::vector<Rgb>& palette) {
 
 }  // namespace
 
+// Things that hang on a wall.
+Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+               int hidden) {
+  Zone z;
+  z.slots = std::move(slots);
+  z.x0 = x0;
+  z.x1 = x1;
+  z.y0 = y0;
+  z.y1 = y1;
+  z.count = count;
+  z.layer = 0;
+  z.haze = false;
+  z.overlap = 0.02;
+  z.s0 = 0.8;
+  z.s1 = 1.2;
+  z.hidden = hidden;
+  return z;
+}
+
+Zone Floor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+           int layer, int hidden) {
+  Zone z;
+  z.slots = std::move(slots);
+  z.x0 = x0;
+  z.x1 = x1;
+  z.y0 = y0;
+  z.y1 = y1;
+  z.count = count;
+  z.layer = layer;
+  z.hidden = hidden;
+  return z;
+}
+
+Zone Plank(std::vector<Slot> slots, double x0, double x1, double y0, double y1, const char* kind,
+           double height, int layer, Rgb colour) {
+  Zone z;
+  z.type = ZoneType::Shelf;
+  z.slots = std::move(slots);
+  z.x0 = x0;
+  z.x1 = x1;
+  z.y0 = y0;
+  z.y1 = y1;
+  z.plank = kind;
+  z.plankHeight = height;
+  z.layer = layer;
+  z.plankColour = colour;
+  z.haze = false;
+  return z;
+}
+
+Zone Back(const char* kind, double x0, double x1, double y0, double y1, std::vector<Rgb> c1,
+          int layer) {
+  Zone z;
+  z.type = ZoneType::Backing;
+  z.slots = {{kind, 0, std::move(c1), {Hex(0xffd43b)}, {Hex(0xffffff)}}};
+  z.x0 = x0;
+  z.x1 = x1;
+  z.y0 = y0;
+  z.y1 = y1;
+  z.layer = layer;
+  z.haze = false;
+  return z;
+}
+
+Zone Sky(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+         int hidden) {
+  Zone z = Floor(std::move(slots), x0, x1, y0, y1, count, 3, hidden);
+  z.overlap = 0.05;
+  z.air = true;
+  return z;
+}
+
 void BuildFromTable(const Layout& layout, const std::vector<Rgb>& palette, Scene& scene,
                     uint64_t seed) {
   ThemeBuilder b(scene, seed);
@@ -147,12 +242,17 @@ void BuildFromTable(const Layout& layout, const std::vector<Rgb>& palette, Scene
     }
     case BackdropType::Land: {
       const bool hills = bd.hills;
+      const double road = bd.road;
       scene.haze = Lighten(upper, 0.45);
       scene.background = [=](Painter& p) {
-        LandBackdrop(p, w, h, line, upper, lower, hills, bseed);
+        LandBackdrop(p, w, h, line, upper, lower, hills, road, bseed);
       };
       break;
     }
+    case BackdropType::Shore:
+      scene.haze = Lighten(upper, 0.45);
+      scene.background = [=](Painter& p) { ShoreBackdrop(p, w, h, line, upper, lower, bseed); };
+      break;
     case BackdropType::Sea:
       scene.haze = upper;
       scene.background = [=](Painter& p) { SeaBackdrop(p, w, h, line, upper, lower, bseed); };

@@ -40,11 +40,31 @@ struct Zone {
   double plankHeight = 18;
   Rgb plankColour = Hex(0xc08a5a);
   bool haze = true;  // false: the layer's haze is dropped (wall decor beside the viewer)
+  bool air = false;  // flying or hanging: size changes keep the centre, not the bottom edge
 };
+
+// Zones as the tables write them.
+// Things hung on a wall: far layer, no haze, hardly overlapping.
+Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+               int hidden = 1);
+// Things standing on a floor or the ground.
+Zone Floor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+           int layer = 2, int hidden = 1);
+// A plank (shelf, counter, table, desk) with a row of things on it.
+Zone Plank(std::vector<Slot> slots, double x0, double x1, double y0, double y1,
+           const char* kind = "shelf", double height = 18, int layer = 1,
+           Rgb colour = Hex(0xc08a5a));
+// One backdrop object (a cupboard) filling the area.
+Zone Back(const char* kind, double x0, double x1, double y0, double y1, std::vector<Rgb> c1,
+          int layer = 1);
+// Things in the air: birds, kites, clouds, balloons.
+Zone Sky(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+         int hidden = 0);
 
 enum class BackdropType : uint8_t {
   Room,   // wall above the floor line, boards or tiles below
   Land,   // sky gradient, far hills, ground
+  Shore,  // sky gradient, a band of sea, sand
   Sea,    // water gradient with light bands and a sandy floor
   Space,  // night gradient with fixed stars
 };
@@ -56,6 +76,7 @@ struct Backdrop {
   std::vector<Rgb> lower;           // floor or ground colours, one picked
   int pattern = 0;                  // Room: wall pattern (Painter::PatternInPath)
   bool hills = true;                // Land: a far band of hills
+  double road = 0;                  // Land: a road's middle, fraction of the height (0: none)
 };
 
 struct Layout {

@@ -10,11 +10,11 @@ const std::vector<Rgb> kBright = {Hex(0xff6b6b), Hex(0x4dabf7), Hex(0xffd43b), H
 
 const std::vector<ThemeInfo>& Themes() {
   static const std::vector<ThemeInfo> themes = {
-      {"meadow", "Meadow", MeadowLayouts(), kBright},
-      {"beach", "Beach", BeachLayouts(), kBright},
-      {"street", "Street", StreetLayouts(), kBright},
-      {"farm", "Farm", FarmLayouts(), kBright},
-      {"winter", "Winter village", WinterLayouts(), kBright},
+      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetShare},
+      {"beach", "Beach", BeachLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"winter", "Winter village", WinterLayouts(), kBright, kTargetShare},
       {"market", "Market", MarketLayouts(), kBright},
       {"camp", "Forest camp", CampLayouts(), kBright},
       {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare},
