@@ -99,7 +99,9 @@ TEST(Variety, MissesNameTheThemeAndTheTarget) {
   EXPECT_EQ(kitchen.topKind, "jar");
   EXPECT_EQ(kitchen.topCount, 8);
   EXPECT_EQ(f.closestBits, 0);
-  const std::vector<VarietyMiss> misses = VarietyMisses(f, VarietyTargets{});
+  VarietyTargets targets;
+  targets.minStages = 4;
+  const std::vector<VarietyMiss> misses = VarietyMisses(f, targets);
   auto missed = [&](const std::string& theme, VarietyTarget t) {
     return std::any_of(misses.begin(), misses.end(),
                        [&](const VarietyMiss& m) { return m.theme == theme && m.target == t; });
@@ -110,6 +112,10 @@ TEST(Variety, MissesNameTheThemeAndTheTarget) {
   EXPECT_TRUE(missed("meadow", kTargetHash));
   EXPECT_FALSE(missed("meadow", kTargetKinds));
   EXPECT_FALSE(missed("meadow", kTargetShare)) << "30 kinds, none above 12 %";
+  // By default four stages are too few to judge a theme's kinds; the hash still counts.
+  const std::vector<VarietyMiss> few = VarietyMisses(f, VarietyTargets{});
+  ASSERT_FALSE(few.empty());
+  for (const VarietyMiss& m : few) EXPECT_EQ(m.target, kTargetHash) << m.text;
 }
 
 TEST(Variety, LayoutForCyclesThroughATheme) {

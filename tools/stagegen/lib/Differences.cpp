@@ -184,7 +184,7 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     std::set<int> usedItems;
     // Few differences on objects of one kind, so a stage is not all "the pine trees"; the last
     // passes allow one more where the scene's kinds cannot give a fair set otherwise.
-    const int perKind = std::max(1, scene.diffsPerKind) + (restart >= 5 ? 1 : 0);
+    const int perKind = std::max(1, scene.diffsPerKind) + (restart >= 3 ? 1 : 0);
     std::map<std::string, int> objectUse;
     auto open = [&](const Candidate& c) {
       if (c.weight <= 0 || usedItems.count(c.item)) return false;

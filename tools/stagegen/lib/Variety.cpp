@@ -179,12 +179,13 @@ VarietyFigures MeasureVariety(const std::vector<VarietyStage>& stages) {
 std::vector<VarietyMiss> VarietyMisses(const VarietyFigures& f, const VarietyTargets& t) {
   std::vector<VarietyMiss> out;
   for (const ThemeFigures& th : f.themes) {
-    if (th.stages < 2) continue;
+    if (th.stages < std::max(2, t.minStages)) continue;
     if (th.edgeMedian > t.edgeRatio * std::max(f.betweenEdgeMedian, 0.0) + 1e-9)
       out.push_back({th.theme, kTargetEdges,
                      fmt::format("theme {}: its stages' edge layouts correlate at a median of "
                                  "{:.2f}, more than {:.1f} times the {:.2f} between themes",
                                  th.theme, th.edgeMedian, t.edgeRatio, f.betweenEdgeMedian)});
+
     if (th.kinds < t.minKinds)
       out.push_back({th.theme, kTargetKinds,
                      fmt::format("theme {}: its differences change {} kinds of object, at least "

@@ -79,6 +79,9 @@ struct VarietyTargets {
   int minHashBits = 17;    // no two stages within 16 bits
   int minKinds = 25;       // per theme
   double maxKindShare = 0.12;
+  // A theme is judged over its whole set: a package holding fewer of its stages (a test's few)
+  // is reported only, but for the hash.
+  int minStages = 10;
 };
 struct VarietyMiss {
   std::string theme;
