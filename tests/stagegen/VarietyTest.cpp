@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Package.h"
 #include "Scene.h"
 #include "StageBuilder.h"
+#include "StagePlan.h"
 #include "Themes.h"
 #include "Variety.h"
 
@@ -151,6 +153,31 @@ TEST(Variety, EveryLayoutHasThirtyObjectsRoomForAdditionsAndIsRepeatable) {
       EXPECT_GE(t.layouts.size(), 4u) << t.name << " is held to the targets with few layouts";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A stage whose later set of differences fails after an earlier one stood is made, and says
+// nothing went wrong: the package read any message as a failure (this camp stage stopped the
+// whole default package).
+TEST(StageBuilder, AStageMadeLeavesNoErrorBehind) {
+  const auto dir = std::filesystem::temp_directory_path() / "stagegen_made_no_error";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "StageImages");
+  std::filesystem::create_directories(dir / "StageData");
+  int built = 0;
+  for (const StagePlan& p : PlanStages(kDefaultSeed, 60, 60)) {
+    if (p.pictureName != "camp_003" && p.pictureName != "camp_001") continue;
+    StageResult r;
+    std::string error;
+    EXPECT_TRUE(BuildStage(p, dir, r, error)) << error;
+    EXPECT_EQ(error, "") << p.pictureName;
+    ++built;
+  }
+  EXPECT_EQ(built, 2);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

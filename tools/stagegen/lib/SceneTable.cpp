@@ -99,6 +99,7 @@ void Scatter(ThemeBuilder& b, const Zone& z, const std::vector<Rgb>& palette) {
     it->flip = r.Chance(0.5);
     if (!z.haze) it->haze = 0;
     if (z.air) it->groundAnchored = false;
+    it->diffable = z.diffable;
     return it;
   };
   for (int i = 0; i < z.count; ++i) place(z.overlap);

@@ -39,8 +39,9 @@ struct Zone {
   const char* plank = "shelf";              // Shelf: the support's kind (variant 1: a slab)
   double plankHeight = 18;
   Rgb plankColour = Hex(0xc08a5a);
-  bool haze = true;  // false: the layer's haze is dropped (wall decor beside the viewer)
-  bool air = false;  // flying or hanging: size changes keep the centre, not the bottom edge
+  bool haze = true;      // false: the layer's haze is dropped (wall decor beside the viewer)
+  bool diffable = true;  // false: scenery no difference touches (far trees, houses)
+  bool air = false;      // flying or hanging: size changes keep the centre, not the bottom edge
 };
 
 // Zones as the tables write them.

@@ -120,7 +120,12 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
     StagePictures& pics = a.pics;
     if (!MakeDifferences(scene, plan.differences, plan.difficulty,
                          plan.seed ^ (0x5eedULL + attempt * 104729), pics, error)) {
-      if (best) break;
+      // An earlier attempt stands: its stage is made, and the package must not read this
+      // attempt's message as a failure.
+      if (best) {
+        error.clear();
+        break;
+      }
       error = plan.pictureName + ": " + error;
       return false;
     }

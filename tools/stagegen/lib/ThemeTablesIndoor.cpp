@@ -117,7 +117,9 @@ std::vector<Layout> LivingRoomLayouts() {
                                   {"rocket", 56},    {"sailboat", 90},   {"present", 76},
                                   {"beachball", 70}, {"backpack", 70},   {"basket", 90},
                                   {"bookstack", 66}, {"cat", 100, kFur}, {"dog", 110, kFur},
-                                  {"cushion", 80},   {"bucket", 64},     {"pumpkin", 76, kPumpkin}};
+                                  {"cushion", 80},   {"bucket", 64},     {"pumpkin", 76, kPumpkin},
+                                  {"robot", 70},     {"telescope", 80},  {"submarine", 90},
+                                  {"whale", 100},    {"flag", 60}};
   const std::vector<Slot> wall = {{"frame", 100, kWood},
                                   {"clock", 80},
                                   {"kite", 80},

@@ -10,19 +10,20 @@ const std::vector<Rgb> kBright = {Hex(0xff6b6b), Hex(0x4dabf7), Hex(0xffd43b), H
 
 const std::vector<ThemeInfo>& Themes() {
   static const std::vector<ThemeInfo> themes = {
-      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetShare},
-      {"beach", "Beach", BeachLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"winter", "Winter village", WinterLayouts(), kBright, kTargetShare},
-      {"market", "Market", MarketLayouts(), kBright},
-      {"camp", "Forest camp", CampLayouts(), kBright},
-      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"livingroom", "Living room", LivingRoomLayouts(), kBright, kTargetShare},
+      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"beach", "Beach", BeachLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"market", "Market", MarketLayouts(), kBright, kTargetKinds},
+      {"camp", "Forest camp", CampLayouts(), kBright,
+       kTargetKinds | kTargetShare | kTargetHash | kTargetEdges},
+      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"livingroom", "Living room", LivingRoomLayouts(), kBright, kTargetKinds | kTargetShare},
       {"classroom", "Classroom", ClassroomLayouts(), kBright,
-       kTargetEdges | kTargetKinds | kTargetShare},
-      {"underwater", "Underwater", UnderwaterLayouts(), kBright},
-      {"space", "Space", SpaceLayouts(), kBright},
+       kTargetKinds | kTargetShare | kTargetEdges},
+      {"underwater", "Underwater", UnderwaterLayouts(), kBright, 0},
+      {"space", "Space", SpaceLayouts(), kBright, kTargetHash},
   };
   return themes;
 }
@@ -63,6 +64,17 @@ Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height, i
   Rng r(Rng::Mix(seed, 0x6d6f6f64));
   s.mood = r.Pick(Moods());
   if (r.Chance(0.5)) MirrorScene(s);
+  // Now and then the viewpoint comes closer to a table layout, so one layout frames its shelves
+  // and horizon at other heights; a view that would leave too little to search keeps the whole
+  // scene.
+  Rng v(Rng::Mix(seed, 0x7669657720));
+  if (!l.build && v.Chance(0.65)) {
+    const double zoom = v.Range(1.1, 1.3);
+    const double left = v.Range(0, width - width / zoom), top = v.Range(0, height - height / zoom);
+    Scene closer = s;
+    ZoomScene(closer, zoom, left, top);
+    if (CountVisibleObjects(closer) >= 32) s = std::move(closer);
+  }
   return s;
 }
 

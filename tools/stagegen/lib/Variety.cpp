@@ -183,7 +183,7 @@ std::vector<VarietyMiss> VarietyMisses(const VarietyFigures& f, const VarietyTar
     if (th.edgeMedian > t.edgeRatio * std::max(f.betweenEdgeMedian, 0.0) + 1e-9)
       out.push_back({th.theme, kTargetEdges,
                      fmt::format("theme {}: its stages' edge layouts correlate at a median of "
-                                 "{:.2f}, more than {:.1f} times the {:.2f} between themes",
+                                 "{:.3f}, more than {:.1f} times the {:.3f} between themes",
                                  th.theme, th.edgeMedian, t.edgeRatio, f.betweenEdgeMedian)});
 
     if (th.kinds < t.minKinds)
@@ -209,8 +209,8 @@ std::vector<VarietyMiss> VarietyMisses(const VarietyFigures& f, const VarietyTar
 
 std::string VarietyTable(const VarietyFigures& f) {
   std::string s = fmt::format(
-      "variety: between themes the edge layouts correlate at a median of {:.2f}, grey levels at "
-      "{:.2f}; the closest pair of stages is {} hash bits apart ({} and {})\n",
+      "variety: between themes the edge layouts correlate at a median of {:.3f}, grey levels at "
+      "{:.3f}; the closest pair of stages is {} hash bits apart ({} and {})\n",
       f.betweenEdgeMedian, f.betweenGreyMedian, f.closestBits, f.closestA, f.closestB);
   s += "  theme        stages  edge  grey  closest bits  kinds  top kind\n";
   for (const ThemeFigures& t : f.themes)
