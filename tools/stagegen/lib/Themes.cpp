@@ -15,7 +15,7 @@ const std::vector<ThemeInfo>& Themes() {
       {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"market", "Market", MarketLayouts(), kBright, kTargetKinds},
+      {"market", "Market", MarketLayouts(), kBright, kTargetKinds | kTargetShare},
       {"camp", "Forest camp", CampLayouts(), kBright,
        kTargetKinds | kTargetShare | kTargetHash | kTargetEdges},
       {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
@@ -73,7 +73,7 @@ Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height, i
     const double left = v.Range(0, width - width / zoom), top = v.Range(0, height - height / zoom);
     Scene closer = s;
     ZoomScene(closer, zoom, left, top);
-    if (CountVisibleObjects(closer) >= 32) s = std::move(closer);
+    if (CountVisibleObjects(closer) >= 36) s = std::move(closer);
   }
   return s;
 }
