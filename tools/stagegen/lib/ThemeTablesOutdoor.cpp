@@ -199,7 +199,7 @@ std::vector<Layout> StreetLayouts() {
                                     {"bird", 56},
                                     {"flag", 60},
                                     {"barrel", 60, kWood},
-                                    {"kite", 70},
+                                    {"bench", 150, kWood},
                                     {"pumpkin", 70, kPumpkin},
                                     {"teddy", 56}};
   return {
@@ -309,7 +309,7 @@ std::vector<Layout> WinterLayouts() {
                                         {"cat", 90, kFur},
                                         {"chest", 80, kWood},
                                         {"shop", 140},
-                                        {"kite", 70},
+                                        {"sled", 110},
                                         {"cup", 44},
                                         {"teapot", 64},
                                         {"barrel", 64, kWood},
@@ -363,8 +363,8 @@ std::vector<Layout> MarketLayouts() {
       {"umbrella", 130},    {"crate", 90},         {"basket", 84},
       {"bird", 56},         {"backpack", 70},      {"lantern", 44},
       {"flag", 60},         {"barrel", 64, kWood}, {"bottle", 40, {Hex(0x8ce99a)}},
-      {"chest", 80, kWood}, {"kite", 70},          {"mailbox", 50},
-      {"hydrant", 44},      {"teddy", 56}};
+      {"chest", 80, kWood}, {"mailbox", 50},       {"hydrant", 44},
+      {"teddy", 56}};
   return {
       {"stalls", BuildMarket},
       {"fruit stand",
@@ -405,7 +405,6 @@ std::vector<Layout> CampLayouts() {
                                         {"bottle", 40, {Hex(0x8ce99a)}},
                                         {"butterfly", 50},
                                         {"ladybug", 44},
-                                        {"kite", 70},
                                         {"fence", 200, kFence},
                                         {"log", 120, kWood},
                                         {"rock", 80, kRock},

@@ -16,13 +16,12 @@ const std::vector<ThemeInfo>& Themes() {
       {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
       {"market", "Market", MarketLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"camp", "Forest camp", CampLayouts(), kBright,
-       kTargetKinds | kTargetShare | kTargetHash | kTargetEdges},
-      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"camp", "Forest camp", CampLayouts(), kBright, kAllTargets},
+      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kAllTargets},
       {"livingroom", "Living room", LivingRoomLayouts(), kBright, kTargetKinds | kTargetShare},
       {"classroom", "Classroom", ClassroomLayouts(), kBright,
        kTargetKinds | kTargetShare | kTargetEdges},
-      {"underwater", "Underwater", UnderwaterLayouts(), kBright, 0},
+      {"underwater", "Underwater", UnderwaterLayouts(), kBright, kTargetHash | kTargetShare},
       {"space", "Space", SpaceLayouts(), kBright, kTargetHash},
   };
   return themes;
