@@ -1,6 +1,6 @@
 // The rooms' layouts: the first of each is the hand-built room, the others are tables (a dining
-// table, a pantry, a stove close-up; a reading corner, a play corner, a sideboard wall; a
-// teacher's desk, cubbies, a reading nook).
+// table, a pantry, a stove close-up; a reading corner, a play corner, a sideboard wall, toy
+// shelves; a teacher's desk, cubbies, a reading nook, an art table).
 #include "Themes.h"
 
 namespace StageGen {
@@ -174,6 +174,12 @@ std::vector<Layout> LivingRoomLayouts() {
         Floor({{"floorlamp", 100, kSoft}, {"plant", 90, kGreen}}, 0.0, 0.12, 0.86, 0.9, 1, 1, 0),
         Floor({{"floorlamp", 100, kSoft}, {"plant", 90, kGreen}}, 0.88, 1.0, 0.86, 0.9, 1, 1, 0),
         Floor(toys, 0.05, 0.95, 0.93, 1.0, 6)}},
+      {"toy shelves",
+       nullptr,
+       Room(0.86, 0.9, kRoomWalls, kFloors, 0),
+       {Plank(toys, 0.02, 0.98, 0.3, 0.32, "shelf", 40, 0),
+        Plank(shelfThings, 0.02, 0.98, 0.58, 0.6, "shelf", 40, 0),
+        WallDecor(wall, 0.05, 0.95, 0.66, 0.76, 4), Floor(toys, 0.02, 0.98, 0.92, 1.0, 8)}},
   };
 }
 
@@ -246,6 +252,23 @@ std::vector<Layout> ClassroomLayouts() {
                {"cat", 90, kFur},
                {"dog", 100, kFur}},
               0.02, 0.98, 0.78, 1.0, 10, 2, 1)}},
+      {"art table",
+       nullptr,
+       Room(0.6, 0.66, {Hex(0xfff4d6), Hex(0xe3f4ff), Hex(0xfde8ef)}, kFloors, 1),
+       {WallDecor(wall, 0.02, 0.98, 0.12, 0.44, 9),
+        Plank({{"pencilcup", 60},
+               {"jar", 60},
+               {"cup", 56},
+               {"books", 80},
+               {"globe", 80},
+               {"apple", 44, kFruit},
+               {"vase", 50},
+               {"plant", 60, kGreen},
+               {"blocks", 64}},
+              0.06, 0.94, 0.86, 0.9, "table", 170, 1, Hex(0xd9a86a)),
+        Floor({{"chair", 100}}, 0.0, 0.06, 0.86, 0.9, 1, 1, 0),
+        Floor({{"backpack", 80}, {"ball", 60}, {"basket", 84}, {"bookstack", 70}}, 0.02, 0.98, 0.96,
+              1.0, 4, 2, 1)}},
   };
 }
 

@@ -1,5 +1,6 @@
 // The underwater and space layouts: the first of each is the hand-built scene, the others are
-// tables (a kelp forest, a wreck, open water; a moon base, a space station, a planet's surface).
+// tables (a kelp forest, a wreck, open water, a lagoon; a moon base, a space station, a
+// planet's surface, an alien garden).
 #include "Themes.h"
 
 namespace StageGen {
@@ -130,6 +131,25 @@ std::vector<Layout> UnderwaterLayouts() {
                {"starfish", 46, kCoral},
                {"clam", 60, kCoral}},
               0.02, 0.98, 0.97, 1.0, 5, 1, 0)}},
+      {"lagoon",
+       nullptr,
+       Sea(0.3, 0.34),
+       {Sky({{"fish", 60, kFish}, {"seahorse", 44, kFish}, {"bubbles", 36, {Hex(0xe7f5ff)}}}, 0.04,
+            0.96, 0.06, 0.26, 5, 1),
+        Floor({{"octopus", 120, kCoral},
+               {"urchin", 80, {Hex(0x9775fa), Hex(0x364fc7)}},
+               {"clam", 90, kCoral},
+               {"crab", 90, {Hex(0xff6b6b)}},
+               {"starfish", 60, kCoral},
+               {"shell", 56, kCoral},
+               {"jar", 56, kCoral},
+               {"pot", 80, kCoral},
+               {"bottle", 50, {Hex(0x8ce99a), Hex(0x74c0fc)}},
+               {"lantern", 50},
+               {"bucket", 64},
+               {"turtle", 150, {Hex(0x8fd16a)}}},
+              0.02, 0.98, 0.42, 0.66, 10, 1, 1),
+        Floor(kSeaFloor, 0.02, 0.98, 0.74, 1.0, 11)}},
   };
 }
 
@@ -155,6 +175,24 @@ std::vector<Layout> SpaceLayouts() {
             0.14, 0.24, 5, 0),
         Floor(kMoonBase, 0.02, 0.98, 0.44, 0.62, 9, 1, 1),
         Floor(kMoonBase, 0.02, 0.98, 0.72, 1.0, 10)}},
+      {"alien garden",
+       nullptr,
+       Night(0.62, 0.66),
+       {Sky({{"moon", 110, {Hex(0xfff3bf)}}}, 0.08, 0.92, 0.18, 0.3, 1, 0),
+        Sky({{"star", 40, kStar}, {"ufo", 100}, {"comet", 130}}, 0.04, 0.96, 0.08, 0.5, 6, 1),
+        Floor({{"dome", 260}}, 0.1, 0.9, 0.72, 0.76, 1, 1, 0),
+        Floor({{"alien", 80},
+               {"robot", 80},
+               {"plant", 60, {Hex(0x51cf66)}},
+               {"lantern", 44},
+               {"barrel", 60, kMetal},
+               {"bottle", 40, {Hex(0x74c0fc)}},
+               {"lander", 120},
+               {"flag", 80},
+               {"crate", 80},
+               {"helmet", 60},
+               {"rock", 90, kMoonGround}},
+              0.02, 0.98, 0.8, 1.0, 14)}},
   };
 }
 

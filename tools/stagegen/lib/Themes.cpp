@@ -16,13 +16,14 @@ const std::vector<ThemeInfo>& Themes() {
       {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
       {"market", "Market", MarketLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"camp", "Forest camp", CampLayouts(), kBright, kAllTargets},
+      {"camp", "Forest camp", CampLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"kitchen", "Kitchen", KitchenLayouts(), kBright, kAllTargets},
-      {"livingroom", "Living room", LivingRoomLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"livingroom", "Living room", LivingRoomLayouts(), kBright,
+       kTargetKinds | kTargetShare | kTargetHash},
       {"classroom", "Classroom", ClassroomLayouts(), kBright,
        kTargetKinds | kTargetShare | kTargetEdges},
       {"underwater", "Underwater", UnderwaterLayouts(), kBright, kTargetHash | kTargetShare},
-      {"space", "Space", SpaceLayouts(), kBright, kTargetHash},
+      {"space", "Space", SpaceLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
   };
   return themes;
 }
