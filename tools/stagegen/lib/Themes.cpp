@@ -10,20 +10,20 @@ const std::vector<Rgb> kBright = {Hex(0xff6b6b), Hex(0x4dabf7), Hex(0xffd43b), H
 
 const std::vector<ThemeInfo>& Themes() {
   static const std::vector<ThemeInfo> themes = {
-      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
       {"beach", "Beach", BeachLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
       {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
-      {"farm", "Farm", FarmLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"farm", "Farm", FarmLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
       {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
       {"market", "Market", MarketLayouts(), kBright, kTargetKinds | kTargetShare},
-      {"camp", "Forest camp", CampLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
-      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kAllTargets},
+      {"camp", "Forest camp", CampLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
+      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
       {"livingroom", "Living room", LivingRoomLayouts(), kBright,
        kTargetKinds | kTargetShare | kTargetHash},
       {"classroom", "Classroom", ClassroomLayouts(), kBright,
-       kTargetKinds | kTargetShare | kTargetEdges},
-      {"underwater", "Underwater", UnderwaterLayouts(), kBright, kTargetHash | kTargetShare},
-      {"space", "Space", SpaceLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+       kTargetEdges | kTargetKinds | kTargetShare},
+      {"underwater", "Underwater", UnderwaterLayouts(), kBright, kTargetShare},
+      {"space", "Space", SpaceLayouts(), kBright, kAllTargets},
   };
   return themes;
 }

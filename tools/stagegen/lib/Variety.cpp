@@ -212,9 +212,9 @@ std::string VarietyTable(const VarietyFigures& f) {
       "variety: between themes the edge layouts correlate at a median of {:.3f}, grey levels at "
       "{:.3f}; the closest pair of stages is {} hash bits apart ({} and {})\n",
       f.betweenEdgeMedian, f.betweenGreyMedian, f.closestBits, f.closestA, f.closestB);
-  s += "  theme        stages  edge  grey  closest bits  kinds  top kind\n";
+  s += "  theme        stages   edge   grey  closest bits  kinds  top kind\n";
   for (const ThemeFigures& t : f.themes)
-    s += fmt::format("  {:<12} {:>6}  {:4.2f}  {:4.2f}  {:>12}  {:>5}  {} {} of {} ({:.0f} %)\n",
+    s += fmt::format("  {:<12} {:>6}  {:5.3f}  {:5.3f}  {:>12}  {:>5}  {} {} of {} ({:.0f} %)\n",
                      t.theme, t.stages, t.edgeMedian, t.greyMedian, t.closestBits, t.kinds,
                      t.topKind, t.topCount, t.differences, 100 * t.TopShare());
   return s;
