@@ -301,9 +301,9 @@ TEST(LongStory, AStageWhoseFirstLayoutHasNoFairDifferencesTakesAnother) {
   fs::create_directories(dir / "StageData");
   StageResult result;
   std::string error;
-  EXPECT_TRUE(BuildStage(PlanOf(600, "winter_004"), dir, result, error)) << error;
+  EXPECT_TRUE(BuildStage(PlanOf(600, "classroom_002"), dir, result, error)) << error;
   EXPECT_GT(result.layout, 0u) << "the first layout of this stage has no fair set";
-  EXPECT_EQ(result.diffs.size(), 7u);
+  EXPECT_EQ(result.diffs.size(), static_cast<size_t>(PlanOf(600, "classroom_002").differences));
 }
 
 TEST(LongStory, StagesOfAThemeThatComeOutAlikeAreLaidOutAgain) {
@@ -311,7 +311,7 @@ TEST(LongStory, StagesOfAThemeThatComeOutAlikeAreLaidOutAgain) {
   fs::create_directories(dir / "StageImages");
   fs::create_directories(dir / "StageData");
   // Two camps of a 600-stage story whose first layouts look like one picture.
-  const std::vector<StagePlan> plan = {PlanOf(600, "camp_024"), PlanOf(600, "camp_047")};
+  const std::vector<StagePlan> plan = {PlanOf(600, "camp_038"), PlanOf(600, "camp_048")};
   std::vector<StageResult> results(plan.size());
   std::string error;
   for (size_t i = 0; i < plan.size(); ++i)

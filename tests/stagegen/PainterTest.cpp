@@ -10,8 +10,8 @@ using namespace StageGen;
 
 namespace {
 
-const std::vector<const std::vector<KindInfo>*> kAllKinds = {&NatureKinds(), &TownKinds(),
-                                                             &IndoorKinds(), &SeaSkyKinds()};
+const std::vector<const std::vector<KindInfo>*> kAllKinds = {
+    &NatureKinds(), &TownKinds(), &IndoorKinds(), &SeaSkyKinds(), &DeepKinds()};
 
 // The tap areas rely on every painter staying inside its item's bounds, in every variant, count,
 // mirror and rotation.

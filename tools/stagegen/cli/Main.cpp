@@ -140,7 +140,7 @@ std::string FairnessSummary(const CheckReport& check) {
       "variety: closest pair of stages per theme (mean dE of the reduced pictures):";
   for (const ThemeVariety& v : VarietyByTheme(check.stages))
     variety += fmt::format(" {} {:.1f}", v.theme, v.closest);
-  return variety + "\n" +
+  return variety + "\n" + VarietyTable(check.variety) +
          fmt::format(
              "fairness: stage ease {:.1f} to {:.1f}, largest step from the neighbours x{:.2f}, "
              "least "
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
   PackageOptions opt;
   opt.resourcesDir = "Resources";
   opt.databaseFile = "assets/database.db";
-  std::string stamp, contactSheet, reportFile, appIcons;
+  std::string stamp, contactSheet, themeSheets, reportFile, appIcons;
   bool checkOnly = false, noCheck = false, skipAssets = false, verbose = false;
   app.add_option("--resources", opt.resourcesDir, "packaged resources folder to write");
   app.add_option("--database", opt.databaseFile, "catalogue database file to write");
@@ -172,6 +172,8 @@ int main(int argc, char** argv) {
                  "draw every stage's second copy with its tap areas to FILE.png");
   app.add_option("--app-icons", appIcons,
                  "also draw the app's home-screen icons (the browser build's) into DIR");
+  app.add_option("--theme-sheets", themeSheets,
+                 "after the run, draw one contact sheet per theme into DIR ({theme}.png)");
   app.add_flag("--check-only", checkOnly, "only check an existing package");
   app.add_flag("--no-check", noCheck, "skip the checks");
   app.add_flag("--skip-assets", skipAssets,
@@ -227,6 +229,11 @@ int main(int argc, char** argv) {
     if (verbose) fmt::print("{}", fairness);
     fmt::print("{}", FairnessSummary(check));
     if (!reportFile.empty()) std::ofstream(reportFile, std::ios::app) << fairness;
+    std::string notes;
+    for (const std::string& n : check.varietyNotes) notes += "  not yet held to: " + n + "\n";
+    if (verbose) fmt::print("{}", notes);
+    if (!reportFile.empty())
+      std::ofstream(reportFile, std::ios::app) << VarietyTable(check.variety) << notes;
     for (const std::string& p : check.problems) fmt::print(stderr, "check: {}\n", p);
     if (!check.Ok()) {
       fmt::print(stderr, "stagegen: {} problems in the package\n", check.problems.size());
@@ -248,6 +255,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 #endif
+  if (!themeSheets.empty()) {
+    if (!WriteThemeContactSheets(opt.resourcesDir, opt.databaseFile, themeSheets, error)) {
+      fmt::print(stderr, "stagegen: {}\n", error);
+      return 1;
+    }
+    fmt::print("contact sheets per theme written to {}\n", themeSheets);
+  }
   if (!stamp.empty()) std::ofstream(stamp) << "ok\n";
   return 0;
 }

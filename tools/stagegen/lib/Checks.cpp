@@ -17,6 +17,7 @@
 #include "Differences.h"
 #include "Png.h"
 #include "StagePlan.h"
+#include "Themes.h"
 
 namespace StageGen {
 namespace fs = std::filesystem;
@@ -165,6 +166,7 @@ void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const
   figures.row.ease = StageEase(figures.diffs);
   figures.theme = name.substr(0, name.rfind('_'));
   figures.signature = Signature(a);
+  figures.picture = SignatureOf(a);
   out.AddFigures(std::move(figures));
   int outside = 0;
   for (size_t i = 0; i < a.px.size(); ++i)
@@ -219,6 +221,17 @@ std::vector<std::string> CheckSingleStage(const fs::path& resourcesDir, const At
   Problems problems;
   CheckStage(row, storyLength, resourcesDir, atlas, owners, problems);
   return problems.Take();
+}
+
+VarietyFigures PackageVariety(const std::vector<StageFigures>& stages) {
+  std::vector<VarietyStage> list;
+  for (const StageFigures& f : stages) {
+    if (f.picture.grey.empty()) continue;
+    VarietyStage v{f.row.label, f.theme, f.picture, {}};
+    for (const std::string& sprite : f.sprites) v.objects.push_back(ObjectOfSprite(sprite));
+    list.push_back(std::move(v));
+  }
+  return MeasureVariety(list);
 }
 
 CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
@@ -348,6 +361,14 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
           fmt::format("theme {}: stages {} and {} look like one picture (mean dE {:.1f}, "
                       "at least {:.1f} wanted)",
                       v.theme, v.closestA, v.closestB, v.closest, kMinThemeVariety));
+  report.variety = PackageVariety(report.stages);
+  for (const VarietyMiss& m : VarietyMisses(report.variety, VarietyTargets{})) {
+    const ThemeInfo* theme = FindTheme(m.theme);
+    if (theme && (theme->checkedTargets & m.target))
+      problems.Add(m.text);
+    else
+      report.varietyNotes.push_back(m.text);
+  }
   report.problems = problems.Take();
   return report;
 }

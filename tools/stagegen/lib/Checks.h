@@ -9,6 +9,7 @@
 
 #include "Atlas.h"
 #include "Fairness.h"
+#include "Variety.h"
 
 namespace StageGen {
 
@@ -19,6 +20,7 @@ struct StageFigures {
   std::vector<DifferenceFigures> diffs;
   std::string theme;
   Image signature;  // the first copy reduced to a few hundred pixels, for comparing compositions
+  PictureSignature picture;  // edges, grey levels and hash of the first copy
 };
 
 // The closest pair of stages within each theme: the mean CIELAB ΔE between their reduced first
@@ -34,9 +36,14 @@ double SignatureDistance(const Image& a, const Image& b);
 // A first copy reduced for SignatureDistance.
 Image Signature(const Image& firstCopy);
 
+// The variety figures over the checked stages (designer stages are the designer's own).
+VarietyFigures PackageVariety(const std::vector<StageFigures>& stages);
+
 struct CheckReport {
   std::vector<std::string> problems;
   std::vector<StageFigures> stages;  // story, then order
+  VarietyFigures variety;
+  std::vector<std::string> varietyNotes;  // targets missed by themes not yet held to them
   int stagesChecked = 0;
   bool Ok() const { return problems.empty(); }
 };

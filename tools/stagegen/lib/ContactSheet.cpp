@@ -11,15 +11,25 @@
 #include "Catalogue.h"
 #include "Png.h"
 #include "StagePlan.h"
+#include "Themes.h"
 
 namespace StageGen {
 namespace fs = std::filesystem;
 
 bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::path& output,
-                       std::string& error, int columns, double scale, bool labels) {
+                       std::string& error, int columns, double scale, bool labels,
+                       const std::string& theme) {
   std::vector<StoryRow> stories;
   std::vector<StageRow> rows;
   if (!ReadCatalogue(dbFile, stories, rows, error)) return false;
+  if (!theme.empty())
+    std::erase_if(rows, [&](const StageRow& r) {
+      return r.pictureName.substr(0, r.pictureName.rfind('_')) != theme;
+    });
+  if (rows.empty()) {
+    error = "no stages" + (theme.empty() ? std::string() : " of theme " + theme);
+    return false;
+  }
   std::map<int, AtlasIndex> atlases;
   const int cellW = static_cast<int>(kPictureWidth * scale),
             cellH = static_cast<int>(kPictureHeight * scale);
@@ -107,6 +117,21 @@ bool WriteContactSheet(const fs::path& res, const fs::path& dbFile, const fs::pa
   }
   cairo_surface_destroy(sheet);
   return ok;
+}
+
+bool WriteThemeContactSheets(const fs::path& res, const fs::path& dbFile, const fs::path& folder,
+                             std::string& error) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    error = "cannot make " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  for (const ThemeInfo& t : Themes())
+    if (!WriteContactSheet(res, dbFile, folder / (std::string(t.name) + ".png"), error, 4, 0.4,
+                           true, t.name))
+      return false;
+  return true;
 }
 
 }  // namespace StageGen

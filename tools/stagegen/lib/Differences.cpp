@@ -182,12 +182,14 @@ bool MakeDifferences(const Scene& scene, int count, double d, uint64_t seed, Sta
     std::vector<Difference> diffs;
     std::array<int, kDiffKindCount> used{};
     std::set<int> usedItems;
-    // At most two differences on objects of one kind, so a stage is not all "the pine trees".
+    // Few differences on objects of one kind, so a stage is not all "the pine trees"; the last
+    // passes allow one more where the scene's kinds cannot give a fair set otherwise.
+    const int perKind = std::max(1, scene.diffsPerKind) + (restart >= 3 ? 1 : 0);
     std::map<std::string, int> objectUse;
     auto open = [&](const Candidate& c) {
       if (c.weight <= 0 || usedItems.count(c.item)) return false;
       auto it = objectUse.find(scene.items[static_cast<size_t>(c.item)].kind);
-      return it == objectUse.end() || it->second < 2;
+      return it == objectUse.end() || it->second < perKind;
     };
     int tries = 0;
     while (static_cast<int>(diffs.size()) < count && tries < 400) {

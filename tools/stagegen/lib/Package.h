@@ -18,7 +18,7 @@ struct PackageOptions {
   uint64_t seed = kDefaultSeed;
   int mainStages = 60;
   int dailyStages = 60;
-  int jobs = 0;  // 0: one per hardware thread
+  int jobs = 0;                        // 0: one per hardware thread
   std::filesystem::path authoringDir;  // designer stages (Authoring.h); empty: none
 };
 

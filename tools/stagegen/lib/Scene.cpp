@@ -34,7 +34,8 @@ const char* DiffKindName(DiffKind k) {
 const KindInfo* FindKind(const std::string& name) {
   static const std::unordered_map<std::string, const KindInfo*> table = [] {
     std::unordered_map<std::string, const KindInfo*> t;
-    for (const auto* list : {&NatureKinds(), &TownKinds(), &IndoorKinds(), &SeaSkyKinds()})
+    for (const auto* list :
+         {&NatureKinds(), &TownKinds(), &IndoorKinds(), &SeaSkyKinds(), &DeepKinds()})
       for (const KindInfo& k : *list) t[k.name] = &k;
     return t;
   }();
@@ -90,6 +91,25 @@ void MirrorScene(Scene& scene) {
   scene.background = mirrored(scene.background);
   scene.foreground = mirrored(scene.foreground);
   scene.mirrored = !scene.mirrored;
+}
+
+void ZoomScene(Scene& scene, double zoom, double left, double top) {
+  for (Item& it : scene.items) {
+    it.x = (it.x - left) * zoom;
+    it.y = (it.y - top) * zoom;
+    it.w *= zoom;
+    it.h *= zoom;
+  }
+  auto zoomed = [=](std::function<void(Painter&)> paint) -> std::function<void(Painter&)> {
+    if (!paint) return paint;
+    return [=](Painter& p) {
+      cairo_scale(p.Cr(), zoom, zoom);
+      cairo_translate(p.Cr(), -left, -top);
+      paint(p);
+    };
+  };
+  scene.background = zoomed(scene.background);
+  scene.foreground = zoomed(scene.foreground);
 }
 
 void RenderSceneInto(const Scene& scene, Image& target, const RectI& area) {

@@ -62,6 +62,9 @@ struct Scene {
   std::function<void(Painter&)> foreground;  // drawn over every item (light rays, snowfall)
   std::vector<Item> items;
   std::string theme;
+  // Differences one stage may put on objects of one kind; layouts with many kinds take one, so
+  // no kind comes to hold a theme's differences.
+  int diffsPerKind = 2;
 };
 
 struct KindInfo {
@@ -79,6 +82,7 @@ const std::vector<KindInfo>& NatureKinds();
 const std::vector<KindInfo>& TownKinds();
 const std::vector<KindInfo>& IndoorKinds();
 const std::vector<KindInfo>& SeaSkyKinds();
+const std::vector<KindInfo>& DeepKinds();
 
 // Generous pixel bounds of what an item can paint (outline, rotation included).
 RectI ItemBounds(const Item& item);
@@ -86,6 +90,9 @@ RectI ItemBounds(const Item& item);
 Image RenderScene(const Scene& scene);
 // Mirrors the whole layout left to right: items move and turn, the background is drawn mirrored.
 void MirrorScene(Scene& scene);
+// Moves the viewpoint closer: the part of the picture from (left, top), 1/zoom of its size, fills
+// the frame; items and backdrop scale alike.
+void ZoomScene(Scene& scene, double zoom, double left, double top);
 // Redraws only `area` of an image already holding a render of a scene of the same size.
 void RenderSceneInto(const Scene& scene, Image& target, const RectI& area);
 int CountVisibleObjects(const Scene& scene);

@@ -115,11 +115,27 @@ std::optional<Attempt> FairestAttempt(const Scene& scene, const StagePlan& plan,
     if (!best || distance(a.ease) < distance(best->ease)) best = std::move(a);
     if (inBand) break;
   }
+  // An attempt that stands clears what a later failed one said: its stage is made, and the
+  // package must not read that message as a failure.
+  if (best) error.clear();
   if (!best && error.empty()) error = "the differences keep fading in the palette";
   return best;
 }
 
 }  // namespace
+
+int LayoutFor(const std::string& pictureName) {
+  // The stages of a theme take its layouts in turn, so a theme's first stages already show them
+  // all; the number after the last underscore counts a theme's stages from 1.
+  const size_t u = pictureName.rfind('_');
+  if (u == std::string::npos || u + 1 >= pictureName.size()) return -1;
+  int n = 0;
+  for (size_t i = u + 1; i < pictureName.size(); ++i) {
+    if (pictureName[i] < '0' || pictureName[i] > '9') return -1;
+    n = std::min(n * 10 + (pictureName[i] - '0'), 1000000);
+  }
+  return std::max(0, n - 1);
+}
 
 double ToWorldX(double px) {
   return (px - kPictureWidth / 2.0) / kPixelsPerUnit;
@@ -161,7 +177,8 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
   Scene scene;
   bool laidOut = false;
   for (uint64_t tweak = firstLayout; tweak < firstLayout + kLayoutTries && !best; ++tweak) {
-    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight);
+    scene = BuildScene(*theme, plan.seed + tweak * 7919, kPictureWidth, kPictureHeight,
+                       LayoutFor(plan.pictureName));
     if (CountVisibleObjects(scene) < 30) continue;
     laidOut = true;
     best = FairestAttempt(scene, plan, error);

@@ -34,6 +34,10 @@ struct StageResult {
   Image signature;      // the decoded first copy reduced, as the variety check reads it
 };
 
+// Which of its theme's layouts a stage draws, from its picture name ("kitchen_007": the seventh
+// stage of the kitchen, so the layout after the sixth); -1 (the seed picks) for other names.
+int LayoutFor(const std::string& pictureName);
+
 // Picture-space pixels to the main picture's local space (units, origin at the centre, y up).
 double ToWorldX(double px);
 double ToWorldY(double py);

@@ -4,33 +4,26 @@
 
 namespace StageGen {
 
-void BuildMeadow(Scene& s, uint64_t seed);
-void BuildBeach(Scene& s, uint64_t seed);
-void BuildStreet(Scene& s, uint64_t seed);
-void BuildFarm(Scene& s, uint64_t seed);
-void BuildWinter(Scene& s, uint64_t seed);
-void BuildMarket(Scene& s, uint64_t seed);
-void BuildCamp(Scene& s, uint64_t seed);
-void BuildKitchen(Scene& s, uint64_t seed);
-void BuildLivingRoom(Scene& s, uint64_t seed);
-void BuildClassroom(Scene& s, uint64_t seed);
-void BuildUnderwater(Scene& s, uint64_t seed);
-void BuildSpace(Scene& s, uint64_t seed);
+// Colours objects of the table layouts and colour differences pick from.
+const std::vector<Rgb> kBright = {Hex(0xff6b6b), Hex(0x4dabf7), Hex(0xffd43b), Hex(0x69db7c),
+                                  Hex(0xf783ac), Hex(0x9775fa), Hex(0xffa94d), Hex(0x20c997)};
 
 const std::vector<ThemeInfo>& Themes() {
   static const std::vector<ThemeInfo> themes = {
-      {"meadow", "Meadow", BuildMeadow},
-      {"beach", "Beach", BuildBeach},
-      {"street", "Street", BuildStreet},
-      {"farm", "Farm", BuildFarm},
-      {"winter", "Winter village", BuildWinter},
-      {"market", "Market", BuildMarket},
-      {"camp", "Forest camp", BuildCamp},
-      {"kitchen", "Kitchen", BuildKitchen},
-      {"livingroom", "Living room", BuildLivingRoom},
-      {"classroom", "Classroom", BuildClassroom},
-      {"underwater", "Underwater", BuildUnderwater},
-      {"space", "Space", BuildSpace},
+      {"meadow", "Meadow", MeadowLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
+      {"beach", "Beach", BeachLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"street", "Street", StreetLayouts(), kBright, kTargetKinds | kTargetShare | kTargetHash},
+      {"farm", "Farm", FarmLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
+      {"winter", "Winter village", WinterLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"market", "Market", MarketLayouts(), kBright, kTargetKinds | kTargetShare},
+      {"camp", "Forest camp", CampLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
+      {"kitchen", "Kitchen", KitchenLayouts(), kBright, kTargetEdges | kTargetKinds | kTargetShare},
+      {"livingroom", "Living room", LivingRoomLayouts(), kBright,
+       kTargetKinds | kTargetShare | kTargetHash},
+      {"classroom", "Classroom", ClassroomLayouts(), kBright,
+       kTargetEdges | kTargetKinds | kTargetShare},
+      {"underwater", "Underwater", UnderwaterLayouts(), kBright, kTargetShare},
+      {"space", "Space", SpaceLayouts(), kBright, kAllTargets},
   };
   return themes;
 }
@@ -51,17 +44,37 @@ const std::vector<Mood>& Moods() {
   return moods;
 }
 
-Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height) {
+Scene BuildScene(const ThemeInfo& theme, uint64_t seed, int width, int height, int layout) {
   Scene s;
   s.width = width;
   s.height = height;
   s.theme = theme.name;
-  theme.build(s, seed);
+  const int n = static_cast<int>(theme.layouts.size());
+  if (n == 0) return s;
+  if (layout < 0) layout = static_cast<int>(Rng(Rng::Mix(seed, 0x6c61796f)).Int(0, n - 1));
+  const Layout& l = theme.layouts[static_cast<size_t>(layout % n)];
+  if (l.build)
+    l.build(s, seed);
+  else
+    BuildFromTable(l, theme.palette, s, seed);
+  // Where a theme's layouts hold many kinds, one difference a kind spreads its differences.
+  if (n > 1) s.diffsPerKind = 1;
   // The same layout rules give every stage of a theme the same look; the light of the hour and
   // a mirrored layout set each stage apart before any detail does.
   Rng r(Rng::Mix(seed, 0x6d6f6f64));
   s.mood = r.Pick(Moods());
   if (r.Chance(0.5)) MirrorScene(s);
+  // Now and then the viewpoint comes closer to a table layout, so one layout frames its shelves
+  // and horizon at other heights; a view that would leave too little to search keeps the whole
+  // scene.
+  Rng v(Rng::Mix(seed, 0x7669657720));
+  if (!l.build && v.Chance(0.65)) {
+    const double zoom = v.Range(1.1, 1.3);
+    const double left = v.Range(0, width - width / zoom), top = v.Range(0, height - height / zoom);
+    Scene closer = s;
+    ZoomScene(closer, zoom, left, top);
+    if (CountVisibleObjects(closer) >= 36) s = std::move(closer);
+  }
   return s;
 }
 
