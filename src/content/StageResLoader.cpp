@@ -91,26 +91,50 @@ PictureDataPtr StageResLoader::LoadStagePictureData(const StageData& stageData) 
 Engine::SpritePtr StageResLoader::LoadPictureSprite(std::int32_t storyID,
                                                     const std::string& picture_name,
                                                     std::int32_t orderInStage) {
-  Engine::SpriteAtlas* atlas = LoadAtlas(storyID);
+  const std::string sprite = fmt::format("{}_P{}", picture_name, orderInStage);
+  Engine::SpriteAtlas* atlas = LoadStageAtlas(storyID, picture_name, sprite);
   if (!atlas) {
     Engine::Log::Warning("Picture " + picture_name + " doesn't have atlas");
     return nullptr;
   }
-  return atlas->GetSprite(fmt::format("{}_P{}", picture_name, orderInStage));
+  return atlas->GetSprite(sprite);
 }
 
 void StageResLoader::DecodePicturesInBackground(const StageData& stageData) {
   if (!PictureData::IsPlainName(stageData.picture_name)) return;
-  Engine::SpriteAtlas* atlas = LoadAtlas(stageData.story_id);
-  if (!atlas) return;
-  for (int copy = 1; copy <= 2; ++copy)
-    atlas->DecodeInBackground(fmt::format("{}_P{}", stageData.picture_name, copy));
+  for (int copy = 1; copy <= 2; ++copy) {
+    const std::string sprite = fmt::format("{}_P{}", stageData.picture_name, copy);
+    if (Engine::SpriteAtlas* atlas =
+            LoadStageAtlas(stageData.story_id, stageData.picture_name, sprite))
+      atlas->DecodeInBackground(sprite);
+  }
 }
 
 Engine::SpriteAtlas* StageResLoader::LoadAtlas(std::int32_t storyID) {
   Engine::Graphics* graphics = LiveGraphics();
   if (!graphics) return nullptr;
   return graphics->LoadAtlas(fmt::format("{}/AtlasStory_{}", stageResFolder, storyID));
+}
+
+std::string StageResLoader::StageAtlasPath(std::int32_t storyID, const std::string& pictureName) {
+  return fmt::format("{}/AtlasStory_{}_{}", stageResFolder, storyID, pictureName);
+}
+
+Engine::SpriteAtlas* StageResLoader::LoadStageAtlas(std::int32_t storyID,
+                                                    const std::string& pictureName,
+                                                    const std::string& sprite) {
+  Engine::Graphics* graphics = LiveGraphics();
+  if (!graphics) return nullptr;
+  // A package from before stages had atlases of their own, a damaged one, or one that lacks
+  // the sprite: the story's atlas still has every stage.
+  const std::string own = StageAtlasPath(storyID, pictureName);
+  const Engine::Resources* resources = graphics->GetResources();
+  if (PictureData::IsPlainName(pictureName) &&
+      (graphics->LoadedAtlas(own) ||
+       (resources && resources->Exists(own, Engine::ResourceKind::Atlas))))
+    if (Engine::SpriteAtlas* atlas = graphics->LoadAtlas(own); atlas && atlas->HasSprite(sprite))
+      return atlas;
+  return LoadAtlas(storyID);
 }
 
 Engine::SpritePtr StageResLoader::LoadHiddenObjSprite(std::int32_t storyID,

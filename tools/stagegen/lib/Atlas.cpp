@@ -11,6 +11,10 @@ namespace StageGen {
 
 using nlohmann::json;
 
+std::string StageAtlasName(int storyId, const std::string& pictureName) {
+  return "AtlasStory_" + std::to_string(storyId) + "_" + pictureName;
+}
+
 json AtlasToJson(const AtlasIndex& atlas) {
   json sprites = json::object();
   for (const auto& [name, s] : atlas.sprites) {
