@@ -204,6 +204,14 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
 
 }  // namespace
 
+void PrepareGameFindDifferenceScene(const StageData& /*stage*/) {
+  World* world = World::Instance();
+  Graphics* graphics = world ? world->FindService<Graphics>() : nullptr;
+  SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(RoundTemplates::kUiAtlas) : nullptr;
+  if (!ui) return;
+  for (const char* set : RoundTemplates::kUiArtSets) ui->DecodeEarly(set);
+}
+
 void BuildGameFindDifferenceScene(Scene& scene) {
   // The screen before this one has gone: the UI art only it showed (the home map's) is let go
   // before the pictures decode beside it.
