@@ -333,7 +333,7 @@ bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictu
   if (!WriteText(atlasFile, atlas.dump(1) + "\n", error)) return false;
   // One that cannot be written is removed, so the story's is read instead of a stale one.
   const fs::path ownFile = images / (PackagePage(row, name) + ".atlas");
-  if (!WriteText(ownFile, own.dump(1) + "\n", error)) {
+  if (!WriteText(ownFile, own.dump() + "\n", error)) {
     Engine::FileSystem::RemoveFile(ownFile);
     return false;
   }

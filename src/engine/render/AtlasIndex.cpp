@@ -164,14 +164,14 @@ class Scanner {
     Space();
     return i_ < t_.size() && t_[i_] == c;
   }
-  // A string, its escapes decoded.
-  std::string String() {
+  // A string, its escapes decoded; valid until the next call.
+  std::string_view String() {
     Space();
     const std::size_t start = i_;
     const bool escaped = SkipString();
-    const std::string_view raw = t_.substr(start + 1, i_ - start - 2);
-    if (!escaped) return std::string(raw);
-    return json::parse(t_.substr(start, i_ - start)).get<std::string>();
+    if (!escaped) return t_.substr(start + 1, i_ - start - 2);
+    decoded_ = json::parse(t_.substr(start, i_ - start)).get<std::string>();
+    return decoded_;
   }
   // A plain whole number of an int's page range written as digits alone, else none.
   std::optional<int> SmallWholeNumber() {
@@ -180,8 +180,7 @@ class Scanner {
     while (end < t_.size() && t_[end] >= '0' && t_[end] <= '9') ++end;
     const std::size_t digits = end - i_;
     if (digits == 0 || digits > 9 || (digits > 1 && t_[i_] == '0')) return std::nullopt;
-    if (end < t_.size() && std::string_view(",} \t\r\n").find(t_[end]) == std::string_view::npos)
-      return std::nullopt;
+    if (end < t_.size() && !EndsValue(t_[end])) return std::nullopt;
     int value = 0;
     for (std::size_t k = i_; k < end; ++k) value = value * 10 + (t_[k] - '0');
     return value;
@@ -189,7 +188,8 @@ class Scanner {
   void SkipValue() {
     Space();
     if (i_ >= t_.size()) throw TextError{"the text ends where a value was expected"};
-    std::vector<char> closers;
+    std::vector<char>& closers = closers_;
+    closers.clear();
     do {
       if (i_ >= t_.size()) throw TextError{"the text ends inside a value"};
       const char c = t_[i_];
@@ -206,9 +206,7 @@ class Scanner {
       } else if (closers.empty()) {
         // A number or a literal: up to what ends a value.
         const std::size_t start = i_;
-        while (i_ < t_.size() &&
-               std::string_view(",}] \t\r\n").find(t_[i_]) == std::string_view::npos)
-          ++i_;
+        while (i_ < t_.size() && !EndsValue(t_[i_])) ++i_;
         if (i_ == start) throw TextError{"a value is missing at byte " + std::to_string(i_)};
         return;
       }
@@ -217,6 +215,20 @@ class Scanner {
   }
 
  private:
+  static bool EndsValue(char c) {
+    switch (c) {
+      case ',':
+      case '}':
+      case ']':
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        return true;
+      default:
+        return false;
+    }
+  }
   void Space() {
     while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r'))
       ++i_;
@@ -244,6 +256,8 @@ class Scanner {
 
   std::string_view t_;
   std::size_t i_ = 0;
+  std::string decoded_;
+  std::vector<char> closers_;
 };
 
 }  // namespace
@@ -283,7 +297,7 @@ std::optional<LazyAtlasIndex> LazyAtlasIndex::Open(std::string text, std::string
     scan.Expect('{');
     if (!scan.Next('}')) {
       do {
-        const std::string key = scan.String();
+        const std::string key(scan.String());
         scan.Expect(':');
         if (key != "sprites") {
           const std::size_t from = scan.At();
@@ -301,7 +315,7 @@ std::optional<LazyAtlasIndex> LazyAtlasIndex::Open(std::string text, std::string
         scan.Expect('{');
         if (scan.Next('}')) continue;
         do {
-          std::string name = scan.String();
+          std::string name(scan.String());
           scan.Expect(':');
           Entry entry;
           bool plainPage = false, whole = true;
@@ -311,7 +325,7 @@ std::optional<LazyAtlasIndex> LazyAtlasIndex::Open(std::string text, std::string
             scan.Expect('{');
             if (!scan.Next('}')) {
               do {
-                const std::string field = scan.String();
+                const std::string_view field = scan.String();
                 scan.Expect(':');
                 if (field == "page") {
                   const std::optional<int> page = scan.SmallWholeNumber();

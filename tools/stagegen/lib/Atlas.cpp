@@ -36,9 +36,10 @@ json AtlasToJson(const AtlasIndex& atlas) {
       {"format", "doubletake-atlas"}, {"version", 1}, {"pages", atlas.pages}, {"sprites", sprites}};
 }
 
-bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error) {
+bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error,
+                bool compact) {
   std::ofstream out(file, std::ios::binary);
-  out << AtlasToJson(atlas).dump(1) << "\n";
+  out << AtlasToJson(atlas).dump(compact ? -1 : 1) << "\n";
   if (!out) {
     error = "cannot write " + file.string();
     return false;

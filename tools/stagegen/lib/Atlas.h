@@ -37,7 +37,9 @@ struct AtlasIndex {
 std::string StageAtlasName(int storyId, const std::string& pictureName);
 
 nlohmann::json AtlasToJson(const AtlasIndex& atlas);
-bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error);
+// `compact`: on one line, for the many small indexes of single stages.
+bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error,
+                bool compact = false);
 bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string& error);
 // The index's text; false with a message naming `file` when it is not an atlas index.
 bool ParseAtlas(std::string_view text, const std::string& file, AtlasIndex& atlas,

@@ -194,7 +194,7 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
       own.sprites = r.sprites;
       const fs::path ownFile =
           res / "StageImages" / (StageAtlasName(story, r.plan.pictureName) + ".atlas");
-      if (!WriteAtlas(ownFile, own, error)) return false;
+      if (!WriteAtlas(ownFile, own, error, true)) return false;
       report.indexBytes += fs::file_size(ownFile);
       const int offset = static_cast<int>(atlas.pages.size());
       atlas.pages.push_back(r.pageBase);
