@@ -204,7 +204,7 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
 
 }  // namespace
 
-void PrepareGameFindDifferenceScene(const StageData& /*stage*/) {
+void PrepareGameFindDifferenceScene() {
   World* world = World::Instance();
   Graphics* graphics = world ? world->FindService<Graphics>() : nullptr;
   SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(RoundTemplates::kUiAtlas) : nullptr;

@@ -34,7 +34,7 @@ void LoadHome(const StageDataPtr& lastPlayedStage) {
 void LoadStage(const StageDataPtr& stage) {
   GameFindDifferenceController::SceneData data;
   data.stageData = stage;
-  if (stage) PrepareGameFindDifferenceScene(*stage);
+  PrepareGameFindDifferenceScene();
   Ovix::View::Manager::Load(GAMEFINDDIFFERENCE_SCENE_NAME, data);
 }
 

@@ -8,7 +8,7 @@
 void StageLauncher::Start(const StageDataPtr& data) {
   if (!data) return;
   using QuarvFindDifference::Gameplay::GameFindDifferenceController;
-  QuarvFindDifference::Gameplay::PrepareGameFindDifferenceScene(*data);
+  QuarvFindDifference::Gameplay::PrepareGameFindDifferenceScene();
   Ovix::View::Manager::Load(QuarvFindDifference::Gameplay::GAMEFINDDIFFERENCE_SCENE_NAME,
                             GameFindDifferenceController::SceneData(data));
   FirebaseManager::LogEvent("StageSelect_Stage_Click", "stage_id", data->GetLogKey());
