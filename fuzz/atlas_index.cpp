@@ -1,5 +1,6 @@
 // An atlas index (packaged, or a designer stage's part of a story atlas): read, written in the
-// format the content generator writes, read again.
+// format the content generator writes, read again; and opened lazily, as the game opens it, with
+// the same pages and sprites wherever the full reader takes the text.
 #include <cstddef>
 #include <cstdint>
 
@@ -65,12 +66,30 @@ std::string Write(const AtlasIndex& atlas) {
       .dump();
 }
 
+// The lazy reader's view of the index, every sprite read in full, described as Describe does.
+std::string DescribeLazy(const Engine::LazyAtlasIndex& lazy, std::string_view text) {
+  AtlasIndex read;
+  read.pages = lazy.pages;
+  for (const auto& [name, entry] : lazy.sprites) {
+    std::string error;
+    std::optional<Engine::AtlasSprite> sprite = lazy.ReadSprite(name, entry, error);
+    if (!sprite) FuzzRoundTrip::Fail("a sprite the full reader took is refused: " + error, text);
+    if (sprite->page != entry.page) FuzzRoundTrip::Fail("a sprite's page differs", text);
+    read.sprites.emplace(name, *sprite);
+  }
+  return Describe(read);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;
-  const auto first = AtlasIndex::Parse(FuzzRoundTrip::Text(data, size), error);
+  const std::string_view text = FuzzRoundTrip::Text(data, size);
+  const auto first = AtlasIndex::Parse(text, error);
+  const auto lazy = Engine::LazyAtlasIndex::Open(std::string(text), error);
   if (!first) return 0;
+  FuzzRoundTrip::RequireRead(lazy.has_value(), error, text);
+  FuzzRoundTrip::RequireSame(Describe(*first), DescribeLazy(*lazy, text), text);
   const std::string written = Write(*first);
   const auto second = AtlasIndex::Parse(written, error);
   FuzzRoundTrip::RequireRead(second.has_value(), error, written);

@@ -307,10 +307,21 @@ bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictu
     else
       ++it;
   }
+  // The stage's own atlas, which the game opens in place of the story's: the same sprites on
+  // the stage's two pages alone.
+  json own = {{"format", "doubletake-atlas"},
+              {"version", 1},
+              {"pages", json::array({pageA, pageB})},
+              {"sprites", json::object()}};
   try {
     for (auto& [key, sprite] : fragment.at("sprites").items()) {
       json s = sprite;
-      s["page"] = s.value("page", 0) == 0 ? indexA : indexB;
+      const bool onBase = s.value("page", 0) == 0;
+      s["page"] = onBase ? 0 : 1;
+      if (s.contains("patches"))
+        for (json& p : s["patches"]) p["page"] = 1;
+      own["sprites"][key] = s;
+      s["page"] = onBase ? indexA : indexB;
       if (s.contains("patches"))
         for (json& p : s["patches"]) p["page"] = indexB;
       sprites[key] = s;
@@ -320,6 +331,12 @@ bool AuthoringStore::WritePackage(const StageData& row, const std::string& pictu
     return false;
   }
   if (!WriteText(atlasFile, atlas.dump(1) + "\n", error)) return false;
+  // One that cannot be written is removed, so the story's is read instead of a stale one.
+  const fs::path ownFile = images / (PackagePage(row, name) + ".atlas");
+  if (!WriteText(ownFile, own.dump() + "\n", error)) {
+    Engine::FileSystem::RemoveFile(ownFile);
+    return false;
+  }
 
   // The thumbnail on a page of its own; the next build packs it with the others.
   const std::string thumbPage = "StageThumbnailAtlas_" + name + ".png";

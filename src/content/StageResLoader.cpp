@@ -38,8 +38,11 @@ bool IsMadePicture(const std::string& picture) {
 }
 
 // The atlas holding a stage's pictures: the story's, or a made stage's own.
-Engine::SpriteAtlas* PictureAtlas(std::int32_t storyID, const std::string& picture) {
-  if (!IsMadePicture(picture)) return StageResLoader::LoadAtlas(storyID);
+// A stage's own atlas (or its story's), or a stage made on the device's in the store of made
+// stages; `sprite` is the one about to be asked for.
+Engine::SpriteAtlas* PictureAtlas(std::int32_t storyID, const std::string& picture,
+                                  const std::string& sprite) {
+  if (!IsMadePicture(picture)) return StageResLoader::LoadStageAtlas(storyID, picture, sprite);
   Engine::Graphics* graphics = LiveGraphics();
   return graphics ? graphics->LoadAtlas(MadeStageStore::AtlasPath(picture)) : nullptr;
 }
@@ -105,20 +108,23 @@ PictureDataPtr StageResLoader::LoadStagePictureData(const StageData& stageData) 
 Engine::SpritePtr StageResLoader::LoadPictureSprite(std::int32_t storyID,
                                                     const std::string& picture_name,
                                                     std::int32_t orderInStage) {
-  Engine::SpriteAtlas* atlas = PictureAtlas(storyID, picture_name);
+  const std::string sprite = fmt::format("{}_P{}", picture_name, orderInStage);
+  Engine::SpriteAtlas* atlas = PictureAtlas(storyID, picture_name, sprite);
   if (!atlas) {
     Engine::Log::Warning("Picture " + picture_name + " doesn't have atlas");
     return nullptr;
   }
-  return atlas->GetSprite(fmt::format("{}_P{}", picture_name, orderInStage));
+  return atlas->GetSprite(sprite);
 }
 
 void StageResLoader::DecodePicturesInBackground(const StageData& stageData) {
   if (!PictureData::IsPlainName(stageData.picture_name)) return;
-  Engine::SpriteAtlas* atlas = PictureAtlas(stageData.story_id, stageData.picture_name);
-  if (!atlas) return;
-  for (int copy = 1; copy <= 2; ++copy)
-    atlas->DecodeInBackground(fmt::format("{}_P{}", stageData.picture_name, copy));
+  for (int copy = 1; copy <= 2; ++copy) {
+    const std::string sprite = fmt::format("{}_P{}", stageData.picture_name, copy);
+    if (Engine::SpriteAtlas* atlas =
+            PictureAtlas(stageData.story_id, stageData.picture_name, sprite))
+      atlas->DecodeInBackground(sprite);
+  }
 }
 
 Engine::SpriteAtlas* StageResLoader::LoadAtlas(std::int32_t storyID) {
@@ -127,12 +133,34 @@ Engine::SpriteAtlas* StageResLoader::LoadAtlas(std::int32_t storyID) {
   return graphics->LoadAtlas(fmt::format("{}/AtlasStory_{}", stageResFolder, storyID));
 }
 
+std::string StageResLoader::StageAtlasPath(std::int32_t storyID, const std::string& pictureName) {
+  return fmt::format("{}/AtlasStory_{}_{}", stageResFolder, storyID, pictureName);
+}
+
+Engine::SpriteAtlas* StageResLoader::LoadStageAtlas(std::int32_t storyID,
+                                                    const std::string& pictureName,
+                                                    const std::string& sprite) {
+  Engine::Graphics* graphics = LiveGraphics();
+  if (!graphics) return nullptr;
+  // A package from before stages had atlases of their own, a damaged one, or one that lacks
+  // the sprite: the story's atlas still has every stage.
+  const std::string own = StageAtlasPath(storyID, pictureName);
+  const Engine::Resources* resources = graphics->GetResources();
+  if (PictureData::IsPlainName(pictureName) &&
+      (graphics->LoadedAtlas(own) ||
+       (resources && resources->Exists(own, Engine::ResourceKind::Atlas))))
+    if (Engine::SpriteAtlas* atlas = graphics->LoadAtlas(own); atlas && atlas->HasSprite(sprite))
+      return atlas;
+  return LoadAtlas(storyID);
+}
+
 Engine::SpritePtr StageResLoader::LoadHiddenObjSprite(std::int32_t storyID,
                                                       std::int32_t orderInStory,
                                                       const std::string& objName) {
   if (const MadeStageStore* made = MadeStageStore::Current();
       made && storyID == MadeStageStore::kStory && made->Find(orderInStory)) {
-    Engine::SpriteAtlas* atlas = PictureAtlas(storyID, made->Find(orderInStory)->picture_name);
+    Engine::SpriteAtlas* atlas =
+        PictureAtlas(storyID, made->Find(orderInStory)->picture_name, objName);
     return atlas ? atlas->GetSprite(objName) : nullptr;
   }
   if (Engine::SpriteAtlas* atlas = LoadAtlas(storyID)) return atlas->GetSprite(objName);

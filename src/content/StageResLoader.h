@@ -28,7 +28,13 @@ class StageResLoader {
   // Copy 1 or 2 of a picture from its story's atlas.
   static Engine::SpritePtr LoadPictureSprite(std::int32_t storyID, const std::string& picture_name,
                                              std::int32_t orderInStage);
+  // The story's atlas, every stage of the story in one index.
   static Engine::SpriteAtlas* LoadAtlas(std::int32_t storyID);
+  // The stage's own atlas (its two pages and their sprites alone, cheap to open whatever the
+  // story's length) when it has `sprite`, else the story's.
+  static Engine::SpriteAtlas* LoadStageAtlas(std::int32_t storyID, const std::string& pictureName,
+                                             const std::string& sprite);
+  static std::string StageAtlasPath(std::int32_t storyID, const std::string& pictureName);
   // Starts decoding the stage's two pictures beside the main thread, for a stage about to open.
   static void DecodePicturesInBackground(const StageData& stageData);
   static Engine::SpritePtr LoadHiddenObjSprite(std::int32_t storyID, std::int32_t orderInStory,

@@ -178,7 +178,9 @@ StageSaveData& User::GetStageSave(std::int32_t storyId, std::int32_t orderInStor
 StageSaveData& User::GetStageSave(const StageData& stageData, const StageData* previous) {
   const std::string key = std::to_string(stageData.order_in_story);
   if (StageSaveData* stage = GetStorySave(stageData.story_id).stageSaves.Find(key)) return *stage;
-  if (stageData.story_id == kMainStory && stageData.order_in_story == 1)
+  const bool follows = previous && previous->story_id == stageData.story_id &&
+                       previous->order_in_story == stageData.order_in_story - 1;
+  if ((stageData.story_id == kMainStory && stageData.order_in_story == 1) || (previous && !follows))
     return GetStageSave(stageData);
   StageSaveData save(stageData.story_id, stageData.order_in_story, stageData.id);
   if (stageData.order_in_story > 1 && previous)

@@ -35,7 +35,8 @@ class User {
   static StageSaveData& GetStageSave(std::int32_t storyId, std::int32_t orderInStory,
                                      std::int32_t stageId);
   // The same, for a caller holding the catalogue's record of the stage before (null: there is
-  // none), which a missing save is then made from without asking the catalogue again.
+  // none), which a missing save is then made from without asking the catalogue again (a record
+  // that is not the one just before is not taken: the catalogue is asked).
   static StageSaveData& GetStageSave(const StageData& stageData, const StageData* previous);
   static void OnStageComplete(const StageData& stageData);
   static void UnlockStory(std::int32_t storyId);

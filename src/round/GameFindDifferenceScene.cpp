@@ -264,6 +264,14 @@ void BuildRevealBar(RectTransform& bottomBar, GameFindDifferenceController& cont
 
 }  // namespace
 
+void PrepareGameFindDifferenceScene() {
+  World* world = World::Instance();
+  Graphics* graphics = world ? world->FindService<Graphics>() : nullptr;
+  SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(RoundTemplates::kUiAtlas) : nullptr;
+  if (!ui) return;
+  for (const char* set : RoundTemplates::kUiArtSets) ui->DecodeEarly(set);
+}
+
 void BuildGameFindDifferenceScene(Scene& scene) {
   // The screen before this one has gone: the UI art only it showed (the home map's) is let go
   // before the pictures decode beside it.

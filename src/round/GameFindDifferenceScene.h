@@ -9,5 +9,8 @@ class Scene;
 namespace QuarvFindDifference::Gameplay {
 
 void BuildGameFindDifferenceScene(Engine::Scene& scene);
+// For a game screen asked for now and built once the screen before it has faded out: its UI
+// art starts decoding beside the main thread meanwhile, so the build does not wait for it.
+void PrepareGameFindDifferenceScene();
 
 }  // namespace QuarvFindDifference::Gameplay

@@ -3,6 +3,7 @@
 #include "ads/AdsManager.h"
 #include "menus/home/HomeController.h"
 #include "round/GameFindDifferenceController.h"
+#include "round/GameFindDifferenceScene.h"
 #include "screenstack/Manager.h"
 
 namespace QuarvFindDifference::Gameplay::RoundExits {
@@ -33,6 +34,7 @@ void LoadHome(const StageDataPtr& lastPlayedStage) {
 void LoadStage(const StageDataPtr& stage) {
   GameFindDifferenceController::SceneData data;
   data.stageData = stage;
+  PrepareGameFindDifferenceScene();
   Ovix::View::Manager::Load(GAMEFINDDIFFERENCE_SCENE_NAME, data);
 }
 

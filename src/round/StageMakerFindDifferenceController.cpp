@@ -537,6 +537,8 @@ void StageMakerFindDifferenceController::Save() {
       Graphics& graphics = Graphics::Of(GetWorld());
       graphics.UnloadAtlas(
           fmt::format("{}/AtlasStory_{}", StageResLoader::stageResFolder, stageData->story_id));
+      graphics.UnloadAtlas(
+          StageResLoader::StageAtlasPath(stageData->story_id, stageData->picture_name));
       graphics.UnloadAtlas("StageThumbnailAtlas");
       Log::Info("Stage {}_{} ({}) saved to {} and the package", stageData->story_id,
                 stageData->order_in_story, stageData->picture_name, store->Folder().string());

@@ -217,6 +217,16 @@ TEST_F(AuthoringStoreTest, SavingWritesTheFolderAndThePackage) {
   EXPECT_EQ(atlas["pages"].size(), 3u);
   EXPECT_EQ(atlas["sprites"]["beach_day_P2"]["patches"][0]["page"], 2);
   EXPECT_TRUE(fs::exists(resources / "StageImages" / "AtlasStory_1_beach_day_b.png"));
+  // The stage's own atlas: the same sprites on its two pages alone.
+  const json own = ReadJson(resources / "StageImages" / "AtlasStory_1_beach_day.atlas");
+  EXPECT_EQ(own["pages"],
+            json::array({"AtlasStory_1_beach_day_a.png", "AtlasStory_1_beach_day_b.png"}));
+  EXPECT_EQ(own["sprites"]["beach_day_P1"]["page"], 0);
+  EXPECT_EQ(own["sprites"]["beach_day_P2"]["page"], 0);
+  EXPECT_EQ(own["sprites"]["beach_day_P2"]["patches"],
+            fragment["sprites"]["beach_day_P2"]["patches"]);
+  EXPECT_EQ(own["sprites"]["1_61_diff_2"]["page"], 1);
+  EXPECT_FALSE(own["sprites"].contains("meadow_001_P1"));
   EXPECT_TRUE(fs::exists(resources / "StageData" / "beach_day_Data.json"));
   const json thumbs = ReadJson(resources / "StageThumbnailAtlas.atlas");
   EXPECT_TRUE(thumbs["sprites"].contains("Thumbnail_beach_day"));
@@ -231,6 +241,9 @@ TEST_F(AuthoringStoreTest, SavingWritesTheFolderAndThePackage) {
   const json again = ReadJson(resources / "StageImages" / "AtlasStory_1.atlas");
   EXPECT_EQ(again["pages"].size(), 3u);
   EXPECT_FALSE(again["sprites"].contains("1_61_diff_2"));
+  EXPECT_FALSE(
+      ReadJson(resources / "StageImages" / "AtlasStory_1_beach_day.atlas")["sprites"].contains(
+          "1_61_diff_2"));
   EXPECT_EQ(Exec(database, "SELECT count(*) FROM StageData"), 2);
   EXPECT_EQ(ReadJson(folder / "stages.json")["stages"].size(), 1u);
 }

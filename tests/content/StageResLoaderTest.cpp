@@ -34,6 +34,14 @@ class StageResLoaderTest : public ContentTest {
               R"("sprites":{"lake_P1":{"page":0,"rect":[0,0,4,4]},)"
               R"("lake_P2":{"page":0,"rect":[4,0,4,4]}}})");
   }
+  // A page of `w` x 4 pixels for the stage's own atlas, so its sprites tell themselves apart
+  // from the story atlas's by their size.
+  void WriteOwnPage(int w) {
+    std::filesystem::create_directories(Res("StageImages"));
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, w, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(page, Res("StageImages/AtlasStory_3_lake_a.png").string().c_str()), 0);
+    SDL_FreeSurface(page);
+  }
   StageData Stage(const std::string& picture) {
     StageData stage(3, 2);
     stage.picture_name = picture;
@@ -115,6 +123,50 @@ TEST_F(StageResLoaderTest, AnAuthoringBuildWritesWhereTheLoaderLooksFirst) {
   EXPECT_FLOAT_EQ(reread->hiddenObjects[0].x, 1.25f);
   EXPECT_EQ(reread->hiddenObjects[0].sprite_name, "3_1_duck");
   EXPECT_EQ(reread->score_for_stars, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(StageResLoaderTest, AStageOpensFromItsOwnAtlasWithoutReadingItsStorys) {
+  WriteStoryAtlas();
+  WriteOwnPage(6);
+  WriteFile(Res("StageImages/AtlasStory_3_lake.atlas"),
+            R"({"format":"doubletake-atlas","version":1,"pages":["AtlasStory_3_lake_a.png"],)"
+            R"("sprites":{"lake_P1":{"page":0,"rect":[0,0,6,4]},)"
+            R"("lake_P2":{"page":0,"rect":[0,0,6,4]}}})");
+  StageResLoader::DecodePicturesInBackground(Stage("lake"));
+  for (int copy : {1, 2}) {
+    Engine::SpritePtr sprite = StageResLoader::LoadPictureSprite(3, "lake", copy);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect.w, 6) << copy;
+  }
+  EXPECT_EQ(Engine::Graphics::Of(*world).LoadedAtlas("StageImages/AtlasStory_3"), nullptr);
+}
+
+TEST_F(StageResLoaderTest, AnOwnAtlasThatCannotServeTheStageFallsBackToTheStorys) {
+  const struct {
+    const char* why;
+    const char* text;  // null: no own atlas at all
+  } cases[] = {
+      {"none", nullptr},
+      {"damaged", R"({"format":"doubletake-atlas","version":1,"pages":[)"},
+      {"malformed",
+       R"({"format":"doubletake-atlas","version":1,"pages":["AtlasStory_3_lake_a.png"],)"
+       R"("sprites":{"lake_P1":{"page":4,"rect":[0,0,6,4]}}})"},
+      {"without the copy", R"({"format":"doubletake-atlas","version":1,)"
+                           R"("pages":["AtlasStory_3_lake_a.png"],)"
+                           R"("sprites":{"lake_P1":{"page":0,"rect":[0,0,6,4]}}})"},
+  };
+  WriteStoryAtlas();
+  WriteOwnPage(6);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Engine::Graphics::Of(*world).UnloadAtlas("StageImages/AtlasStory_3_lake");
+    std::filesystem::remove(Res("StageImages/AtlasStory_3_lake.atlas"));
+    if (c.text) WriteFile(Res("StageImages/AtlasStory_3_lake.atlas"), c.text);
+    Engine::SpritePtr sprite = StageResLoader::LoadPictureSprite(3, "lake", 2);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->rect.x, 4);  // the story atlas's copy
+    EXPECT_EQ(sprite->rect.w, 4);
+  }
 }
 
 TEST_F(StageResLoaderTest, PathForms) {

@@ -156,6 +156,22 @@ TEST_F(UserTest, SavesMadeFromTheRecordBeforeMatchTheCatalogueWalk) {
   }
 }
 
+// A record that is not the one just before (a gap in the caller's list, another story) would
+// open a stage its own predecessor keeps locked: the catalogue is asked instead.
+TEST_F(UserTest, ARecordThatIsNotTheOneBeforeIsNotTaken) {
+  const struct {
+    const char* name;
+    int story, order;  // the stage asked for, with the completed stage 1_1 handed as before it
+  } cases[] = {{"a gap", 1, 3}, {"another story", 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    User::Unload();
+    User::Data().storySaves.Find("1")->stageSaves.Find("1")->isCompleted = true;
+    EXPECT_FALSE(User::GetStageSave(*Stage(c.story, c.order), Stage(1, 1).get()).isUnlocked);
+    EXPECT_NE(User::GetStorySave(c.story).stageSaves.Find(std::to_string(c.order - 1)), nullptr);
+  }
+}
+
 TEST_F(UserTest, StarsAddUpPerStoryAndGateStages) {
   User::GetStageSave(*Stage(1, 1)).starAcquired = 3;
   User::GetStageSave(*Stage(1, 2)).starAcquired = 2;

@@ -212,7 +212,39 @@ TEST(Package, ChecksCatchDamage) {
     f(j);
     std::ofstream(file) << j.dump();
   };
+  auto editOwnAtlas = [first](const fs::path& res, const std::function<void(json&)>& f) {
+    const fs::path file = res / "StageImages" / (StageAtlasName(1, first) + ".atlas");
+    json j = ReadJson(file);
+    f(j);
+    std::ofstream(file) << j.dump();
+  };
   const std::vector<Case> cases = {
+      {"stage atlas missing",
+       [&](const fs::path& res, const fs::path&) {
+         fs::remove(res / "StageImages" / (StageAtlasName(1, first) + ".atlas"));
+       },
+       "missing atlas"},
+      {"stage atlas places a copy elsewhere",
+       [&](const fs::path& res, const fs::path&) {
+         editOwnAtlas(res, [&](json& j) { j["sprites"][first + "_P2"]["rect"][0] = 4; });
+       },
+       "differs from the story's on"},
+      {"stage atlas swaps its pages",
+       [&](const fs::path& res, const fs::path&) {
+         editOwnAtlas(res, [](json& j) { std::swap(j["pages"][0], j["pages"][1]); });
+       },
+       "differs from the story's on"},
+      {"stage atlas without a difference image",
+       [&](const fs::path& res, const fs::path&) {
+         editOwnAtlas(res, [&](json& j) {
+           for (auto it = j["sprites"].begin(); it != j["sprites"].end(); ++it)
+             if (it.key().rfind(first, 0) != 0) {
+               j["sprites"].erase(it);
+               break;
+             }
+         });
+       },
+       "its own atlas lacks"},
       {"missing picture data",
        [&](const fs::path& res, const fs::path&) {
          fs::remove(res / "StageData" / (first + "_Data.json"));

@@ -21,7 +21,17 @@ namespace {
 using Patch = AtlasPatch;
 
 struct SpriteEntry : AtlasSprite {
-  explicit SpriteEntry(AtlasSprite read) : AtlasSprite(std::move(read)) {}
+  // Only the page until the rest is first needed, unless the index read it all (patches).
+  explicit SpriteEntry(LazyAtlasIndex::Entry scanned) : index(std::move(scanned)) {
+    page = index.page;
+    if (index.read) {
+      static_cast<AtlasSprite&>(*this) = std::move(*index.read);
+      index.read.reset();
+      complete = true;
+    }
+  }
+  LazyAtlasIndex::Entry index;
+  bool complete = false;
   // Held weakly: a picture nobody shows any more gives its memory back and is decoded again
   // when asked for later.
   std::weak_ptr<const Sprite> made;
@@ -72,6 +82,7 @@ TexturePtr CutOutOf(Graphics& graphics, SDL_Surface& page, RectI rect) {
 }  // namespace
 
 struct SpriteAtlas::Impl {
+  LazyAtlasIndex text;  // for the sprites not read yet
   std::vector<Page> pages;
   std::map<std::string, SpriteEntry> sprites;
   int decodes = 0;
@@ -137,7 +148,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Graphics& graphics, const std::st
     return nullptr;
   }
   std::string error;
-  std::optional<AtlasIndex> index = AtlasIndex::Parse(*text, error);
+  std::optional<LazyAtlasIndex> index = LazyAtlasIndex::Open(std::move(*text), error);
   if (!index) {
     Log::Error("Atlas '{}' is {}", path, error);
     return nullptr;
@@ -152,8 +163,12 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Graphics& graphics, const std::st
     p.set = std::move(read.set);
     impl->pages.push_back(std::move(p));
   }
-  for (auto& [name, sprite] : index->sprites)
-    impl->sprites.emplace(name, SpriteEntry(std::move(sprite)));
+  while (!index->sprites.empty()) {
+    auto node = index->sprites.extract(index->sprites.begin());
+    impl->sprites.emplace_hint(impl->sprites.end(), std::move(node.key()),
+                               SpriteEntry(std::move(node.mapped())));
+  }
+  impl->text = std::move(*index);
   return std::unique_ptr<SpriteAtlas>(new SpriteAtlas(graphics, path, std::move(impl)));
 }
 
@@ -262,6 +277,13 @@ SpritePtr SpriteAtlas::GetSprite(const std::string& name) {
       entry.failed = true;
     return nullptr;
   };
+  if (!entry.complete) {
+    std::string why;
+    std::optional<AtlasSprite> read = impl_->text.ReadSprite(name, entry.index, why);
+    if (!read) return fail(why);
+    static_cast<AtlasSprite&>(entry) = std::move(*read);
+    entry.complete = true;
+  }
   auto decode = [&](int index) -> SurfacePtr {
     Page& page = impl_->pages[static_cast<std::size_t>(index)];
     if (page.kept) return std::move(page.kept);

@@ -34,25 +34,27 @@ void DailtStageSelectControl::Setup(StoryDataPtr data) {
   }
 
   Engine::GameObject* group = stageItemGroup.Get();
+  // In order, each missing save made from the one before instead of asking the catalogue.
+  const StageData* previous = nullptr;
   for (const StageDataPtr& stage : stages) {
-    dailyTotal_ += User::GetStageSave(*stage).starAcquired;
+    dailyTotal_ += User::GetStageSave(*stage, previous).starAcquired;
+    previous = stage.get();
     if (!group || !stageItemTemplate) continue;
     Engine::GameObject& made = GetWorld().Instantiate(stageItemTemplate, group);
     made.SetName(fmt::format("Day_{}", stage->order_in_story));
     auto* item = made.GetComponentInChildren<DailyStageSelectItem>(true);
     if (!item) continue;
     item->Setup(stage);
-    item->onClick.Add(
-        [this](DailyStageSelectItem& sender, const StageDataPtr& chosen) {
-          OnStageItemClick(sender, chosen);
-        },
-        this);
+    item->onClick.Add([this](DailyStageSelectItem& sender,
+                             const StageDataPtr& chosen) { OnStageItemClick(sender, chosen); },
+                      this);
     if (item->GetLockMode() == Mode::LockMissedDate)
       if (NotificationBadge* badge = notificationBadge.Get()) badge->Toggle(true);
     item->onLockModeChanged.Add([this](Mode mode) { OnStageLockModeChanged(mode); }, this);
     createdStageSelectItems.emplace_back(item);
   }
-  if (Engine::Text* counter = starCounterText.Get()) counter->SetText(fmt::format("{}", dailyTotal_));
+  if (Engine::Text* counter = starCounterText.Get())
+    counter->SetText(fmt::format("{}", dailyTotal_));
 }
 
 bool DailtStageSelectControl::AnyMissedDay(const std::vector<StageDataPtr>& stages,
@@ -69,7 +71,11 @@ void DailtStageSelectControl::Preview() {
   if (!story || !service) return;
   const std::vector<StageDataPtr> stages = service->GetStoryStagesInOrder(story->id).ToVector();
   std::int32_t total = 0;
-  for (const StageDataPtr& stage : stages) total += User::GetStageSave(*stage).starAcquired;
+  const StageData* previous = nullptr;
+  for (const StageDataPtr& stage : stages) {
+    total += User::GetStageSave(*stage, previous).starAcquired;
+    previous = stage.get();
+  }
   dailyTotal_ = total;
   if (Engine::Text* counter = starCounterText.Get()) counter->SetText(fmt::format("{}", total));
   if (AnyMissedDay(stages, User::Data().daysOpened))

@@ -195,30 +195,6 @@ TEST_F(SpriteAtlasTest, DamagedIndexesAreReportedAndGiveNoAtlas) {
        R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
            "sprites":{"s":{"page":1,"rect":[0,0,4,4]}}})",
        "sprite 's' page names page 1 of 1"},
-      {"rect of three",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,0,4]}}})",
-       "sprite 's' rect"},
-      {"empty rect",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,0,0,4]}}})",
-       "positive size"},
-      {"text for a number",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,"0",4,4]}}})",
-       "whole number"},
-      {"zero ppu",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"ppu":0}}})",
-       "ppu"},
-      {"ppu past a float",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"ppu":1e39}}})",
-       "sprite 's' ppu is out of range"},
-      {"pivot past a float",
-       R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
-           "sprites":{"s":{"page":0,"rect":[0,0,4,4],"pivot":[0.5,-3.5e38]}}})",
-       "sprite 's' pivot is out of range"},
       {"patch outside the sprite",
        R"({"format":"doubletake-atlas","version":1,"pages":["a.png"],
            "sprites":{"s":{"page":0,"rect":[0,0,4,4],
@@ -247,6 +223,62 @@ TEST_F(SpriteAtlasTest, DamagedIndexesAreReportedAndGiveNoAtlas) {
              l.text.find(c.fault) != std::string::npos;
     });
     EXPECT_TRUE(named) << c.label << ": " << (lines.empty() ? "no log" : lines.back().text);
+  }
+}
+
+// A sprite is read in full when first asked for: a fault in it is reported then and costs only
+// that sprite, while the atlas and its other sprites serve on.
+TEST_F(SpriteAtlasTest, AFaultySpriteIsReportedWhenAskedForAndCostsOnlyItself) {
+  struct Case {
+    std::string label;
+    std::string text;
+    std::string fault;  // part of the logged warning
+  };
+  const Case cases[] = {
+      {"rect of three",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,4]}}})",
+       "sprite 's' rect"},
+      {"empty rect",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,0,4]}}})",
+       "positive size"},
+      {"text for a number",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,"0",4,4]}}})",
+       "whole number"},
+      {"zero ppu",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,4,4],"ppu":0}}})",
+       "ppu"},
+      {"ppu past a float",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,4,4],"ppu":1e39}}})",
+       "sprite 's' ppu is out of range"},
+      {"pivot past a float",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,4,4],"pivot":[0.5,-3.5e38]}}})",
+       "sprite 's' pivot is out of range"},
+      {"entry not JSON",
+       R"({"format":"doubletake-atlas","version":1,"pages":["Pictures_2.png"],
+           "sprites":{"good":{"page":0,"rect":[0,0,4,4]},"s":{"page":0,"rect":[0,0,4,4],"ppu":nul}}})",
+       "Sprite 's' of atlas 'atlases/Broken' is unavailable: its entry is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Put("atlases/Broken.atlas", c.text);
+    graphics.UnloadAtlas("atlases/Broken");
+    SpriteAtlas* atlas = graphics.LoadAtlas("atlases/Broken");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_TRUE(atlas->HasSprite("s"));
+    LogCapture log;
+    EXPECT_EQ(atlas->GetSprite("s"), nullptr);
+    EXPECT_EQ(atlas->GetSprite("s"), nullptr);  // reported once
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(c.fault), std::string::npos) << lines[0].text;
+    EXPECT_NE(atlas->GetSprite("good"), nullptr);
   }
 }
 

@@ -11,6 +11,10 @@ namespace StageGen {
 
 using nlohmann::json;
 
+std::string StageAtlasName(int storyId, const std::string& pictureName) {
+  return "AtlasStory_" + std::to_string(storyId) + "_" + pictureName;
+}
+
 json AtlasToJson(const AtlasIndex& atlas) {
   json sprites = json::object();
   for (const auto& [name, s] : atlas.sprites) {
@@ -32,9 +36,10 @@ json AtlasToJson(const AtlasIndex& atlas) {
       {"format", "doubletake-atlas"}, {"version", 1}, {"pages", atlas.pages}, {"sprites", sprites}};
 }
 
-bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error) {
+bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error,
+                bool compact) {
   std::ofstream out(file, std::ios::binary);
-  out << AtlasToJson(atlas).dump(1) << "\n";
+  out << AtlasToJson(atlas).dump(compact ? -1 : 1) << "\n";
   if (!out) {
     error = "cannot write " + file.string();
     return false;

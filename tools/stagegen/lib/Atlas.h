@@ -32,8 +32,14 @@ struct AtlasIndex {
   std::map<std::string, AtlasSprite> sprites;
 };
 
+// The resource name (in StageImages/, without extension) of one stage's own atlas: the stage's
+// pages and sprites as its story's atlas has them, for a game that opens a single stage.
+std::string StageAtlasName(int storyId, const std::string& pictureName);
+
 nlohmann::json AtlasToJson(const AtlasIndex& atlas);
-bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error);
+// `compact`: on one line, for the many small indexes of single stages.
+bool WriteAtlas(const std::filesystem::path& file, const AtlasIndex& atlas, std::string& error,
+                bool compact = false);
 bool ReadAtlas(const std::filesystem::path& file, AtlasIndex& atlas, std::string& error);
 // The index's text; false with a message naming `file` when it is not an atlas index.
 bool ParseAtlas(std::string_view text, const std::string& file, AtlasIndex& atlas,

@@ -91,9 +91,9 @@ bool InstallDesignerStage(const DesignerStage& stage, const fs::path& res, Stage
   const fs::path images = stage.folder / "StageImages";
   out = StageResult{};
   out.plan = stage.plan;
-  const std::string atlasName = "AtlasStory_" + std::to_string(stage.plan.storyId);
-  out.pageBase = atlasName + "_" + name + "_a.png";
-  out.pagePatches = atlasName + "_" + name + "_b.png";
+  const std::string stageAtlas = StageAtlasName(stage.plan.storyId, name);
+  out.pageBase = stageAtlas + "_a.png";
+  out.pagePatches = stageAtlas + "_b.png";
   AtlasIndex fragment;
   if (!ReadAtlas(images / (name + ".atlas"), fragment, error)) {
     error = Where(stage) + error;

@@ -77,6 +77,46 @@ class Problems {
   std::vector<StageFigures> figures_;
 };
 
+// The stage's own atlas must say what its story's atlas says of the stage: the game opens it in
+// place of the story's, so a sprite missing from it or placed elsewhere shows the wrong picture.
+void CheckOwnIndex(const StageRow& row, const fs::path& res, const AtlasIndex& story,
+                   Problems& out) {
+  const std::string where = "stage " + std::to_string(row.storyId) + "_" +
+                            std::to_string(row.order) + " (" + row.pictureName + "): ";
+  AtlasIndex own;
+  std::string err;
+  if (!ReadAtlas(res / "StageImages" / (StageAtlasName(row.storyId, row.pictureName) + ".atlas"),
+                 own, err))
+    return out.Add(where + err);
+  const auto pageOf = [](const AtlasIndex& a, int page) {
+    return page >= 0 && page < static_cast<int>(a.pages.size()) ? a.pages[static_cast<size_t>(page)]
+                                                                : std::string();
+  };
+  const auto same = [&](const AtlasSprite& a, const AtlasSprite& b) {
+    if (pageOf(own, a.page) != pageOf(story, b.page) || a.rect != b.rect || a.pivotX != b.pivotX ||
+        a.pivotY != b.pivotY || a.ppu != b.ppu || a.patches.size() != b.patches.size())
+      return false;
+    for (size_t i = 0; i < a.patches.size(); ++i) {
+      const AtlasPatch &pa = a.patches[i], &pb = b.patches[i];
+      if (pageOf(own, pa.page) != pageOf(story, pb.page) || pa.rect != pb.rect ||
+          pa.atX != pb.atX || pa.atY != pb.atY)
+        return false;
+    }
+    return true;
+  };
+  for (const auto& [name, sprite] : own.sprites) {
+    const auto found = story.sprites.find(name);
+    if (pageOf(own, sprite.page).empty())
+      out.Add(where + "its own atlas puts " + name + " on a page it does not list");
+    else if (found == story.sprites.end() || !same(sprite, found->second))
+      out.Add(where + "its own atlas differs from the story's on " + name);
+  }
+  const std::set<std::string> pages(own.pages.begin(), own.pages.end());
+  for (const auto& [name, sprite] : story.sprites)
+    if (pages.count(pageOf(story, sprite.page)) && !own.sprites.count(name))
+      out.Add(where + "its own atlas lacks " + name);
+}
+
 void CheckStage(const StageRow& row, int storyLength, const fs::path& res, const AtlasIndex& atlas,
                 const std::map<int, std::set<std::string>>& pageOwners, Problems& out) {
   const std::string& name = row.pictureName;
@@ -342,7 +382,9 @@ CheckReport CheckPackage(const fs::path& res, const fs::path& dbFile, int jobs,
     for (size_t i = next++; i < rows.size(); i = next++) {
       const StageRow& r = rows[i];
       auto a = atlases.find(r.storyId);
-      if (a == atlases.end() || checkedElsewhere.count(r.pictureName)) continue;
+      if (a == atlases.end()) continue;
+      CheckOwnIndex(r, res, a->second, problems);
+      if (checkedElsewhere.count(r.pictureName)) continue;
       CheckStage(r, static_cast<int>(orders.at(r.storyId).size()), res, a->second,
                  owners.at(r.storyId), problems);
     }

@@ -12,6 +12,7 @@ namespace StageGen {
 struct RectI {
   int x = 0, y = 0, w = 0, h = 0;
   bool Empty() const { return w <= 0 || h <= 0; }
+  bool operator==(const RectI&) const = default;
   int Right() const { return x + w; }
   int Bottom() const { return y + h; }
   bool Intersects(const RectI& o) const {

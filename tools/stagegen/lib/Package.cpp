@@ -182,11 +182,20 @@ bool GeneratePackage(const PackageOptions& options, PackageReport& report, std::
   if (!KeepThemesVaried(plan, res, results, error)) return false;
   if (!AddDesignerStages(designer, res, plan, results, error)) return false;
 
-  // One atlas per story; each stage's pictures sit on two pages of their own.
+  // One atlas per story; each stage's pictures sit on two pages of their own. Each stage also
+  // gets an index of its own naming just those pages, so opening one stage reads a few hundred
+  // bytes instead of its whole story's index.
   for (int story : {kMainStory, kDailyStory}) {
     AtlasIndex atlas;
     for (const StageResult& r : results) {
       if (r.plan.storyId != story) continue;
+      AtlasIndex own;
+      own.pages = {r.pageBase, r.pagePatches};
+      own.sprites = r.sprites;
+      const fs::path ownFile =
+          res / "StageImages" / (StageAtlasName(story, r.plan.pictureName) + ".atlas");
+      if (!WriteAtlas(ownFile, own, error, true)) return false;
+      report.indexBytes += fs::file_size(ownFile);
       const int offset = static_cast<int>(atlas.pages.size());
       atlas.pages.push_back(r.pageBase);
       atlas.pages.push_back(r.pagePatches);

@@ -222,9 +222,9 @@ bool BuildStage(const StagePlan& plan, const fs::path& resourcesDir, StageResult
   std::map<std::string, int> seen;
   for (const Difference& df : out.diffs)
     out.spriteNames.push_back(SpriteName(plan, df.objectName, seen));
-  const std::string atlasName = "AtlasStory_" + std::to_string(plan.storyId);
-  out.pageBase = atlasName + "_" + plan.pictureName + "_a.png";
-  out.pagePatches = atlasName + "_" + plan.pictureName + "_b.png";
+  const std::string stageAtlas = StageAtlasName(plan.storyId, plan.pictureName);
+  out.pageBase = stageAtlas + "_a.png";
+  out.pagePatches = stageAtlas + "_b.png";
   AtlasSprite p1;
   p1.page = 0;
   p1.rect = {0, 0, kPictureWidth, kPictureHeight};
