@@ -45,9 +45,9 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/system/UrlOpener.h"
 #include "menus/HandleAdsManagerMessage.h"
-#include "menus/MenuKit.h"
 #include "menus/PolicyAgreementController.h"
 #include "menus/SaveProblemNotice.h"
+#include "menus/UiKit.h"
 #include "platform/ads/DesktopAdNetwork.h"
 #include "platform/device/AppInfo.h"
 #include "platform/device/CalendarClock.h"
@@ -164,7 +164,7 @@ bool GameApp::Start() {
   if (!Engine::Graphics::Of(world).Open(graphics, s.resources.get())) return false;
   // Every screen draws with the UI art: the pages the first screens draw from decode while the
   // rest of the game starts.
-  if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(MenuKit::kUiAtlas)) {
+  if (Engine::SpriteAtlas* ui = Engine::Graphics::Of(world).LoadAtlas(UiKit::kUiAtlas)) {
     ui->ShareBetweenScreens();
     for (const std::string& set : UiArtSetsOfFirstScreens(options_.scene)) ui->DecodeEarly(set);
   }

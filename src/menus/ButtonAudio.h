@@ -1,6 +1,6 @@
 #pragma once
 // Gives the button on its object the tap sound, or the toggle on its object the same sound on
-// each change. The kits that build controls (ScreenUiKit::AddButton, MenuKit::MakeButton, the
+// each change. The builders of controls (UiKit::AddButton and UiKit::MakeButton, the
 // stage tiles, the settings' switches) add it, so every control of the game sounds alike; a
 // toggle that swaps objects (ToggleActiveObject) sounds by itself and does not carry one.
 #include "engine/core/Component.h"

@@ -2,7 +2,8 @@
 // Puts a UI rectangle on the other side of its parent while the left-handed layout is on
 // (AccessibilityOptions::LeftHanded): anchors, pivot and position are mirrored left to right, and
 // a text on it is aligned to the other side. The layout as built is the right-handed one; a
-// change of the option applies at once. The UI kits add it to the buttons a thumb reaches for.
+// change of the option applies at once. The UI kit adds it (UiKit::FollowHand) to the buttons a
+// thumb reaches for.
 #include "engine/core/Component.h"
 
 namespace Engine {

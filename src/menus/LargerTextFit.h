@@ -2,7 +2,7 @@
 // Gives a text the player's text size (AccessibilityOptions::LargerText) and follows changes of
 // it. Larger, the text grows up to 1.3 times its designed size, only as far as its box has room:
 // it is fitted between its designed size (or its designed best-fit range) and the larger one, so
-// a text that fitted before still fits. The UI kits add it to every text they build.
+// a text that fitted before still fits. The UI kit adds it to every text it builds.
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 #include "screenstack/Manager.h"
 
 bool PolicyAgreementController::HasAccepted() {
@@ -25,7 +25,7 @@ void PolicyAgreementController::OnAccept() {
 }
 
 void BuildPolicyAgreementScene(Engine::Scene& scene) {
-  using namespace ScreenUiKit;
+  using namespace UiKit;
   using Engine::TextAnchor;
   Engine::GameObject& root = scene.CreateObject("PolicyAgreement");
   auto& controller = root.AddComponent<PolicyAgreementController>();
@@ -33,13 +33,13 @@ void BuildPolicyAgreementScene(Engine::Scene& scene) {
   Engine::GameObject& card =
       PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
 
-  Engine::RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
+  Engine::RectTransform& ribbon = SizedBox(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
   AddImage(ribbon, "Panel_Blue", {0.3f, 0.5f, 0.8f, 1}, false);
   Engine::RectTransform& title =
-      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+      Rect(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
   AddText(title, "Welcome!", 72, kWhite, TextAnchor::MiddleCenter);
 
-  Engine::RectTransform& body = Box(card, "Body", {820, 700}, {0, 60});
+  Engine::RectTransform& body = SizedBox(card, "Body", {820, 700}, {0, 60});
   Engine::Text& text = AddText(
       body,
       "Before you play, please read how we look after your data.\n\n"

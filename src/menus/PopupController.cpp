@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "menus/MenuKit.h"
+#include "menus/UiKit.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ const PopupData* DataOf(const std::any& data) {
 
 void Relabel(Engine::Button* button, const std::string& label) {
   if (!button) return;
-  if (Engine::Text* text = MenuKit::ButtonLabel(*button)) text->SetText(label);
+  if (Engine::Text* text = UiKit::ButtonLabel(*button)) text->SetText(label);
 }
 
 // What fits the box at its smallest size; a longer message (an ad network's error, say) is cut

@@ -9,23 +9,22 @@
 #include "menus/ButtonAudio.h"
 #include "menus/LoadingController.h"
 #include "menus/LoadingSpinner.h"
-#include "menus/MenuKit.h"
 #include "menus/PopupController.h"
 #include "menus/PopupMotion.h"
-#include "menus/ScreenUiKit.h"
 #include "menus/SettingControls.h"
 #include "menus/SettingPopupController.h"
+#include "menus/UiKit.h"
 #include "menus/WatchAdPopupController.h"
 #include "screenstack/SceneDefaultAnimation.h"
 
 namespace MenuScenes {
 
 using namespace Engine;
-using MenuKit::AddImage;
-using MenuKit::AddText;
-using MenuKit::Box;
-using MenuKit::MakeButton;
-using MenuKit::Rect;
+using UiKit::AddImage;
+using UiKit::AddText;
+using UiKit::Box;
+using UiKit::MakeButton;
+using UiKit::Rect;
 using Animation = Ovix::View::SceneDefaultAnimation;
 
 namespace {
@@ -58,7 +57,7 @@ Text& TitleRibbon(GameObject& box, const char* face, float boxHeight) {
   RectTransform& ribbon = Box(box, "TitleBar", {0.5f, 1}, {0, -10}, {620, 140});
   AddImage(ribbon, face, {0.3f, 0.5f, 0.85f, 1}, false);
   RectTransform& label = Rect(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {30, 16}, {-30, -6});
-  Text& title = AddText(label, "NOTICE", 66, MenuKit::kWhite, TextAnchor::MiddleCenter, true);
+  Text& title = AddText(label, "NOTICE", 66, UiKit::kWhite, TextAnchor::MiddleCenter, true);
   title.bestFit = true;
   title.minSize = 36;
   title.maxSize = 66;
@@ -68,7 +67,7 @@ Text& TitleRibbon(GameObject& box, const char* face, float boxHeight) {
 
 Text& Body(GameObject& box, Vec2 offsetMin, Vec2 offsetMax) {
   RectTransform& rect = Rect(box, "Message", {0, 0}, {1, 1}, offsetMin, offsetMax);
-  Text& text = AddText(rect, "", 56, MenuKit::kInk, TextAnchor::MiddleCenter, true);
+  Text& text = AddText(rect, "", 56, UiKit::kInk, TextAnchor::MiddleCenter, true);
   text.bestFit = true;
   text.minSize = 26;
   text.maxSize = 58;
@@ -87,7 +86,7 @@ template <typename C>
 C& PopupRoot(Scene& scene, const char* name, GameObject*& canvasOut) {
   GameObject& root = scene.CreateObject(name);
   auto& controller = root.AddComponent<C>();
-  GameObject& canvas = MenuKit::MakeCanvas(root);
+  GameObject& canvas = UiKit::MakeCanvas(root);
   controller.SetCanvas(canvas.GetComponent<Canvas>());
   canvasOut = &canvas;
   return controller;
@@ -159,14 +158,13 @@ void BuildWatchAdPopup(Scene& scene) {
 void BuildSettingPopup(Scene& scene) {
   GameObject& root = scene.CreateObject(SETTINGPOPUP_SCENE_NAME);
   auto& controller = root.AddComponent<SettingPopupController>();
-  GameObject& canvas = MenuKit::MakeCanvas(root);
+  GameObject& canvas = UiKit::MakeCanvas(root);
   controller.SetCanvas(canvas.GetComponent<Canvas>());
 
   constexpr float kTop = 150;
   const Vec2 size{900, kTop + SettingControls::Height() + 70};
   // Taller than a landscape screen's 1080 units: the canvas scales so that the box fits.
-  auto& fit = canvas.AddComponent<ScreenUiKit::FitCanvasScale>();
-  fit.fit = {size.x + 80, size.y + 200};
+  auto& fit = UiKit::FitToScreen(canvas, {size.x + 80, size.y + 200});
   GameObject& box = PopupBox(canvas, controller, size, "Panel_Cream");
   fit.card = box.GetComponent<RectTransform>();
   Text& title = TitleRibbon(box, "Panel_Green", size.y);
@@ -191,7 +189,7 @@ void BuildSettingPopup(Scene& scene) {
   RectTransform& closeRect = Box(box, "CloseButton", {1, 1}, {-20, -20}, {130, 130});
   Image& face = AddImage(closeRect, "ButtonRound_Red", {0.9f, 0.35f, 0.3f, 1});
   RectTransform& cross = Rect(closeRect.GetGameObject(), "Icon", {0.24f, 0.26f}, {0.76f, 0.8f});
-  AddImage(cross, "Close", MenuKit::kWhite, false).preserveAspect = true;
+  AddImage(cross, "Close", UiKit::kWhite, false).preserveAspect = true;
   auto& close = closeRect.GetGameObject().AddComponent<Button>();
   close.targetGraphic = &face;
   close.pressedScale = 0.92f;
@@ -203,7 +201,7 @@ void BuildSettingPopup(Scene& scene) {
 void BuildLoading(Scene& scene) {
   GameObject& root = scene.CreateObject(LOADING_SCENE_NAME);
   auto& controller = root.AddComponent<LoadingController>();
-  GameObject& canvas = MenuKit::MakeCanvas(root);
+  GameObject& canvas = UiKit::MakeCanvas(root);
   controller.SetCanvas(canvas.GetComponent<Canvas>());
   // Takes every tap while it is up.
   RectTransform& dim = Rect(canvas, "LoadingShade", {0, 0}, {1, 1}, {-2, -2}, {2, 2});
@@ -227,7 +225,7 @@ void BuildLoading(Scene& scene) {
     image.color.a = 0.25f + 0.75f * static_cast<float>(i) / (kDots - 1);
   }
   RectTransform& label = Box(panel.GetGameObject(), "LoadingText", {0.5f, 0}, {0, 75}, {400, 80});
-  AddText(label, "Loading...", 52, MenuKit::kWhite, TextAnchor::MiddleCenter, true);
+  AddText(label, "Loading...", 52, UiKit::kWhite, TextAnchor::MiddleCenter, true);
 }
 
 void RegisterPopupScenes(World& world) {

@@ -12,10 +12,10 @@
 #include "menus/ButtonAudio.h"
 #include "menus/RatePopupController.h"
 #include "menus/RateSlider.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 
 using namespace Engine;
-using namespace ScreenUiKit;
+using namespace UiKit;
 
 namespace {
 constexpr Vec2 kCard{940, 1060};
@@ -32,23 +32,22 @@ void BuildRatePopupScene(Scene& scene) {
   shown.eventName = "Popup_Rate_Show";
   GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
 
-  RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
+  RectTransform& ribbon = SizedBox(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
   AddImage(ribbon, "Panel_Purple", {0.6f, 0.4f, 0.8f, 1}, false);
-  RectTransform& title =
-      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+  RectTransform& title = Rect(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
   AddText(title, "RATE US", 72, kWhite, TextAnchor::MiddleCenter);
 
-  RectTransform& heading = Box(card, "Heading", {860, 110}, {0, 300});
+  RectTransform& heading = SizedBox(card, "Heading", {860, 110}, {0, 300});
   Text& headingText = AddText(heading, "Enjoying Double Take?", 72, kInk, TextAnchor::MiddleCenter);
   headingText.bestFit = true;
   headingText.maxSize = 72;
   headingText.minSize = 44;
-  RectTransform& prompt = Box(card, "Prompt", {860, 80}, {0, 190});
+  RectTransform& prompt = SizedBox(card, "Prompt", {860, 80}, {0, 190});
   AddText(prompt, "Tap a star to rate the game", 48, kSoftInk, TextAnchor::MiddleCenter, false);
 
   // The slider holds the choice (0: none); the stars above it set and show it.
   const float rowWidth = kStars * kStarSide + (kStars - 1) * kStarGap;
-  RectTransform& row = Box(card, "RateSlider", {rowWidth, kStarSide}, {0, 10});
+  RectTransform& row = SizedBox(card, "RateSlider", {rowWidth, kStarSide}, {0, 10});
   auto& slider = row.GetGameObject().AddComponent<Slider>();
   slider.minValue = 0;
   slider.maxValue = kStars;
@@ -60,11 +59,11 @@ void BuildRatePopupScene(Scene& scene) {
   Ref<RatePopupController> self = &controller;
   for (int i = 0; i < kStars; ++i) {
     const float x = -rowWidth / 2 + kStarSide / 2 + i * (kStarSide + kStarGap);
-    RectTransform& star =
-        Box(row.GetGameObject(), "Star" + std::to_string(i + 1), {kStarSide, kStarSide}, {x, 0});
+    RectTransform& star = SizedBox(row.GetGameObject(), "Star" + std::to_string(i + 1),
+                                   {kStarSide, kStarSide}, {x, 0});
     Image& off = AddImage(star, "Star_Off", {0.8f, 0.78f, 0.72f, 1});
     off.preserveAspect = true;
-    RectTransform& lit = Child(star.GetGameObject(), "Lit", {0, 0}, {1, 1});
+    RectTransform& lit = Rect(star.GetGameObject(), "Lit", {0, 0}, {1, 1});
     AddImage(lit, "Star_On", {1, 0.82f, 0.2f, 1}, false).preserveAspect = true;
     starRow.stars.emplace_back(&lit.GetGameObject());
     auto& button = star.GetGameObject().AddComponent<Button>();
@@ -83,7 +82,7 @@ void BuildRatePopupScene(Scene& scene) {
       card, "RateButton", "Button_Green", {520, 160}, {0, -250}, "RATE", nullptr, [] {},
       &controller);
   controller.rateButton = &rate;
-  RectTransform& later = Box(card, "LaterHint", {860, 70}, {0, -400});
+  RectTransform& later = SizedBox(card, "LaterHint", {860, 70}, {0, -400});
   AddText(later, "Not now? Close this and play on.", 40, kSoftInk, TextAnchor::MiddleCenter, false);
 
   AddButton(

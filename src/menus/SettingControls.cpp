@@ -17,18 +17,18 @@
 #include "menus/AudioToggle.h"
 #include "menus/ButtonAudio.h"
 #include "menus/HomeSettingControl.h"
-#include "menus/MenuKit.h"
 #include "menus/OpenUrlMyStore.h"
 #include "menus/SendMail.h"
+#include "menus/UiKit.h"
 #include "menus/VibrateSettingToggle.h"
 
 namespace SettingControls {
 
 using namespace Engine;
-using MenuKit::AddImage;
-using MenuKit::AddText;
-using MenuKit::Box;
-using MenuKit::Rect;
+using UiKit::AddImage;
+using UiKit::AddText;
+using UiKit::Box;
+using UiKit::Rect;
 
 namespace {
 
@@ -85,7 +85,7 @@ void VolumeRow(GameObject& column, const std::string& name, float y, const char*
   RectTransform& iconRect = Box(r, "Icon", {0, 0.5f}, {26 + side / 2, 0}, {side, side});
   AddImage(iconRect, icon, {0.4f, 0.5f, 0.8f, 1}, false).preserveAspect = true;
   RectTransform& label = Rect(r, "Label", {0, 0.52f}, {1, 1}, {52 + side, 0}, {-170, -8});
-  AddText(label, caption, 46, MenuKit::kInk, TextAnchor::MiddleLeft, true);
+  AddText(label, caption, 46, UiKit::kInk, TextAnchor::MiddleLeft, true);
 
   Slider& slider = VolumeSlider(r, name + "Slider", {52 + side + 6, -26}, {440, 52});
   auto& setting = slider.GetGameObject().AddComponent<AudioSetting>();
@@ -94,7 +94,7 @@ void VolumeRow(GameObject& column, const std::string& name, float y, const char*
   // The switch: the box alone takes its taps, so a slider drag never flips it.
   RectTransform& box =
       Box(r, name + "Toggle", {1, 0.5f}, {-24 - kThumbHeight / 2, 0}, {kThumbHeight, kThumbHeight});
-  AddImage(box, "Checkbox_Off", MenuKit::kInk);
+  AddImage(box, "Checkbox_Off", UiKit::kInk);
   RectTransform& check = Rect(box.GetGameObject(), "Checkmark", {0, 0}, {1, 1});
   auto& toggle = box.GetGameObject().AddComponent<Toggle>();
   toggle.graphic = &AddImage(check, "Checkbox_On", {0.3f, 0.8f, 0.4f, 1}, false);
@@ -117,8 +117,8 @@ void VolumeRow(GameObject& column, const std::string& name, float y, const char*
 
 Button& LinkButton(GameObject& column, const std::string& name, Vec2 position,
                    const std::string& caption, const std::string& face, const std::string& icon) {
-  Button& button = MenuKit::MakeButton(column, name, {0.5f, 1}, position,
-                                       {(kWidth - 24) / 2, kButtonHeight}, caption, face, icon);
+  Button& button = UiKit::MakeButton(column, name, {0.5f, 1}, position,
+                                     {(kWidth - 24) / 2, kButtonHeight}, caption, face, icon);
   return button;
 }
 
@@ -134,8 +134,8 @@ void Build(GameObject& column, std::function<void()> onAccessibility) {
   y -= kRowHeight + kRowGap;
   VolumeRow(column, "Sound", y, "Sound", "Sound effects", false);
   y -= kRowHeight + kRowGap;
-  Toggle& vibrate = MenuKit::MakeSwitchRow(column, "VibrateToggle", {0, y}, {kWidth, kRowHeight},
-                                           "Vibrate", "Vibration");
+  Toggle& vibrate = UiKit::MakeSwitchRow(column, "VibrateToggle", {0, y}, {kWidth, kRowHeight},
+                                         "Vibrate", "Vibration");
   vibrate.GetGameObject().AddComponent<VibrateSettingToggle>();
   LogToggle(vibrate.GetGameObject(), "Setting_Vibrate_On", "Setting_Vibrate_Off");
 
@@ -179,8 +179,8 @@ void Build(GameObject& column, std::function<void()> onAccessibility) {
 
   y -= kButtonHeight + kRowGap;
   Button& accessibility =
-      MenuKit::MakeButton(column, "AccessibilityButton", {0.5f, 1}, {0, y}, {kWidth, kButtonHeight},
-                          "Accessibility", "Button_Yellow", "Magnifier");
+      UiKit::MakeButton(column, "AccessibilityButton", {0.5f, 1}, {0, y}, {kWidth, kButtonHeight},
+                        "Accessibility", "Button_Yellow", "Magnifier");
   accessibility.onClick.Add(std::move(onAccessibility), &accessibility);
   LogClick(accessibility.GetGameObject(), "Setting_Accessibility_Click");
 
@@ -212,8 +212,8 @@ void BuildAccessibility(GameObject& column, std::function<void()> onBack) {
   };
   float y = -kRowHeight / 2;
   for (const Option& option : options) {
-    Toggle& toggle = MenuKit::MakeSwitchRow(column, option.name, {0, y}, {kWidth, kRowHeight},
-                                            option.icon, option.caption);
+    Toggle& toggle = UiKit::MakeSwitchRow(column, option.name, {0, y}, {kWidth, kRowHeight},
+                                          option.icon, option.caption);
     toggle.GetGameObject().AddComponent<AccessibilityToggle>().key = option.key;
     LogToggle(toggle.GetGameObject(), std::string("Setting_") + option.logName + "_On",
               std::string("Setting_") + option.logName + "_Off");
@@ -221,8 +221,8 @@ void BuildAccessibility(GameObject& column, std::function<void()> onBack) {
   }
   y -= kButtonHeight / 2 - kRowHeight / 2;
   Button& back =
-      MenuKit::MakeButton(column, "AccessibilityBackButton", {0.5f, 1}, {0, y},
-                          {(kWidth - 24) / 2, kButtonHeight}, "Back", "Button_Blue", "Arrow_Left");
+      UiKit::MakeButton(column, "AccessibilityBackButton", {0.5f, 1}, {0, y},
+                        {(kWidth - 24) / 2, kButtonHeight}, "Back", "Button_Blue", "Arrow_Left");
   back.onClick.Add(std::move(onBack), &back);
 }
 

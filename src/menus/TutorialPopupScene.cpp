@@ -16,12 +16,12 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/PageVideoTutorial.h"
-#include "menus/ScreenUiKit.h"
 #include "menus/TutorialClipArrival.h"
 #include "menus/TutorialPopupController.h"
+#include "menus/UiKit.h"
 
 using namespace Engine;
-using namespace ScreenUiKit;
+using namespace UiKit;
 
 namespace {
 
@@ -40,19 +40,18 @@ constexpr Vec2 kPager{880, 900};
 constexpr Vec2 kClip{800, 600};
 
 void BuildPage(GameObject& content, PageScroller& pager, int index, Graphics& graphics) {
-  RectTransform& page = Child(content, "Page" + std::to_string(index + 1), {0, 0}, {1, 1});
+  RectTransform& page = Rect(content, "Page" + std::to_string(index + 1), {0, 0}, {1, 1});
   RectTransform& frame =
-      Box(page.GetGameObject(), "ClipFrame", kClip + Vec2{40, 40}, {0, -20}, {0.5f, 1});
+      SizedBox(page.GetGameObject(), "ClipFrame", kClip + Vec2{40, 40}, {0, -20}, {0.5f, 1});
   frame.pivot = {0.5f, 1};
   AddImage(frame, "Panel_Inset", {0.95f, 0.92f, 0.85f, 1}, false);
 
   // The clip's first frame stays under the playing clip, so a page never shows a blank frame.
   RectTransform& poster =
-      Child(frame.GetGameObject(), "Poster", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
+      Rect(frame.GetGameObject(), "Poster", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
   Image& posterImage = AddImage(poster, nullptr, {0.85f, 0.82f, 0.76f, 1}, false);
   posterImage.preserveAspect = true;
-  RectTransform& video =
-      Child(frame.GetGameObject(), "Video", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
+  RectTransform& video = Rect(frame.GetGameObject(), "Video", {0, 0}, {1, 1}, {20, 20}, {-20, -20});
   Image& videoImage = AddImage(video, nullptr, {0, 0, 0, 0}, false);
   videoImage.preserveAspect = true;
   auto& player = video.GetGameObject().AddComponent<FrameClipPlayer>();
@@ -74,7 +73,7 @@ void BuildPage(GameObject& content, PageScroller& pager, int index, Graphics& gr
   }
 
   RectTransform& caption =
-      Child(page.GetGameObject(), "Caption", {0, 0}, {1, 0}, {30, 20}, {-30, 230});
+      Rect(page.GetGameObject(), "Caption", {0, 0}, {1, 0}, {30, 20}, {-30, 230});
   Text& text = AddText(caption, kPages[index].caption, 60, kInk, TextAnchor::MiddleCenter);
   text.bestFit = true;
   text.maxSize = 60;
@@ -95,18 +94,17 @@ void BuildTutorialPopupScene(Scene& scene) {
   root.AddComponent<LogFirebaseOnStart>().eventName = "Popup_Tutorial_Show";
   GameObject& card = PopupCard(root, controller, kCard).GetGameObject();
 
-  RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
+  RectTransform& ribbon = SizedBox(card, "Ribbon", {720, 150}, {0, kCard.y / 2 - 20});
   AddImage(ribbon, "Panel_Blue", {0.3f, 0.55f, 0.9f, 1}, false);
-  RectTransform& title =
-      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+  RectTransform& title = Rect(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
   AddText(title, "HOW TO PLAY", 72, kWhite, TextAnchor::MiddleCenter);
 
-  RectTransform& pagerRect = Box(card, "Pages", kPager, {0, 60});
+  RectTransform& pagerRect = SizedBox(card, "Pages", kPager, {0, 60});
   pagerRect.GetGameObject().AddComponent<RectMask2D>();
   // The pages take drags anywhere on them.
   AddImage(pagerRect, nullptr, {1, 1, 1, 0.001f}, true);
   auto& pager = pagerRect.GetGameObject().AddComponent<PageScroller>();
-  RectTransform& content = Child(pagerRect.GetGameObject(), "Content", {0, 0}, {1, 1});
+  RectTransform& content = Rect(pagerRect.GetGameObject(), "Content", {0, 0}, {1, 1});
   pager.content = &content;
   controller.scrollSnap = &pager;
   Graphics& graphics = Graphics::Of(world);
@@ -115,8 +113,8 @@ void BuildTutorialPopupScene(Scene& scene) {
     BuildPage(content.GetGameObject(), pager, i, graphics);
 
   for (int i = 0; i < controller.pageCount; ++i) {
-    RectTransform& dot = Box(card, "PageDot" + std::to_string(i + 1), {44, 44},
-                             {(i - (controller.pageCount - 1) / 2.f) * 64, -430});
+    RectTransform& dot = SizedBox(card, "PageDot" + std::to_string(i + 1), {44, 44},
+                                  {(i - (controller.pageCount - 1) / 2.f) * 64, -430});
     controller.pageDots.emplace_back(
         &AddImage(dot, "ButtonRound_Blue", {0.3f, 0.55f, 0.9f, 1}, false));
   }

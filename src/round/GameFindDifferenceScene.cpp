@@ -24,7 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/AccessibilityOptions.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 #include "round/CameraMimic.h"
 #include "round/CameraScreenResolution.h"
 #include "round/FindDifferenceGameRuler.h"
@@ -45,7 +45,7 @@
 namespace QuarvFindDifference::Gameplay {
 
 using namespace Engine;
-using namespace ScreenUiKit;
+using namespace UiKit;
 
 namespace {
 
@@ -79,7 +79,7 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller,
       },
       &controller);
   layout.homeButton = home.GetGameObject().GetComponent<RectTransform>();
-  RectTransform& level = Child(barObject, "LevelName", {0, 0}, {0.36f, 1}, {164, 10}, {0, -10});
+  RectTransform& level = Rect(barObject, "LevelName", {0, 0}, {0.36f, 1}, {164, 10}, {0, -10});
   layout.levelName = &level;
   Text& levelText = AddText(level, "Level", 52, kInk, TextAnchor::MiddleLeft);
   // One line on every screen: a narrow bar shrinks it rather than breaking "Level 12" in two.
@@ -90,10 +90,10 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller,
   controller.stageNameText = &levelText;
   layout.levelText = &levelText;
 
-  RectTransform& timerBox = Box(barObject, "TimerBox", {250, 104});
+  RectTransform& timerBox = SizedBox(barObject, "TimerBox", {250, 104});
   layout.timerBox = &timerBox;
   AddImage(timerBox, "Panel_Inset", {0.97f, 0.95f, 0.9f, 1}, false);
-  RectTransform& timer = Child(timerBox.GetGameObject(), "Timer", {0, 0}, {1, 1});
+  RectTransform& timer = Rect(timerBox.GetGameObject(), "Timer", {0, 0}, {1, 1});
   Text& timerText = AddText(timer, "00:00", 64, kInk, TextAnchor::MiddleCenter);
 
   Button& setting = BarButton(
@@ -112,12 +112,12 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller,
   layout.settingButton = setting.GetGameObject().GetComponent<RectTransform>();
   layout.hintButton = hint.GetGameObject().GetComponent<RectTransform>();
   // The badge on the hint button: how many hints are left, or the ad sign at none.
-  RectTransform& count = Box(hint.GetGameObject(), "HintCount", {62, 62}, {-6, 6}, {1, 0});
+  RectTransform& count = SizedBox(hint.GetGameObject(), "HintCount", {62, 62}, {-6, 6}, {1, 0});
   AddImage(count, "ButtonRound_Red", {0.85f, 0.25f, 0.2f, 1}, false);
-  RectTransform& countLabel = Child(count.GetGameObject(), "Label", {0, 0}, {1, 1}, {0, 4}, {0, 0});
+  RectTransform& countLabel = Rect(count.GetGameObject(), "Label", {0, 0}, {1, 1}, {0, 4}, {0, 0});
   controller.hintCountText = &AddText(countLabel, "0", 38, kWhite, TextAnchor::MiddleCenter);
   controller.hintCountBadge = &count.GetGameObject();
-  RectTransform& ad = Box(hint.GetGameObject(), "HintAd", {66, 66}, {-6, 6}, {1, 0});
+  RectTransform& ad = SizedBox(hint.GetGameObject(), "HintAd", {66, 66}, {-6, 6}, {1, 0});
   AddImage(ad, "AdIcon", {0.85f, 0.25f, 0.2f, 1}, false).preserveAspect = true;
   controller.hintAdBadge = &ad.GetGameObject();
 
@@ -168,7 +168,7 @@ void BuildTopBar(RectTransform& bar, GameFindDifferenceController& controller,
 void BuildDebugButtons(GameObject& canvas, GameFindDifferenceController& controller) {
   using Pellion::DebugSwitchActive;
   // Above the middle of the edge: the debug panel's own switch sits just below it, on top.
-  RectTransform& panel = Child(canvas, "DebugButtons", {0, 0.7f}, {0, 0.7f});
+  RectTransform& panel = Rect(canvas, "DebugButtons", {0, 0.7f}, {0, 0.7f});
   panel.pivot = {0, 0.5f};
   panel.sizeDelta = {150, 420};
   panel.anchoredPosition = {8, 0};
@@ -202,12 +202,12 @@ void BuildDebugButtons(GameObject& canvas, GameFindDifferenceController& control
 }
 
 void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& controller) {
-  RectTransform& overlay = Child(canvas, "Unavailable", {0, 0}, {1, 1});
+  RectTransform& overlay = Rect(canvas, "Unavailable", {0, 0}, {1, 1});
   AddImage(overlay, nullptr, {0, 0, 0, 0.55f});  // takes every tap: there is no round
-  RectTransform& panel = Box(overlay.GetGameObject(), "Panel", {820, 420});
+  RectTransform& panel = SizedBox(overlay.GetGameObject(), "Panel", {820, 420});
   AddImage(panel, "Panel_Cream", {0.98f, 0.95f, 0.88f, 1});
   RectTransform& label =
-      Child(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 190}, {-50, -40});
+      Rect(panel.GetGameObject(), "Message", {0, 0}, {1, 1}, {50, 190}, {-50, -40});
   Text& message = AddText(label, "This stage is unavailable.", 56, kInk, TextAnchor::MiddleCenter);
   // Longer messages (the network's) shrink to fit the panel.
   message.bestFit = true;
@@ -228,10 +228,10 @@ void BuildUnavailableMessage(GameObject& canvas, GameFindDifferenceController& c
 // Over the wanted list once the missed differences are revealed: what was missed, Retry and
 // Home (the lost round has nothing left to play).
 void BuildRevealBar(RectTransform& bottomBar, GameFindDifferenceController& controller) {
-  RectTransform& bar = Child(bottomBar.GetGameObject(), "RevealBar", {0, 0}, {1, 1});
+  RectTransform& bar = Rect(bottomBar.GetGameObject(), "RevealBar", {0, 0}, {1, 1});
   AddImage(bar, "Panel_White", {1, 1, 1, 0.95f});
   GameObject& barObject = bar.GetGameObject();
-  RectTransform& label = Child(barObject, "RevealText", {0, 0}, {1, 1}, {44, 10}, {-520, -10});
+  RectTransform& label = Rect(barObject, "RevealText", {0, 0}, {1, 1}, {44, 10}, {-520, -10});
   Text& text = AddText(label, "", 46, kInk, TextAnchor::MiddleLeft);
   text.wrap = false;
   text.bestFit = true;
@@ -373,16 +373,16 @@ void BuildGameFindDifferenceScene(Scene& scene) {
   controller.SetCanvas(&canvas);
   ruler.hostCanvas = &canvas;
 
-  RectTransform& wrongMarks = Child(canvasObject, "WrongMarks", {0, 0}, {1, 1});
+  RectTransform& wrongMarks = Rect(canvasObject, "WrongMarks", {0, 0}, {1, 1});
   ruler.wrongMarkContainer = &wrongMarks;
 
   auto& layout = root.AddComponent<GameFindDifferenceLayout>();
-  RectTransform& topBar = Child(canvasObject, "TopBar", {0, 1}, {1, 1});
+  RectTransform& topBar = Rect(canvasObject, "TopBar", {0, 1}, {1, 1});
   BuildTopBar(topBar, controller, layout);
 
-  RectTransform& bottomBar = Child(canvasObject, "WantedBar", {0, 0}, {1, 0});
+  RectTransform& bottomBar = Rect(canvasObject, "WantedBar", {0, 0}, {1, 0});
   layout.wantedPanel = &AddImage(bottomBar, "Panel_White", {1, 1, 1, 0.95f}, false);
-  RectTransform& wanted = Child(bottomBar.GetGameObject(), "WantedList", {0, 0}, {1, 1});
+  RectTransform& wanted = Rect(bottomBar.GetGameObject(), "WantedList", {0, 0}, {1, 1});
   ruler.wantedListContainer = &wanted.GetGameObject();
   BuildRevealBar(bottomBar, controller);
 

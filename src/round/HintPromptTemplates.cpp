@@ -6,14 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/ButtonAudio.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 #include "round/MgAnimScale.h"
 #include "round/MgObject.h"
 
 namespace QuarvFindDifference::Gameplay {
 
 using namespace Engine;
-using namespace ScreenUiKit;
+using namespace UiKit;
 
 namespace {
 
@@ -51,14 +51,14 @@ GetHintPrompt& BuildGetHintPrompt(GameObject& root, std::function<void()> onTap,
   rect.sizeDelta = {400, 150};
   auto& prompt = root.AddComponent<GetHintPrompt>();
 
-  RectTransform& bubble = Child(root, "Bubble", {0, 0}, {1, 1});
+  RectTransform& bubble = Rect(root, "Bubble", {0, 0}, {1, 1});
   bubble.pivot = {0.8f, 1};  // it grows out of the arrow under the button
   constexpr Color kPaper{1, 0.97f, 0.86f, 1};
   // A square turned on its corner, half hidden by the body: the bubble's pointer.
-  RectTransform& arrow = Box(bubble.GetGameObject(), "Arrow", {44, 44}, {-76, -26}, {1, 1});
+  RectTransform& arrow = SizedBox(bubble.GetGameObject(), "Arrow", {44, 44}, {-76, -26}, {1, 1});
   arrow.GetTransform().SetLocalRotation(45);
   AddImage(arrow, nullptr, kPaper);
-  RectTransform& body = Child(bubble.GetGameObject(), "Body", {0, 0}, {1, 1}, {0, 0}, {0, -26});
+  RectTransform& body = Rect(bubble.GetGameObject(), "Body", {0, 0}, {1, 1}, {0, 0}, {0, -26});
   Image& paper = AddImage(body, "Panel_White", kPaper);
   paper.color = kPaper;
   // The bubble lies over the first copy: a tap on it asks for the hint it offers, and never
@@ -68,7 +68,7 @@ GetHintPrompt& BuildGetHintPrompt(GameObject& root, std::function<void()> onTap,
   tap.pressedScale = 1;  // its scale is the pop-in's
   tap.onClick.Add(std::move(onTap), owner);
   bubble.GetGameObject().AddComponent<ButtonAudio>();
-  RectTransform& label = Child(body.GetGameObject(), "Label", {0, 0}, {1, 1}, {22, 10}, {-22, -8});
+  RectTransform& label = Rect(body.GetGameObject(), "Label", {0, 0}, {1, 1}, {22, 10}, {-22, -8});
   Text& text = AddText(label, "Stuck? Try a hint!", 42, kInk, TextAnchor::MiddleCenter);
   text.wrap = false;
   text.bestFit = true;
@@ -98,8 +98,8 @@ FloatingGetHintPrompt& BuildFloatingGetHintPrompt(GameObject& root) {
   rect.sizeDelta = {200, 200};
   auto& prompt = root.AddComponent<FloatingGetHintPrompt>();
 
-  RectTransform& holder = Child(root, "Prompt", {0, 0}, {1, 1});
-  RectTransform& ring = Child(holder.GetGameObject(), "Countdown", {0, 0}, {1, 1});
+  RectTransform& holder = Rect(root, "Prompt", {0, 0}, {1, 1});
+  RectTransform& ring = Rect(holder.GetGameObject(), "Countdown", {0, 0}, {1, 1});
   Image& radial = AddImage(ring, nullptr, {1, 1, 1, 1}, false);
   radial.type = ImageType::Filled;
   radial.fillMethod = FillMethod::Radial360;
@@ -108,7 +108,7 @@ FloatingGetHintPrompt& BuildFloatingGetHintPrompt(GameObject& root) {
   radial.sprite = UiSprite(root.GetWorld(), "ButtonRound_Grey");
   auto& button = AddButton(holder.GetGameObject(), "GetHintButton", "ButtonRound_Yellow",
                            {160, 160}, {0, 0}, "", "HintBulb", nullptr, &prompt);
-  RectTransform& ad = Box(button.GetGameObject(), "AdBadge", {70, 70}, {-10, -10}, {1, 0});
+  RectTransform& ad = SizedBox(button.GetGameObject(), "AdBadge", {70, 70}, {-10, -10}, {1, 0});
   AddImage(ad, "AdIcon", {0.9f, 0.3f, 0.2f, 1}, false).preserveAspect = true;
 
   auto& scale = holder.GetGameObject().AddComponent<MgAnimScale>();

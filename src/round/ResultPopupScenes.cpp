@@ -5,14 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 #include "round/LoseController.h"
 #include "round/WinController.h"
 
 namespace QuarvFindDifference::Gameplay {
 
 using namespace Engine;
-using namespace ScreenUiKit;
+using namespace UiKit;
 
 namespace {
 
@@ -21,23 +21,21 @@ constexpr Color kWarningInk{0.72f, 0.16f, 0.12f, 1};
 
 // The coloured banner across the top edge of a card.
 Text& Ribbon(GameObject& card, const char* sprite, const std::string& caption, float cardHeight) {
-  RectTransform& ribbon = Box(card, "Ribbon", {720, 150}, {0, cardHeight / 2 - 20});
+  RectTransform& ribbon = SizedBox(card, "Ribbon", {720, 150}, {0, cardHeight / 2 - 20});
   AddImage(ribbon, sprite, {0.3f, 0.65f, 0.35f, 1}, false);
-  RectTransform& label =
-      Child(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
+  RectTransform& label = Rect(ribbon.GetGameObject(), "Title", {0, 0}, {1, 1}, {20, 10}, {-20, -6});
   return AddText(label, caption, 72, kWhite, TextAnchor::MiddleCenter);
 }
 
 // A framed figure with its caption above it: "Found 5/7".
 Text& Stat(GameObject& card, const std::string& name, const std::string& caption, Vec2 at,
            Vec2 size) {
-  RectTransform& box = Box(card, name, size, at);
+  RectTransform& box = SizedBox(card, name, size, at);
   AddImage(box, "Panel_Inset", {0.95f, 0.92f, 0.85f, 1}, false);
   RectTransform& label =
-      Child(box.GetGameObject(), "Caption", {0, 0.62f}, {1, 1}, {10, 0}, {-10, -14});
+      Rect(box.GetGameObject(), "Caption", {0, 0.62f}, {1, 1}, {10, 0}, {-10, -14});
   AddText(label, caption, 42, kSoftInk, TextAnchor::MiddleCenter);
-  RectTransform& value =
-      Child(box.GetGameObject(), "Value", {0, 0}, {1, 0.66f}, {10, 10}, {-10, 0});
+  RectTransform& value = Rect(box.GetGameObject(), "Value", {0, 0}, {1, 0.66f}, {10, 10}, {-10, 0});
   return AddText(value, "", 100, kInk, TextAnchor::MiddleCenter);
 }
 
@@ -50,10 +48,10 @@ void BuildStars(GameObject& card, WinController& controller, float y) {
   int index = 0;
   for (const Slot& slot : slots) {
     ++index;
-    RectTransform& frame =
-        Box(card, "StarSlot" + std::to_string(index), {slot.side, slot.side}, {slot.x, slot.y});
+    RectTransform& frame = SizedBox(card, "StarSlot" + std::to_string(index),
+                                    {slot.side, slot.side}, {slot.x, slot.y});
     AddImage(frame, "Star_Off", {0.8f, 0.78f, 0.72f, 1}, false).preserveAspect = true;
-    RectTransform& star = Child(frame.GetGameObject(), "Star", {0, 0}, {1, 1});
+    RectTransform& star = Rect(frame.GetGameObject(), "Star", {0, 0}, {1, 1});
     AddImage(star, "Star_On", {1, 0.82f, 0.2f, 1}, false).preserveAspect = true;
     controller.stars.emplace_back(&star.GetGameObject());
   }
@@ -68,14 +66,14 @@ void BuildWinScene(Scene& scene) {
   GameObject& card = PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
   controller.stageNameText = &Ribbon(card, "Panel_Green", "Level", kCard.y);
 
-  RectTransform& heading = Box(card, "Heading", {860, 110}, {0, 440});
+  RectTransform& heading = SizedBox(card, "Heading", {860, 110}, {0, 440});
   AddText(heading, "Well done!", 84, kInk, TextAnchor::MiddleCenter);
   BuildStars(card, controller, 200);
 
   controller.scoreText = &Stat(card, "Score", "Found", {-215, -130}, {400, 240});
   controller.timeText = &Stat(card, "Time", "Time left", {215, -130}, {400, 240});
 
-  RectTransform& notSaved = Box(card, "NotSaved", {860, 90}, {0, -298});
+  RectTransform& notSaved = SizedBox(card, "NotSaved", {860, 90}, {0, -298});
   controller.notSavedText = &AddText(notSaved, "", 34, kWarningInk, TextAnchor::MiddleCenter, true);
   notSaved.GetGameObject().SetActive(false);
 
@@ -102,11 +100,11 @@ void BuildLoseScene(Scene& scene) {
   GameObject& card = PopupCard(root, controller, kCard, "Panel_Cream", true).GetGameObject();
   Ribbon(card, "Panel_Purple", "Time's up!", kCard.y);
 
-  RectTransform& heading = Box(card, "Heading", {860, 100}, {0, 380});
+  RectTransform& heading = SizedBox(card, "Heading", {860, 100}, {0, 380});
   controller.headingText = &AddText(heading, "Keep looking!", 80, kInk, TextAnchor::MiddleCenter);
   controller.scoreText = &Stat(card, "Score", "Differences found", {0, 195}, {560, 200});
 
-  RectTransform& offer = Box(card, "ReviveOffer", {860, 60}, {0, 50});
+  RectTransform& offer = SizedBox(card, "ReviveOffer", {860, 60}, {0, 50});
   AddText(offer, "Watch a video for 60 more seconds", 44, kSoftInk, TextAnchor::MiddleCenter,
           false);
   Ref<LoseController> self = &controller;

@@ -22,6 +22,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Geometry.h"
+#include "menus/UiKit.h"
 
 namespace QuarvFindDifference::Gameplay {
 
@@ -36,8 +37,8 @@ struct RoundLayout {
   static constexpr float kReferenceShortSide = 1080;
   // The smallest tap target or box of the HUD, in canvas units (the wanted boxes).
   static constexpr float kSmallestTarget = 120;
-  // A thumb, in density-independent pixels.
-  static constexpr float kThumbDp = 48;
+  // A thumb, in density-independent pixels: the UI kit's rule.
+  static constexpr float kThumbDp = UiKit::kThumbDp;
   // The widest a bar gets, in canvas units, so its controls stay together on a wide display.
   static constexpr float kMaxBarWidth = 1440;
   // The HUD's parts, in canvas units.

@@ -1,7 +1,7 @@
 #include "round/RoundTemplates.h"
 
 #include "menus/AccessibilityOptions.h"
-#include "menus/LargerTextFit.h"
+#include "menus/UiKit.h"
 #include "round/FoundRing.h"
 #include "round/RevealMarker.h"
 
@@ -53,14 +53,10 @@ void BuildFloatingTimeText(GameObject& root) {
   GameObject& labelObject = root.CreateChild("Label");
   auto& labelRect = labelObject.AddComponent<RectTransform>();
   labelRect.Stretch();
-  for (GameObject* o : {&shadowObject, &labelObject}) {
-    auto& text = o->AddComponent<Text>();
-    text.fontSize = RoundTemplates::kFloatingTextFontSize;
-    text.bold = true;
-    text.alignment = TextAnchor::MiddleCenter;
+  for (RectTransform* r : {&shadowRect, &labelRect}) {
+    Text& text = UiKit::AddText(*r, "", RoundTemplates::kFloatingTextFontSize, UiKit::kWhite,
+                                TextAnchor::MiddleCenter);
     text.wrap = false;
-    text.raycastTarget = false;
-    o->AddComponent<LargerTextFit>();
   }
   shadowObject.GetComponent<Text>()->color = {0.12f, 0.09f, 0.07f, 0.55f};
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "menus/ScreenUiKit.h"
+#include "menus/UiKit.h"
 #include "screenstack/Banner.h"
 #include "screenstack/DeviceMetrics.h"
 
@@ -36,13 +36,13 @@ Fitted FitCard(int w, int h, float dpi, Engine::Vec2 card, bool overBanner) {
   canvas.AddComponent<Engine::Canvas>();
   auto& scaler = canvas.AddComponent<Engine::CanvasScaler>();
   Engine::EnsureRectTransform(canvas);
-  Engine::RectTransform& box = ScreenUiKit::Box(canvas, "Card", card);
-  Engine::RectTransform& control = ScreenUiKit::Box(box.GetGameObject(), "Control", {400, 120});
+  Engine::RectTransform& box = UiKit::SizedBox(canvas, "Card", card);
+  Engine::RectTransform& control = UiKit::SizedBox(box.GetGameObject(), "Control", {400, 120});
   control.GetGameObject().AddComponent<Engine::Button>();
   Engine::RectTransform& corner =
-      ScreenUiKit::Box(box.GetGameObject(), "Close", {130, 130}, {0, 0}, {1, 1});
+      UiKit::SizedBox(box.GetGameObject(), "Close", {130, 130}, {0, 0}, {1, 1});
   corner.GetGameObject().AddComponent<Engine::Button>();
-  auto& fit = canvas.AddComponent<ScreenUiKit::FitCanvasScale>();
+  auto& fit = canvas.AddComponent<UiKit::FitCanvasScale>();
   fit.fit = {card.x + 80, card.y + 160};
   fit.keepClearOfBanner = overBanner;
   fit.card = &box;

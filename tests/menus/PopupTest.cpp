@@ -6,9 +6,9 @@
 
 #include "PopupFixture.h"
 #include "menus/LoadingController.h"
-#include "menus/MenuKit.h"
 #include "menus/PopupController.h"
 #include "menus/SettingPopupController.h"
+#include "menus/UiKit.h"
 #include "menus/WatchAdPopupController.h"
 
 namespace {
@@ -85,7 +85,7 @@ class PopupLookTest : public PopupTest {
     for (Engine::Button* b :
          {popup->m_OkButton.Get(), popup->m_YesButton.Get(), popup->m_NoButton.Get()})
       if (b->GetGameObject().ActiveInHierarchy())
-        shown.buttons.push_back(MenuKit::ButtonLabel(*b)->GetText());
+        shown.buttons.push_back(UiKit::ButtonLabel(*b)->GetText());
     return shown;
   }
 };

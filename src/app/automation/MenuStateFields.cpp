@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "menus/LoadingController.h"
-#include "menus/MenuKit.h"
 #include "menus/PopupController.h"
 #include "menus/SettingPopupController.h"
+#include "menus/UiKit.h"
 #include "menus/WatchAdPopupController.h"
 #include "platform/device/AppInfo.h"
 #include "screenstack/Controller.h"
@@ -22,7 +22,7 @@ nlohmann::json ButtonLabels(const PopupController& popup) {
   for (Engine::Button* button :
        {popup.m_OkButton.Get(), popup.m_YesButton.Get(), popup.m_NoButton.Get()}) {
     if (!button || !button->GetGameObject().ActiveInHierarchy()) continue;
-    const Engine::Text* label = MenuKit::ButtonLabel(*button);
+    const Engine::Text* label = UiKit::ButtonLabel(*button);
     labels.push_back(label ? label->PlainText() : std::string());
   }
   return labels;

@@ -15,7 +15,7 @@
 #include "engine/system/Haptics.h"
 #include "engine/system/UrlOpener.h"
 #include "engine/ui/Text.h"
-#include "menus/MenuKit.h"
+#include "menus/UiKit.h"
 #include "platform/firebase/DesktopFirebaseApp.h"
 #include "platform/review/DesktopReviewManager.h"
 #include "round/FindDifferenceGameRuler.h"
@@ -105,7 +105,7 @@ void RegisterGameAutomation(AutomationBridge& bridge, Engine::World& world) {
   // The UI art's pages: decodes so far and the sets up now (what a screen holds).
   bridge.AddStateField("uiArt", [&world]() -> nlohmann::json {
     const Engine::Graphics* graphics = world.FindService<Engine::Graphics>();
-    const Engine::SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(MenuKit::kUiAtlas) : nullptr;
+    const Engine::SpriteAtlas* ui = graphics ? graphics->LoadedAtlas(UiKit::kUiAtlas) : nullptr;
     if (!ui) return nullptr;
     return {{"decodes", ui->DecodeCount()}, {"setsUp", ui->SetsUp()}};
   });

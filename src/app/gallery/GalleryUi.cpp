@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/gallery/GalleryPages.h"
-#include "app/gallery/UiKit.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,11 +16,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectMask2D.h"
+#include "menus/UiKit.h"
 
 namespace App::Gallery {
 
 using namespace Engine;
-using namespace App::UiKit;
+using namespace UiKit;
 
 namespace {
 
@@ -98,8 +98,7 @@ void BuildUi(Scene& scene) {
   graphics.clearColor = {0.96f, 0.91f, 0.80f, 1};
 
   RectTransform& panel = Rect(root, "Panel", {0, 0}, {1, 0}, {0, 0}, {0, kPanelHeight});
-  AddImage(panel, UiSprite(graphics, "Panel_Cream"),
-           UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.98f, 0.94f, 0.86f, 1});
+  AddImage(panel, "Panel_Cream", Color{0.98f, 0.94f, 0.86f, 1});
 
   RectTransform& pagesRect =
       Rect(panel.GetGameObject(), "Pages", {0, 0}, {1, 1}, {10, 110}, {-10, -140});
@@ -128,8 +127,8 @@ void BuildUi(Scene& scene) {
   Ref<PageScroller> pagerRef = &pager;
   for (int i = 0; i < 4; ++i) {
     Button& tab =
-        MakeButton(graphics, panel.GetGameObject(), tabs[i].first, {0.125f + 0.25f * i, 1},
-                   {0, -82}, {240, 100}, tabs[i].second, "Button_Blue");
+        MakeButton(panel.GetGameObject(), tabs[i].first, {0.125f + 0.25f * i, 1}, {0, -82},
+                   {240, 100}, tabs[i].second, "Button_Blue", {}, kCompactButton);
     if (Text* caption = tab.GetGameObject().Find("Label")->GetComponent<Text>())
       caption->maxSize = 38;
     tab.onClick.Add([pagerRef, i] {
@@ -147,9 +146,9 @@ void BuildUi(Scene& scene) {
   // A caption over the pictures, on a dark band so it reads on any picture.
   RectTransform& band = Rect(root, "HintBand", {0, 1}, {1, 1}, {0, -74}, {0, 0});
   AddImage(band, nullptr, {0.12f, 0.14f, 0.22f, 0.55f}).raycastTarget = false;
-  Text& hint = AddLabel(Rect(band.GetGameObject(), "Hint", {0, 0}, {1, 1}),
-                        "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, kWhite,
-                        TextAnchor::MiddleCenter);
+  Text& hint = AddText(Rect(band.GetGameObject(), "Hint", {0, 0}, {1, 1}),
+                       "<b>Engine Gallery</b>: pinch, drag or tap the pictures", 34, kWhite,
+                       TextAnchor::MiddleCenter, false);
   hint.raycastTarget = false;
 
   // Music, and a soft tap on every button of the gallery.

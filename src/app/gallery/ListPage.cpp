@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "app/gallery/GalleryPages.h"
-#include "app/gallery/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
@@ -9,19 +8,17 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "menus/UiKit.h"
 
 namespace App::Gallery {
 
 using namespace Engine;
-using namespace App::UiKit;
+using namespace UiKit;
 
 void BuildListPage(GameObject& page) {
-  Graphics& graphics = Graphics::Of(page.GetWorld());
-
   // A vertical list of 30 rows in a masked, elastic scroll view.
   RectTransform& view = Rect(page, "ListScroll", {0, 0}, {0.58f, 1}, {30, 30}, {-10, -30});
-  AddImage(view, UiSprite(graphics, "Panel_White"),
-           UiSprite(graphics, "Panel_White") ? kWhite : Color{0.98f, 0.97f, 0.94f, 1});
+  AddImage(view, "Panel_White", Color{0.98f, 0.97f, 0.94f, 1});
   auto& scroll = view.GetGameObject().AddComponent<ScrollRect>();
   RectTransform& viewport =
       Rect(view.GetGameObject(), "Viewport", {0, 0}, {1, 1}, {16, 16}, {-16, -16});
@@ -36,10 +33,9 @@ void BuildListPage(GameObject& page) {
   for (int i = 1; i <= 30; ++i) {
     RectTransform& row =
         Box(content.GetGameObject(), fmt::format("Row{}", i), {0.5f, 1}, {}, {100, 84});
-    AddImage(row, UiSprite(graphics, i % 2 ? "Panel_Cream" : "Panel_Blue"),
-             UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.9f, 0.88f, 0.8f, 1});
+    AddImage(row, i % 2 ? "Panel_Cream" : "Panel_Blue", Color{0.9f, 0.88f, 0.8f, 1});
     RectTransform& caption = Rect(row.GetGameObject(), "Label", {0, 0}, {1, 1}, {24, 0}, {-24, 0});
-    AddLabel(caption, fmt::format("Stage {:02}", i), 36, kInk, TextAnchor::MiddleLeft);
+    AddText(caption, fmt::format("Stage {:02}", i), 36, kInk, TextAnchor::MiddleLeft, false);
   }
   scroll.content = &content;
   scroll.viewport = &viewport;
@@ -48,8 +44,7 @@ void BuildListPage(GameObject& page) {
 
   // A grid of the atlas's icons.
   RectTransform& grid = Rect(page, "IconGrid", {0.6f, 0}, {1, 1}, {10, 30}, {-30, -30});
-  AddImage(grid, UiSprite(graphics, "Panel_Cream"),
-           UiSprite(graphics, "Panel_Cream") ? kWhite : Color{0.95f, 0.92f, 0.85f, 1});
+  AddImage(grid, "Panel_Cream", Color{0.95f, 0.92f, 0.85f, 1});
   auto& layout = grid.GetGameObject().AddComponent<GridLayoutGroup>();
   layout.cellSize = {96, 96};
   layout.constraint = GridConstraint::FixedColumnCount;
@@ -60,8 +55,7 @@ void BuildListPage(GameObject& page) {
   for (const char* icon : {"Star_On", "Star_Off", "Padlock", "HintBulb", "Magnifier", "Gear",
                            "Home", "Close", "Play", "AdIcon", "Hand", "BadgeDot"}) {
     RectTransform& cell = Box(grid.GetGameObject(), icon, {0, 1}, {}, {96, 96});
-    Image& image =
-        AddImage(cell, UiSprite(graphics, icon), UiSprite(graphics, icon) ? kWhite : kInk);
+    Image& image = AddImage(cell, icon, kInk);
     image.preserveAspect = true;
     image.raycastTarget = false;
   }

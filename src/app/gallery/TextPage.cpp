@@ -1,15 +1,15 @@
 #include "app/gallery/GalleryPages.h"
-#include "app/gallery/UiKit.h"
 #include "engine/animation/FrameClip.h"
 #include "engine/animation/FrameClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tweens.h"
+#include "menus/UiKit.h"
 
 namespace App::Gallery {
 
 using namespace Engine;
-using namespace App::UiKit;
+using namespace UiKit;
 
 void BuildTextPage(GameObject& page) {
   Graphics& graphics = Graphics::Of(page.GetWorld());
@@ -35,13 +35,12 @@ void BuildTextPage(GameObject& page) {
   for (int i = 0; i < 3; ++i) {
     RectTransform& panel = Box(page, std::string("SlicedPanel") + std::to_string(i + 1), top,
                                {-390.f + i * 230.f, -460}, {190.f + i * 30.f, 120.f + i * 20.f});
-    AddImage(panel, UiSprite(graphics, panels[i]), UiSprite(graphics, panels[i]) ? kWhite : kInk);
+    AddImage(panel, panels[i], kInk);
   }
 
   // A radial fill that empties and refills, as a countdown would.
   RectTransform& radial = Box(page, "RadialFill", top, {400, -150}, {220, 220});
-  Image& fill = AddImage(radial, UiSprite(graphics, "Star_On"),
-                         UiSprite(graphics, "Star_On") ? kWhite : Color{0.95f, 0.75f, 0.2f, 1});
+  Image& fill = AddImage(radial, "Star_On", Color{0.95f, 0.75f, 0.2f, 1});
   fill.type = ImageType::Filled;
   fill.fillMethod = FillMethod::Radial360;
   fill.fillOrigin = FillOrigin::Top;

@@ -3,17 +3,17 @@
 #include <memory>
 
 #include "app/gallery/GalleryPages.h"
-#include "app/gallery/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "menus/UiKit.h"
 
 namespace App::Gallery {
 
 using namespace Engine;
-using namespace App::UiKit;
+using namespace UiKit;
 
 namespace {
 constexpr Ease kEases[] = {Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Ease::InOutSine,
@@ -21,17 +21,14 @@ constexpr Ease kEases[] = {Ease::OutBack, Ease::OutBounce, Ease::OutElastic, Eas
 }  // namespace
 
 void BuildTweenPage(GameObject& page) {
-  Graphics& graphics = Graphics::Of(page.GetWorld());
   const Vec2 top{0.5f, 1};
   auto ease = std::make_shared<int>(0);
 
   RectTransform& track = Rect(page, "TweenTrack", {0, 1}, {1, 1}, {40, -290}, {-40, -30});
-  AddImage(track, UiSprite(graphics, "Panel_Inset"),
-           UiSprite(graphics, "Panel_Inset") ? kWhite : Color{0.9f, 0.9f, 0.9f, 1});
+  AddImage(track, "Panel_Inset", Color{0.9f, 0.9f, 0.9f, 1});
   RectTransform& target =
       Box(track.GetGameObject(), "TweenTarget", {0.5f, 0.5f}, {-300, 0}, {200, 200});
-  Image& star = AddImage(target, UiSprite(graphics, "Star_On"),
-                         UiSprite(graphics, "Star_On") ? kWhite : Color{0.95f, 0.75f, 0.2f, 1});
+  Image& star = AddImage(target, "Star_On", Color{0.95f, 0.75f, 0.2f, 1});
   star.preserveAspect = true;
   auto& group = target.GetGameObject().AddComponent<CanvasGroup>();
 
@@ -40,14 +37,16 @@ void BuildTweenPage(GameObject& page) {
   Ref<CanvasGroup> groupRef = &group;
   Ref<Text> easeRef = &easeLabel;
 
-  MakeButton(graphics, page, "TweenMove", top, {-330, -425}, {290, 100}, "Move", "Button_Blue")
+  MakeButton(page, "TweenMove", top, {-330, -425}, {290, 100}, "Move", "Button_Blue", {},
+             kCompactButton)
       .onClick.Add([targetRef, ease] {
         if (!targetRef) return;
         const float x = targetRef->anchoredPosition.x < 0 ? 300.f : -300.f;
         DoAnchorPos(*targetRef, {x, 0}, 0.8f).SetEase(kEases[*ease]).SetId("gallery-move");
         Log::Info("Tween move with {}", EaseName(kEases[*ease]));
       });
-  MakeButton(graphics, page, "TweenScale", top, {0, -425}, {290, 100}, "Scale", "Button_Purple")
+  MakeButton(page, "TweenScale", top, {0, -425}, {290, 100}, "Scale", "Button_Purple", {},
+             kCompactButton)
       .onClick.Add([targetRef, ease] {
         if (!targetRef) return;
         Transform& t = targetRef->GetTransform();
@@ -55,14 +54,16 @@ void BuildTweenPage(GameObject& page) {
         DoScale(t, 1.f, 0.8f).SetEase(kEases[*ease]);
         Log::Info("Tween scale with {}", EaseName(kEases[*ease]));
       });
-  MakeButton(graphics, page, "TweenFade", top, {330, -425}, {290, 100}, "Fade", "Button_Orange")
+  MakeButton(page, "TweenFade", top, {330, -425}, {290, 100}, "Fade", "Button_Orange", {},
+             kCompactButton)
       .onClick.Add([groupRef] {
         if (!groupRef) return;
         const float to = groupRef->alpha > 0.5f ? 0.15f : 1.f;
         DoFade(*groupRef, to, 0.6f).SetEase(Ease::InOutSine).SetRealTime();
         Log::Info("Tween fade to {:.2f}", to);
       });
-  MakeButton(graphics, page, "TweenEase", top, {0, -530}, {600, 90}, "Next ease", "Button_Green")
+  MakeButton(page, "TweenEase", top, {0, -530}, {600, 90}, "Next ease", "Button_Green", {},
+             kCompactButton)
       .onClick.Add([ease, easeRef] {
         *ease = (*ease + 1) % static_cast<int>(std::size(kEases));
         if (easeRef) easeRef->SetText(fmt::format("Ease: {}", EaseName(kEases[*ease])));

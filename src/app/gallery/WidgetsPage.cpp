@@ -3,22 +3,21 @@
 #include <memory>
 
 #include "app/gallery/GalleryPages.h"
-#include "app/gallery/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
+#include "menus/UiKit.h"
 
 namespace App::Gallery {
 
 using namespace Engine;
-using namespace App::UiKit;
+using namespace UiKit;
 
 void BuildWidgetsPage(GameObject& page) {
-  Graphics& graphics = Graphics::Of(page.GetWorld());
   const Vec2 top{0.5f, 1};
 
-  Button& counter =
-      MakeButton(graphics, page, "CounterButton", top, {-250, -80}, {420, 110}, "Clicks: 0");
+  Button& counter = MakeButton(page, "CounterButton", top, {-250, -80}, {420, 110}, "Clicks: 0",
+                               "Button_Green", {}, kCompactButton);
   auto clicks = std::make_shared<int>(0);
   Ref<Text> counterLabel = counter.GetGameObject().Find("Label")->GetComponent<Text>();
   counter.onClick.Add([clicks, counterLabel] {
@@ -27,7 +26,7 @@ void BuildWidgetsPage(GameObject& page) {
     Log::Info("Counter clicked {}", *clicks);
   });
 
-  Toggle& sound = MakeToggle(graphics, page, "SoundToggle", top, {240, -80}, "Sound on");
+  Toggle& sound = MakeToggle(page, "SoundToggle", top, {240, -80}, "Sound on");
   sound.SetIsOnWithoutNotify(true);
   Ref<Text> soundLabel = sound.GetGameObject().Find("Label")->GetComponent<Text>();
   sound.onValueChanged.Add([soundLabel](bool on) {
@@ -37,7 +36,7 @@ void BuildWidgetsPage(GameObject& page) {
 
   Text& volumeLabel = Label(page, "VolumeLabel", top, {-330, -195}, {260, 80}, "Volume: 7", 40,
                             kInk, TextAnchor::MiddleLeft);
-  Slider& volume = MakeSlider(graphics, page, "VolumeSlider", top, {140, -195}, {620, 70});
+  Slider& volume = MakeSlider(page, "VolumeSlider", top, {140, -195}, {620, 70});
   volume.minValue = 0;
   volume.maxValue = 10;
   volume.wholeNumbers = true;
@@ -48,10 +47,8 @@ void BuildWidgetsPage(GameObject& page) {
     Log::Info("Volume set to {}", static_cast<int>(v));
   });
 
-  InputField& name =
-      MakeInputField(graphics, page, "NameField", top, {-250, -305}, {440, 96}, "Your name");
-  InputField& city =
-      MakeInputField(graphics, page, "CityField", top, {250, -305}, {440, 96}, "Your city");
+  InputField& name = MakeInputField(page, "NameField", top, {-250, -305}, {440, 96}, "Your name");
+  InputField& city = MakeInputField(page, "CityField", top, {250, -305}, {440, 96}, "Your city");
   name.nextField = &city;
   city.nextField = &name;
   Text& greeting = Label(page, "Greeting", top, {0, -410}, {940, 80},
@@ -69,11 +66,11 @@ void BuildWidgetsPage(GameObject& page) {
   name.onSubmit.Add(greet);
   city.onSubmit.Add(greet);
 
-  Button& disabled = MakeButton(graphics, page, "DisabledButton", top, {-250, -515}, {420, 100},
-                                "Disabled", "Button_Grey");
+  Button& disabled = MakeButton(page, "DisabledButton", top, {-250, -515}, {420, 100}, "Disabled",
+                                "Button_Grey", {}, kCompactButton);
   disabled.interactable = false;
-  MakeButton(graphics, page, "OrangeButton", top, {250, -515}, {420, 100}, "Orange",
-             "Button_Orange")
+  MakeButton(page, "OrangeButton", top, {250, -515}, {420, 100}, "Orange", "Button_Orange", {},
+             kCompactButton)
       .onClick.Add([] { Log::Info("Orange clicked"); });
 }
 

@@ -14,7 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menus/ButtonAudio.h"
-#include "menus/MenuKit.h"
+#include "menus/UiKit.h"
 #include "menus/home/DailtStageSelectControl.h"
 #include "menus/home/HomeController.h"
 #include "menus/home/HomeLayout.h"
@@ -58,20 +58,20 @@ T& ScreenRoot(Scene& scene, const char* name, Camera& camera, GameObject*& canva
   animation.m_AnimationType = Ovix::View::SceneDefaultAnimation::AnimationType::None;
   animation.m_Controller = &controller;
   controller.Animation = &animation;
-  canvas = &MenuKit::MakeCanvas(root);
+  canvas = &UiKit::MakeCanvas(root);
   controller.SetCanvas(canvas->GetComponent<Canvas>());
   return controller;
 }
 
 // The star total in a pill: a lit star and the number.
 Text& StarCounter(GameObject& parent, const std::string& name) {
-  RectTransform& pill = MenuKit::Box(parent, name, {1, 0.5f}, {-150, 0}, {270, 108});
-  MenuKit::AddImage(pill, "Panel_White", {1, 1, 1, 1}, false);
-  RectTransform& star = MenuKit::Box(pill.GetGameObject(), "Star", {0, 0.5f}, {62, 4}, {84, 84});
-  MenuKit::AddImage(star, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
+  RectTransform& pill = UiKit::Box(parent, name, {1, 0.5f}, {-150, 0}, {270, 108});
+  UiKit::AddImage(pill, "Panel_White", {1, 1, 1, 1}, false);
+  RectTransform& star = UiKit::Box(pill.GetGameObject(), "Star", {0, 0.5f}, {62, 4}, {84, 84});
+  UiKit::AddImage(star, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
   RectTransform& count =
-      MenuKit::Rect(pill.GetGameObject(), "Count", {0, 0}, {1, 1}, {112, 8}, {-24, -4});
-  Text& text = MenuKit::AddText(count, "0", 60, kHeading, TextAnchor::MiddleCenter, true);
+      UiKit::Rect(pill.GetGameObject(), "Count", {0, 0}, {1, 1}, {112, 8}, {-24, -4});
+  Text& text = UiKit::AddText(count, "0", 60, kHeading, TextAnchor::MiddleCenter, true);
   text.bestFit = true;
   text.minSize = 30;
   text.maxSize = 60;
@@ -91,14 +91,14 @@ struct TabPage {
 // A heading with its star counter above a vertically scrolling grid of tiles.
 TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::string& heading) {
   TabPage tab;
-  RectTransform& page = MenuKit::Rect(parent, name, {0, 0}, {1, 1});
+  RectTransform& page = UiKit::Rect(parent, name, {0, 0}, {1, 1});
   tab.page = &page.GetGameObject();
 
   RectTransform& header =
-      MenuKit::Rect(page.GetGameObject(), "Header", {0, 1}, {1, 1}, {0, -kHeader}, {0, 0});
+      UiKit::Rect(page.GetGameObject(), "Header", {0, 1}, {1, 1}, {0, -kHeader}, {0, 0});
   RectTransform& title =
-      MenuKit::Rect(header.GetGameObject(), "StoryName", {0, 0}, {1, 1}, {48, 0}, {-320, 0});
-  tab.heading = &MenuKit::AddText(title, heading, 64, kHeading, TextAnchor::MiddleLeft, true);
+      UiKit::Rect(header.GetGameObject(), "StoryName", {0, 0}, {1, 1}, {48, 0}, {-320, 0});
+  tab.heading = &UiKit::AddText(title, heading, 64, kHeading, TextAnchor::MiddleLeft, true);
   tab.heading->bestFit = true;
   tab.heading->minSize = 34;
   tab.heading->maxSize = 64;
@@ -107,10 +107,10 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
 
   // The viewport takes drags and wheel turns anywhere in the list, between the tiles too.
   RectTransform& view =
-      MenuKit::Rect(page.GetGameObject(), "ScrollView", {0, 0}, {1, 1}, {0, 0}, {0, -kHeader});
-  MenuKit::AddImage(view, "", {1, 1, 1, 0}, true);
+      UiKit::Rect(page.GetGameObject(), "ScrollView", {0, 0}, {1, 1}, {0, 0}, {0, -kHeader});
+  UiKit::AddImage(view, "", {1, 1, 1, 0}, true);
   view.GetGameObject().AddComponent<Mask>().showMaskGraphic = false;
-  RectTransform& content = MenuKit::Rect(view.GetGameObject(), "Content", {0, 1}, {1, 1});
+  RectTransform& content = UiKit::Rect(view.GetGameObject(), "Content", {0, 1}, {1, 1});
   content.pivot = {0.5f, 1};
   content.sizeDelta = {0, 400};
   auto& grid = content.GetGameObject().AddComponent<GridLayoutGroup>();
@@ -137,21 +137,21 @@ TabPage BuildTabPage(GameObject& parent, const std::string& name, const std::str
 // A tab button: a bright face when selected, a quiet one when not.
 SwitchTabButton& TabButton(GameObject& parent, const std::string& name, const std::string& label,
                            Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax) {
-  RectTransform& rect = MenuKit::Rect(parent, name, anchorMin, anchorMax, offsetMin, offsetMax);
-  Image& hit = MenuKit::AddImage(rect, "", {1, 1, 1, 0}, true);
+  RectTransform& rect = UiKit::Rect(parent, name, anchorMin, anchorMax, offsetMin, offsetMax);
+  Image& hit = UiKit::AddImage(rect, "", {1, 1, 1, 0}, true);
   auto& tab = rect.GetGameObject().AddComponent<SwitchTabButton>();
   struct Look {
     const char* name;
     const char* face;
     Color ink;
   };
-  for (const Look& look : {Look{"OnDisplay", "Button_Orange", MenuKit::kWhite},
+  for (const Look& look : {Look{"OnDisplay", "Button_Orange", UiKit::kWhite},
                            Look{"OffDisplay", "Panel_Inset", {0.45f, 0.42f, 0.52f, 1}}}) {
-    RectTransform& face = MenuKit::Rect(rect.GetGameObject(), look.name, {0, 0}, {1, 1});
-    MenuKit::AddImage(face, look.face, {0.9f, 0.6f, 0.2f, 1}, false);
+    RectTransform& face = UiKit::Rect(rect.GetGameObject(), look.name, {0, 0}, {1, 1});
+    UiKit::AddImage(face, look.face, {0.9f, 0.6f, 0.2f, 1}, false);
     RectTransform& caption =
-        MenuKit::Rect(face.GetGameObject(), "Label", {0, 0}, {1, 1}, {20, 14}, {-20, -6});
-    Text& text = MenuKit::AddText(caption, label, 62, look.ink, TextAnchor::MiddleCenter, true);
+        UiKit::Rect(face.GetGameObject(), "Label", {0, 0}, {1, 1}, {20, 14}, {-20, -6});
+    Text& text = UiKit::AddText(caption, label, 62, look.ink, TextAnchor::MiddleCenter, true);
     text.bestFit = true;
     text.minSize = 30;
     text.maxSize = 62;
@@ -177,15 +177,14 @@ void BuildHomeScene(Scene& scene) {
   auto& home = ScreenRoot<HomeController>(scene, HOME_SCENE_NAME, camera, canvas);
 
   // Top bar: the title and the settings button.
-  RectTransform& top = MenuKit::Rect(*canvas, "TopBar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
+  RectTransform& top = UiKit::Rect(*canvas, "TopBar", {0, 1}, {1, 1}, {0, -kTopBar}, {0, 0});
   RectTransform& title =
-      MenuKit::Rect(top.GetGameObject(), "Title", {0, 0}, {1, 1}, {200, 28}, {-200, -24});
-  MenuKit::AddImage(title, "Title", kHeading, false).preserveAspect = true;
-  Button& settings = MenuKit::MakeButton(top.GetGameObject(), "SettingButton", {1, 0.5f}, {-110, 0},
-                                         {150, 150}, "", "ButtonRound_Blue");
-  RectTransform& gear =
-      MenuKit::Rect(settings.GetGameObject(), "Icon", {0.2f, 0.22f}, {0.8f, 0.82f});
-  MenuKit::AddImage(gear, "Gear", MenuKit::kWhite, false).preserveAspect = true;
+      UiKit::Rect(top.GetGameObject(), "Title", {0, 0}, {1, 1}, {200, 28}, {-200, -24});
+  UiKit::AddImage(title, "Title", kHeading, false).preserveAspect = true;
+  Button& settings = UiKit::MakeButton(top.GetGameObject(), "SettingButton", {1, 0.5f}, {-110, 0},
+                                       {150, 150}, "", "ButtonRound_Blue");
+  RectTransform& gear = UiKit::Rect(settings.GetGameObject(), "Icon", {0.2f, 0.22f}, {0.8f, 0.82f});
+  UiKit::AddImage(gear, "Gear", UiKit::kWhite, false).preserveAspect = true;
   Engine::Ref<HomeController> self = &home;
   settings.onClick.Add([self] {
     if (self) self->OnSettingButton();
@@ -193,7 +192,7 @@ void BuildHomeScene(Scene& scene) {
 
   // The two tabs' pages between the bars.
   RectTransform& pages =
-      MenuKit::Rect(*canvas, "Tabs", {0, 0}, {1, 1}, {0, kBottomBar}, {0, -kTopBar});
+      UiKit::Rect(*canvas, "Tabs", {0, 0}, {1, 1}, {0, kBottomBar}, {0, -kTopBar});
   TabPage story = BuildTabPage(pages.GetGameObject(), "StoryTab", "Story");
   TabPage daily = BuildTabPage(pages.GetGameObject(), "DailyTab", "Daily challenges");
 
@@ -219,15 +218,15 @@ void BuildHomeScene(Scene& scene) {
 
   // Bottom bar: the tab switch.
   RectTransform& bottom =
-      MenuKit::Rect(*canvas, "BottomBar", {0, 0}, {1, 0}, {-8, -8}, {8, kBottomBar});
-  MenuKit::AddImage(bottom, "Panel_White", {1, 1, 1, 1}, true);
+      UiKit::Rect(*canvas, "BottomBar", {0, 0}, {1, 0}, {-8, -8}, {8, kBottomBar});
+  UiKit::AddImage(bottom, "Panel_White", {1, 1, 1, 1}, true);
   SwitchTabButton& storyButton = TabButton(bottom.GetGameObject(), "StoryTabButton", "Story",
                                            {0, 0}, {0.5f, 1}, {44, 36}, {-14, -30});
   SwitchTabButton& dailyButton = TabButton(bottom.GetGameObject(), "DailyTabButton", "Daily",
                                            {0.5f, 0}, {1, 1}, {14, 36}, {-44, -30});
   RectTransform& dot =
-      MenuKit::Box(dailyButton.GetGameObject(), "Badge", {1, 1}, {-22, -18}, {72, 72});
-  MenuKit::AddImage(dot, "BadgeDot", {0.9f, 0.2f, 0.2f, 1}, false);
+      UiKit::Box(dailyButton.GetGameObject(), "Badge", {1, 1}, {-22, -18}, {72, 72});
+  UiKit::AddImage(dot, "BadgeDot", {0.9f, 0.2f, 0.2f, 1}, false);
   dot.GetGameObject().SetActive(false);
   auto& badge = dailyButton.GetGameObject().AddComponent<NotificationBadge>();
   badge.badgeObj = &dot.GetGameObject();

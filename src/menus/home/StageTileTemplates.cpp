@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/ButtonAudio.h"
-#include "menus/MenuKit.h"
+#include "menus/UiKit.h"
 #include "menus/home/DailyStageSelectItem.h"
 #include "menus/home/StageSelectItem.h"
 
@@ -42,44 +42,44 @@ TileParts BuildTile(GameObject& root) {
 
   // The frame sprite's rim is part of the look, so the whole tile is the frame; the face behind
   // the thumbnail is a soft card.
-  RectTransform& card = MenuKit::Rect(root, "Card", {0, 0}, {1, 1}, {6, 6}, {-6, -6});
-  MenuKit::AddImage(card, "Panel_White", {1, 1, 1, 1}, true);
-  RectTransform& frameRect = MenuKit::Rect(root, "Frame", {0, 0}, {1, 1});
-  parts.frame = &MenuKit::AddImage(frameRect, "TileFrame_Locked", {0.8f, 0.8f, 0.85f, 1}, false);
+  RectTransform& card = UiKit::Rect(root, "Card", {0, 0}, {1, 1}, {6, 6}, {-6, -6});
+  UiKit::AddImage(card, "Panel_White", {1, 1, 1, 1}, true);
+  RectTransform& frameRect = UiKit::Rect(root, "Frame", {0, 0}, {1, 1});
+  parts.frame = &UiKit::AddImage(frameRect, "TileFrame_Locked", {0.8f, 0.8f, 0.85f, 1}, false);
   // The frame's middle is clear: stretching it over the whole tile would blend nothing in.
   parts.frame->fillCenter = false;
 
-  RectTransform& picture = MenuKit::Rect(root, "Picture", {0.09f, 0.45f}, {0.91f, 0.91f});
-  RectTransform& open = MenuKit::Rect(picture.GetGameObject(), "Thumbnail", {0, 0}, {1, 1});
-  parts.thumbnail = &MenuKit::AddImage(open, "", {1, 1, 1, 1}, false);
+  RectTransform& picture = UiKit::Rect(root, "Picture", {0.09f, 0.45f}, {0.91f, 0.91f});
+  RectTransform& open = UiKit::Rect(picture.GetGameObject(), "Thumbnail", {0, 0}, {1, 1});
+  parts.thumbnail = &UiKit::AddImage(open, "", {1, 1, 1, 1}, false);
   parts.thumbnail->preserveAspect = true;
-  RectTransform& locked = MenuKit::Rect(picture.GetGameObject(), "ThumbnailLocked", {0, 0}, {1, 1});
-  parts.thumbnailLocked = &MenuKit::AddImage(locked, "", kLockedTint, false);
+  RectTransform& locked = UiKit::Rect(picture.GetGameObject(), "ThumbnailLocked", {0, 0}, {1, 1});
+  parts.thumbnailLocked = &UiKit::AddImage(locked, "", kLockedTint, false);
   parts.thumbnailLocked->color = kLockedTint;
   parts.thumbnailLocked->preserveAspect = true;
 
   RectTransform& padlock =
-      MenuKit::Rect(picture.GetGameObject(), "LockMark", {0.33f, 0.12f}, {0.67f, 0.88f});
-  MenuKit::AddImage(padlock, "Padlock", {0.9f, 0.7f, 0.2f, 1}, false).preserveAspect = true;
+      UiKit::Rect(picture.GetGameObject(), "LockMark", {0.33f, 0.12f}, {0.67f, 0.88f});
+  UiKit::AddImage(padlock, "Padlock", {0.9f, 0.7f, 0.2f, 1}, false).preserveAspect = true;
   parts.padlock = &padlock.GetGameObject();
 
-  RectTransform& caption = MenuKit::Rect(root, "StageNumber", {0.04f, 0.29f}, {0.96f, 0.45f});
-  parts.caption = &MenuKit::AddText(caption, "", 46, kCaption, TextAnchor::MiddleCenter, true);
+  RectTransform& caption = UiKit::Rect(root, "StageNumber", {0.04f, 0.29f}, {0.96f, 0.45f});
+  parts.caption = &UiKit::AddText(caption, "", 46, kCaption, TextAnchor::MiddleCenter, true);
   parts.caption->bestFit = true;
   parts.caption->minSize = 26;
   parts.caption->maxSize = 46;
 
-  RectTransform& row = MenuKit::Rect(root, "Stars", {0.2f, 0.115f}, {0.8f, 0.27f});
+  RectTransform& row = UiKit::Rect(root, "Stars", {0.2f, 0.115f}, {0.8f, 0.27f});
   parts.starRow = &row.GetGameObject();
   for (int i = 0; i < 3; ++i) {
     const float x0 = i / 3.0f, x1 = (i + 1) / 3.0f;
     // The middle star sits a little higher, as on a podium.
     const float lift = i == 1 ? 0.12f : 0.0f;
-    RectTransform& slot = MenuKit::Rect(row.GetGameObject(), "StarSlot" + std::to_string(i + 1),
-                                        {x0 + 0.01f, 0.0f + lift}, {x1 - 0.01f, 0.88f + lift});
-    MenuKit::AddImage(slot, "Star_Off", {0.7f, 0.7f, 0.75f, 1}, false).preserveAspect = true;
-    RectTransform& lit = MenuKit::Rect(slot.GetGameObject(), "Star", {0, 0}, {1, 1});
-    MenuKit::AddImage(lit, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
+    RectTransform& slot = UiKit::Rect(row.GetGameObject(), "StarSlot" + std::to_string(i + 1),
+                                      {x0 + 0.01f, 0.0f + lift}, {x1 - 0.01f, 0.88f + lift});
+    UiKit::AddImage(slot, "Star_Off", {0.7f, 0.7f, 0.75f, 1}, false).preserveAspect = true;
+    RectTransform& lit = UiKit::Rect(slot.GetGameObject(), "Star", {0, 0}, {1, 1});
+    UiKit::AddImage(lit, "Star_On", {1, 0.8f, 0.2f, 1}, false).preserveAspect = true;
     lit.GetGameObject().SetActive(false);
     parts.stars.emplace_back(&lit.GetGameObject());
   }
@@ -107,13 +107,13 @@ void BuildStageTile(GameObject& root) {
   item.textStageNumber = parts.caption;
   item.stars = parts.stars;
   item.starRow = parts.starRow;
-  item.completedFrameSprite = MenuKit::Sprite(world, "TileFrame_Completed");
-  item.unlockedFrameSprite = MenuKit::Sprite(world, "TileFrame_Unlocked");
+  item.completedFrameSprite = UiKit::UiSprite(world, "TileFrame_Completed");
+  item.unlockedFrameSprite = UiKit::UiSprite(world, "TileFrame_Unlocked");
 
   // A locked tile shows what it needs where an open one shows its stars.
-  RectTransform& need = MenuKit::Rect(root, "StarRequire", {0.11f, 0.09f}, {0.89f, 0.27f});
-  Text& needText = MenuKit::AddText(need, "", 34, kCaption, TextAnchor::MiddleCenter, true);
-  needText.spriteAtlas = MenuKit::kUiAtlas;
+  RectTransform& need = UiKit::Rect(root, "StarRequire", {0.11f, 0.09f}, {0.89f, 0.27f});
+  Text& needText = UiKit::AddText(need, "", 34, kCaption, TextAnchor::MiddleCenter, true);
+  needText.spriteAtlas = UiKit::kUiAtlas;
   needText.wrap = false;
   needText.bestFit = true;
   needText.minSize = 20;
@@ -137,21 +137,21 @@ void BuildDailyTile(GameObject& root) {
   item.lockMark = parts.padlock;
   item.textStageNumber = parts.caption;
   item.stars = parts.stars;
-  item.completedFrameSprite = MenuKit::Sprite(world, "TileFrame_Completed");
-  item.unlockedFrameSprite = MenuKit::Sprite(world, "TileFrame_Unlocked");
+  item.completedFrameSprite = UiKit::UiSprite(world, "TileFrame_Completed");
+  item.unlockedFrameSprite = UiKit::UiSprite(world, "TileFrame_Unlocked");
 
   GameObject& picture = *root.Find("Picture");
-  RectTransform& missed = MenuKit::Rect(picture, "MissedMark", {0.02f, 0.2f}, {0.98f, 0.8f});
-  MenuKit::AddImage(missed, "Missed", {0.9f, 0.3f, 0.3f, 1}, false).preserveAspect = true;
+  RectTransform& missed = UiKit::Rect(picture, "MissedMark", {0.02f, 0.2f}, {0.98f, 0.8f});
+  UiKit::AddImage(missed, "Missed", {0.9f, 0.3f, 0.3f, 1}, false).preserveAspect = true;
   missed.GetGameObject().SetActive(false);
   item.missedMark = &missed.GetGameObject();
 
-  RectTransform& today = MenuKit::Rect(root, "TodayMark", {0.22f, 0.84f}, {0.78f, 0.97f});
-  MenuKit::AddImage(today, "Button_Green", {0.3f, 0.7f, 0.35f, 1}, false);
+  RectTransform& today = UiKit::Rect(root, "TodayMark", {0.22f, 0.84f}, {0.78f, 0.97f});
+  UiKit::AddImage(today, "Button_Green", {0.3f, 0.7f, 0.35f, 1}, false);
   RectTransform& todayLabel =
-      MenuKit::Rect(today.GetGameObject(), "Label", {0, 0}, {1, 1}, {8, 8}, {-8, -2});
+      UiKit::Rect(today.GetGameObject(), "Label", {0, 0}, {1, 1}, {8, 8}, {-8, -2});
   Text& todayText =
-      MenuKit::AddText(todayLabel, "TODAY", 34, MenuKit::kWhite, TextAnchor::MiddleCenter, true);
+      UiKit::AddText(todayLabel, "TODAY", 34, UiKit::kWhite, TextAnchor::MiddleCenter, true);
   todayText.bestFit = true;
   todayText.minSize = 18;
   todayText.maxSize = 34;
