@@ -256,7 +256,9 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<Re
   } else {
     for (const RectI& d : damage)
       for (std::size_t i = 0; i < record.commands.size(); ++i)
-        if (!covered_[i] && Overlaps(record.commands[i].bounds, d)) Run(record.commands[i], d);
+        if (!covered_[i] && Overlaps(record.commands[i].bounds, d) &&
+            !CoveredLater(i, IntersectRect(record.commands[i].bounds, d)))
+          Run(record.commands[i], d);
   }
   // The record is only compared from now on; it must not keep textures alive.
   for (PaintCommand& c : record.commands) {
@@ -291,6 +293,12 @@ void Painter::MarkCovered(const PaintRecord& record) {
         break;
       }
   }
+}
+
+bool Painter::CoveredLater(std::size_t index, RectI area) const {
+  for (const Cover& cover : covers_)
+    if (cover.index > index && Contains(cover.rect, area)) return true;
+  return false;
 }
 
 // ---- drawing one command ----

@@ -80,6 +80,9 @@ class Painter {
   RectI Limit(RectI bounds) const;
   // Marks the fills and clears a later opaque picture overwrites whole: they are not drawn.
   void MarkCovered(const PaintRecord& record);
+  // Whether an opaque picture drawn after command `index` overwrites all of `area` (a screen's
+  // clear, cut to a damaged rectangle inside a dragged picture, is then not drawn there).
+  bool CoveredLater(std::size_t index, RectI area) const;
 
   SDL_Renderer* renderer_;
   SizeI screen_;
