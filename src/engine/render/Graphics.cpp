@@ -345,12 +345,18 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
     return nullptr;
   }
-  return Adopt(native, surface->w, surface->h, OpaqueBlocks(*surface));
+  // A surface already in the texture's layout is scaled by SDL, as it always was: only pixels
+  // converted on upload (a stage's pages) go to our own scaler.
+  Uint32 format = 0;
+  SDL_QueryTexture(native, &format, nullptr, nullptr, nullptr);
+  return Adopt(native, surface->w, surface->h, OpaqueBlocks(*surface),
+               format != surface->format->format);
 }
 
-TexturePtr Graphics::Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks) {
+TexturePtr Graphics::Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks,
+                           bool ownScaling) {
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(native, w, h, std::move(opaqueBlocks));
+  auto texture = std::make_shared<Texture>(native, w, h, std::move(opaqueBlocks), ownScaling);
   if (impl_->textures.size() >= 64 && impl_->textures.size() % 64 == 0)
     std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
   impl_->textures.push_back(texture);

@@ -123,7 +123,8 @@ class Graphics final : public WorldService {
   // A PNG decoded straight into a texture, where the renderer allows it; else null.
   TexturePtr DecodePngTexture(const std::string& path);
   // Takes a texture the renderer made into the graphics' keeping.
-  TexturePtr Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks);
+  TexturePtr Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks,
+                   bool ownScaling = true);
   struct Impl;
   World& world_;
   const Resources* resources_ = nullptr;

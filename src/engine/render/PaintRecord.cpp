@@ -30,7 +30,8 @@ bool PaintCommand::DrawsWholeOnly() const {
       return true;
     case Kind::Texture:
       if (degrees != 0 || flipX || flipY) return true;
-      return !scaledInTiles && (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h);
+      return !scaledInTiles && !uniformSource &&
+             (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h);
     case Kind::Fill:
     case Kind::Clear:
       return false;

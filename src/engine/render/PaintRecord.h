@@ -46,6 +46,8 @@ struct PaintCommand {
   mutable bool provisional = false;
   // Scaled by our own scaler, in tiles: drawn in part it gives the pixels it gives drawn whole.
   bool scaledInTiles = false;
+  // Stretched from pixels of one value: any part of it is the same wherever the cut falls.
+  bool uniformSource = false;
 
   // Same pixels when drawn over the same frame.
   bool SameAs(const PaintCommand& o) const;

@@ -108,6 +108,10 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
     c.patchesId = patches->Id();
     c.patches = std::move(patches);
   }
+  // Only a renderer that scales on the CPU draws in part, and only it keeps pixels to read.
+  if (scaledCopies_ && !c.scaledInTiles && !c.patches && degrees == 0 && !flipX && !flipY &&
+      (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h))
+    c.uniformSource = texture.UniformIn(src);
   if (degrees == 0) {
     c.bounds = Covering(dst);
   } else {

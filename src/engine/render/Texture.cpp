@@ -28,7 +28,8 @@ constexpr std::size_t kMaxAsked = 96;
 
 }  // namespace
 
-Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks)
+Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks,
+                 bool ownScaling)
     : native_(native),
       id_(NextId()),
       width_(width),
@@ -39,7 +40,7 @@ Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> o
   // Asked for every draw: the texture's format and access never change.
   Uint32 format = 0;
   int access = 0;
-  ownScaled_ = native_ && opaque_ &&
+  ownScaled_ = ownScaling && native_ && opaque_ &&
                SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
                access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
                !SDL_ISPIXELFORMAT_FOURCC(format);
@@ -55,6 +56,45 @@ bool Texture::OpaqueIn(RectI src) const {
     for (int bx = src.x / kOpaqueBlock; bx <= (src.x + src.w - 1) / kOpaqueBlock; ++bx)
       if (!opaqueBlocks_[static_cast<std::size_t>(by) * cols + bx]) return false;
   return true;
+}
+
+bool Texture::UniformIn(RectI src) const {
+  if (!native_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width_ ||
+      src.y + src.h > height_)
+    return false;
+  for (const UniformEntry& e : uniform_)
+    if (Same(e.src, src)) return e.uniform;
+  // A texture's pixels never change once made, so what was found holds; the pieces a screen
+  // stretches are few.
+  constexpr std::size_t kMaxKnown = 64;
+  if (uniform_.size() >= kMaxKnown) uniform_.erase(uniform_.begin());
+  bool uniform = false;
+  Uint32 format = 0;
+  int access = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
+      access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
+      !SDL_ISPIXELFORMAT_FOURCC(format) &&
+      SDL_LockTexture(native_, nullptr, &pixels, &pitch) == 0) {
+    SDL_UnlockTexture(native_);
+    const auto* base = static_cast<const std::uint8_t*>(pixels);
+    auto row = [&](int y) {
+      return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * pitch) + src.x;
+    };
+    const Uint32 first = row(src.y)[0];
+    uniform = true;
+    for (int y = src.y; y < src.y + src.h && uniform; ++y) {
+      const Uint32* r = row(y);
+      for (int x = 0; x < src.w; ++x)
+        if (r[x] != first) {
+          uniform = false;
+          break;
+        }
+    }
+  }
+  uniform_.push_back({src, uniform});
+  return uniform;
 }
 
 Texture::~Texture() {

@@ -93,6 +93,11 @@ struct Scene {
     tiny = &Add(Pattern(9, 7, 2), {-0.55f, 0.3f, 0});
     tiny->GetTransform().SetLocalScale({1.7f, 1.3f, 1});
     tiny->sortingOrder = 3;
+    // A see-through plain panel stretched under what moves: drawn in part where that moves.
+    SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(plain.get(), nullptr, SDL_MapRGBA(plain->format, 40, 180, 90, 150));
+    panel = &Add(std::move(plain), {-0.62f, 0.27f, 0});
+    panel->GetTransform().SetLocalScale({11.3f, 7.1f, 1});
     graphics.AddOverlay(&overlay);
   }
   SpriteRenderer& Add(SurfacePtr pixels, Vec3 at) {
@@ -110,7 +115,7 @@ struct Scene {
   Graphics& graphics;
   Camera* camera = nullptr;
   SpriteRenderer *stage = nullptr, *picture = nullptr, *mover = nullptr, *spinner = nullptr,
-                 *tiny = nullptr;
+                 *tiny = nullptr, *panel = nullptr;
   ScriptedOverlay overlay;
 };
 
