@@ -533,7 +533,7 @@ void Graphics::Render() {
   Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
   // Frames are recorded, so the next is drawn only if, and where the target allows only where,
   // it differs; with retainFrame off this one is drawn whole (and recorded all the same).
-  painter.BeginRecording();
+  painter.BeginRecording(impl_->lastFrame ? impl_->lastFrame->commands.size() : 0);
   painter.SetViewport(std::nullopt);
   impl_->rendering = true;
 

@@ -78,6 +78,8 @@ Painter::Painter(SDL_Renderer* renderer, SizeI screen,
                  std::shared_ptr<ScaledCopyBudget> scaledCopies, std::int64_t frame)
     : renderer_(renderer), screen_(screen), scaledCopies_(std::move(scaledCopies)), frame_(frame) {}
 
+Painter::~Painter() = default;
+
 // ---- what callers ask for, as commands ----
 
 RectI Painter::Limit(RectI bounds) const {
@@ -227,9 +229,10 @@ void Painter::SetViewport(std::optional<RectI> viewport) {
 
 // ---- recording ----
 
-void Painter::BeginRecording() {
+void Painter::BeginRecording(std::size_t expectedCommands) {
   recording_ = true;
   record_ = PaintRecord{screen_, {}};
+  record_.commands.reserve(expectedCommands);
 }
 
 PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn,
@@ -359,8 +362,8 @@ void Painter::Run(const PaintCommand& c, const std::optional<RectI>& damage) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
       }
-      std::vector<SDL_Vertex> converted;
-      converted.reserve(c.vertices.size());
+      std::vector<SDL_Vertex>& converted = vertices_;
+      converted.clear();
       for (const PaintVertex& v : c.vertices)
         converted.push_back(
             {{v.position.x - origin.x, v.position.y - origin.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});

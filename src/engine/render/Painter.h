@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace Engine {
 
@@ -27,6 +28,7 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer, SizeI screen,
                    std::shared_ptr<ScaledCopyBudget> scaledCopies = nullptr,
                    std::int64_t frame = 0);
+  ~Painter();
 
   SDL_Renderer* Native() const { return renderer_; }
   SizeI ScreenSize() const { return screen_; }
@@ -56,8 +58,9 @@ class Painter {
   // Drops every pushed clip (a drawer that forgot to pop must not clip the next one).
   void ResetClips();
 
-  // From now on drawing calls are kept, not drawn, until FinishRecording.
-  void BeginRecording();
+  // From now on drawing calls are kept, not drawn, until FinishRecording; room is made for
+  // `expectedCommands` (the frame before's count) at once.
+  void BeginRecording(std::size_t expectedCommands = 0);
   // Draws what was recorded: everything, or, given the previous frame's record for the same
   // screen, only the rectangles where this frame differs (with `inPart` off, everything as soon
   // as anything differs: a target that does not keep its pixels). Returns this frame's record;
@@ -102,6 +105,7 @@ class Painter {
   };
   std::vector<Cover> covers_;
   std::vector<bool> covered_;
+  std::vector<SDL_Vertex> vertices_;  // triangles converted for SDL, room kept
 };
 
 }  // namespace Engine
