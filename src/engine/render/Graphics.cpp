@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameBackdrop.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngTextureUpload.h"
 #include "engine/render/Renderable.h"
@@ -33,6 +34,8 @@ struct Graphics::Impl {
   // What the renderer draws into, so textures can be made in it.
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   std::optional<PaintRecord> lastFrame;  // what the target shows (or, a GPU's, last showed)
+  // Where the target keeps its pixels: the screen under a pop-up, while the pop-up is up.
+  std::unique_ptr<FrameBackdrop> backdrop;
   // The target keeps its pixels (headless, or a software renderer's window surface), so a
   // frame is drawn only where it differs; a GPU's back buffer is undefined after a present.
   bool keepsFrame = false;
@@ -183,6 +186,7 @@ void Graphics::Close() {
     }
   impl_->textures.clear();
   impl_->scaledCopies.reset();
+  impl_->backdrop.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   impl_->renderer = nullptr;
@@ -222,6 +226,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     }
     impl_->scaledCopies = ScaledCopies(options.size);
     impl_->keepsFrame = true;
+    impl_->backdrop = std::make_unique<FrameBackdrop>(impl_->renderer, impl_->frameFormat);
     Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
     return true;
   }
@@ -260,6 +265,7 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     impl_->keepsFrame = impl_->windowSurface = true;
     if (SDL_Surface* surface = SDL_GetWindowSurface(impl_->window))
       impl_->frameFormat = surface->format->format;
+    impl_->backdrop = std::make_unique<FrameBackdrop>(impl_->renderer, impl_->frameFormat);
   }
   Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
             impl_->size.w, impl_->size.h, info.name ? info.name : "?");
@@ -583,8 +589,9 @@ void Graphics::Render() {
   }
 
   const bool compare = retainFrame && impl_->lastFrame && !impl_->redrawWhole;
-  impl_->lastFrame = painter.FinishRecording(compare ? &*impl_->lastFrame : nullptr,
-                                             &impl_->toPresent, impl_->keepsFrame);
+  impl_->lastFrame =
+      painter.FinishRecording(compare ? &*impl_->lastFrame : nullptr, &impl_->toPresent,
+                              impl_->keepsFrame, retainFrame ? impl_->backdrop.get() : nullptr);
   impl_->redrawWhole = false;
   impl_->rendering = false;
   impl_->holes = 0;

@@ -78,7 +78,8 @@ std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
 
 }  // namespace
 
-std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now) {
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now,
+                                 std::size_t drawnFrom) {
   const std::vector<PaintCommand>& a = before.commands;
   const std::vector<PaintCommand>& b = now.commands;
   std::vector<RectI> damage;
@@ -117,7 +118,8 @@ std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& n
   // it (a seam): the damage takes in every such command it touches, until none is cut.
   for (bool grew = true; grew;) {
     grew = false;
-    for (const PaintCommand& c : b) {
+    for (std::size_t k = drawnFrom; k < b.size(); ++k) {
+      const PaintCommand& c = b[k];
       if (!c.DrawsWholeOnly()) continue;
       for (const RectI& d : damage)
         if (Overlaps(c.bounds, d) && IntersectRect(c.bounds, d) != c.bounds) {

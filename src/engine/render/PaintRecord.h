@@ -62,9 +62,11 @@ struct PaintRecord {
 };
 
 // Where `now` may draw other pixels than `before` did: the rectangles of commands added,
-// removed or changed, grown to hold whole every command that cannot be drawn in part, merged
-// into a few. Empty when the frames are the same.
-std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now);
+// removed or changed, grown to hold whole every command from `drawnFrom` on that cannot be drawn
+// in part (those before it are not drawn again), merged into a few. Empty when the frames are
+// the same.
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now,
+                                 std::size_t drawnFrom = 0);
 
 RectI IntersectRect(RectI a, RectI b);
 bool Overlaps(RectI a, RectI b);

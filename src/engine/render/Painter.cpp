@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameBackdrop.h"
+
 namespace Engine {
 
 namespace {
@@ -236,19 +238,31 @@ void Painter::BeginRecording(std::size_t expectedCommands) {
 }
 
 PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn,
-                                     bool inPart) {
+                                     bool inPart, FrameBackdrop* backdrop) {
   recording_ = false;
   PaintRecord record = std::move(record_);
   record_ = PaintRecord{};
   std::vector<RectI> damage;
   bool whole = !previous || previous->screen != screen_;
+  // Commands before `fromBackdrop` are not drawn again: the backdrop's picture stands for them.
+  std::size_t fromBackdrop = 0, capture = 0;
+  if (backdrop && !whole && inPart) {
+    if (backdrop->Holds(record)) {
+      fromBackdrop = backdrop->Count();
+    } else {
+      if (backdrop->Count()) backdrop->Release();
+      if (!backdrop->Refused()) capture = FrameBackdrop::SplitOf(*previous, record);
+    }
+  }
   if (!whole) {
-    damage = DamageBetween(*previous, record);
+    damage = DamageBetween(*previous, record, fromBackdrop);
     long area = 0;
     for (const RectI& d : damage) area += static_cast<long>(d.w) * d.h;
     // Most of the screen changed: one pass is cheaper than several clipped ones.
     whole =
         !damage.empty() && (!inPart || area * 100 > static_cast<long>(screen_.w) * screen_.h * 85);
+    // The backdrop is made from its commands drawn on the whole screen, once.
+    if (capture && !damage.empty()) whole = true;
   }
   if (drawn) {
     if (whole)
@@ -257,15 +271,27 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<Re
       drawn->insert(drawn->end(), damage.begin(), damage.end());
   }
   MarkCovered(record);
-  if (whole) {
+  if (whole && capture) {
+    // Every command under the backdrop's edge, covered or not: the picture must hold them all.
+    for (std::size_t i = 0; i < capture; ++i) Run(record.commands[i], std::nullopt);
+    backdrop->Capture(record, capture);
+    stateKnown_ = false;
+    for (std::size_t i = capture; i < record.commands.size(); ++i)
+      if (!covered_[i]) Run(record.commands[i], std::nullopt);
+  } else if (whole) {
     for (std::size_t i = 0; i < record.commands.size(); ++i)
       if (!covered_[i]) Run(record.commands[i], std::nullopt);
   } else {
-    for (const RectI& d : damage)
-      for (std::size_t i = 0; i < record.commands.size(); ++i)
+    for (const RectI& d : damage) {
+      if (fromBackdrop) {
+        backdrop->Draw(d);
+        stateKnown_ = false;
+      }
+      for (std::size_t i = fromBackdrop; i < record.commands.size(); ++i)
         if (!covered_[i] && Overlaps(record.commands[i].bounds, d) &&
             !CoveredLater(i, IntersectRect(record.commands[i].bounds, d)))
           Run(record.commands[i], d);
+    }
   }
   // The record is only compared from now on; it must not keep textures alive.
   for (PaintCommand& c : record.commands) {

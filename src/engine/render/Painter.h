@@ -20,6 +20,8 @@ struct SDL_Vertex;
 
 namespace Engine {
 
+class FrameBackdrop;
+
 class Painter {
  public:
   // `scaledCopies`, for a renderer that scales on the CPU: pictures and pieces drawn at one
@@ -65,8 +67,10 @@ class Painter {
   // screen, only the rectangles where this frame differs (with `inPart` off, everything as soon
   // as anything differs: a target that does not keep its pixels). Returns this frame's record;
   // `drawn`, when given, gets the screen rectangles drawn (none when the frames are the same).
+  // With `backdrop`, a frame drawn in part may start its rectangles from the backdrop's
+  // picture (see FrameBackdrop), which this keeps up to date.
   PaintRecord FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn = nullptr,
-                              bool inPart = true);
+                              bool inPart = true, FrameBackdrop* backdrop = nullptr);
 
  private:
   void Submit(PaintCommand&& command);

@@ -132,6 +132,13 @@ void Script(Scene& s, int f) {
   if (f == 80) s.spinner->GetGameObject().SetActive(false);
   if (f == 90) s.spinner->GetGameObject().SetActive(true);
   s.overlay.draw = [f](Painter& p) {
+    // A pop-up's dimmed screen from frame 55 on: what changes under it (the drag, the spinner
+    // going and coming back) must show through it, what changes over it is drawn over it.
+    if (f >= 55) {
+      p.FillRect({0, 0, 320, 240}, {0, 0, 0.1f, 0.45f});
+      const float pulse = static_cast<float>(f % 9);
+      p.FillRect({150 - pulse, 90 - pulse, 30 + 2 * pulse, 24 + 2 * pulse}, {1, 1, 0.8f, 0.8f});
+    }
     p.FillRect({10, 10, 60, 20}, {0.2f, 0.4f, 0.9f, 1});
     if (f % 30 < 15) p.FillRect({100.5f + f % 7, 200, 40, 12}, {1, 0, 0, 0.6f});
     p.PushClip({250, 150, 40, 40});
