@@ -280,7 +280,7 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<Re
       if (!covered_[i]) Run(record.commands[i], std::nullopt);
   } else if (whole) {
     for (std::size_t i = 0; i < record.commands.size(); ++i)
-      if (!covered_[i]) Run(record.commands[i], std::nullopt);
+      if (!covered_[i]) RunUncovered(record, i, record.commands[i].bounds, std::nullopt);
   } else {
     for (const RectI& d : damage) {
       if (fromBackdrop) {
@@ -290,7 +290,7 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<Re
       for (std::size_t i = fromBackdrop; i < record.commands.size(); ++i)
         if (!covered_[i] && Overlaps(record.commands[i].bounds, d) &&
             !CoveredLater(i, IntersectRect(record.commands[i].bounds, d)))
-          Run(record.commands[i], d);
+          RunUncovered(record, i, IntersectRect(record.commands[i].bounds, d), d);
     }
   }
   // The record is only compared from now on; it must not keep textures alive.
@@ -326,6 +326,40 @@ void Painter::MarkCovered(const PaintRecord& record) {
         break;
       }
   }
+}
+
+void Painter::RunUncovered(const PaintRecord& record, std::size_t index, RectI area,
+                           const std::optional<RectI>& damage) {
+  const PaintCommand& c = record.commands[index];
+  const bool flat = c.kind == PaintCommand::Kind::Fill || c.kind == PaintCommand::Kind::Clear;
+  if (!flat || covers_.empty()) {
+    Run(c, damage);
+    return;
+  }
+  // A fill's pixels under a later opaque picture are overwritten: only the rest is filled (the
+  // screen's clear around the pictures, not under them).
+  std::vector<RectI>& parts = parts_;
+  parts.assign(1, area);
+  constexpr std::size_t kMaxParts = 16;
+  for (const Cover& cover : covers_) {
+    if (cover.index <= index) continue;
+    for (std::size_t k = 0; k < parts.size() && parts.size() < kMaxParts;) {
+      const RectI p = parts[k];
+      if (!Overlaps(p, cover.rect)) {
+        ++k;
+        continue;
+      }
+      const RectI in = IntersectRect(p, cover.rect);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(k));
+      const RectI around[4] = {{p.x, p.y, p.w, in.y - p.y},
+                               {p.x, in.y + in.h, p.w, p.y + p.h - in.y - in.h},
+                               {p.x, in.y, in.x - p.x, in.h},
+                               {in.x + in.w, in.y, p.x + p.w - in.x - in.w, in.h}};
+      for (const RectI& a : around)
+        if (a.w > 0 && a.h > 0) parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(k++), a);
+    }
+  }
+  for (const RectI& part : parts) Run(c, damage ? IntersectRect(part, *damage) : part);
 }
 
 bool Painter::CoveredLater(std::size_t index, RectI area) const {

@@ -90,6 +90,10 @@ class Painter {
   // Whether an opaque picture drawn after command `index` overwrites all of `area` (a screen's
   // clear, cut to a damaged rectangle inside a dragged picture, is then not drawn there).
   bool CoveredLater(std::size_t index, RectI area) const;
+  // Runs command `index` over `area` (its bounds, or their part in `damage`), a fill or clear
+  // only where no later opaque picture overwrites it.
+  void RunUncovered(const PaintRecord& record, std::size_t index, RectI area,
+                    const std::optional<RectI>& damage);
 
   SDL_Renderer* renderer_;
   SizeI screen_;
@@ -110,6 +114,7 @@ class Painter {
   std::vector<Cover> covers_;
   std::vector<bool> covered_;
   std::vector<SDL_Vertex> vertices_;  // triangles converted for SDL, room kept
+  std::vector<RectI> parts_;          // room for RunUncovered
 };
 
 }  // namespace Engine
