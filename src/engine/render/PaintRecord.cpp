@@ -51,7 +51,9 @@ RectI Grown(RectI r, int d) {
   return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
 }
 
-// Rectangles that touch or nearly touch become one; more than a handful become their bounds.
+// Rectangles that touch or nearly touch become one; past a few dozen they become their bounds
+// (a burst of particles, rings left round found differences and the counter in a dozen places
+// is far less to draw than the box round them all).
 std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
   const RectI whole{0, 0, screen.w, screen.h};
   for (RectI& r : rects) r = IntersectRect(r, whole);
@@ -68,7 +70,7 @@ std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
           break;
         }
   }
-  if (rects.size() > 12) {
+  if (rects.size() > 48) {
     RectI all = rects.front();
     for (const RectI& r : rects) all = Union(all, r);
     rects = {all};
