@@ -58,17 +58,31 @@ std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
   const RectI whole{0, 0, screen.w, screen.h};
   for (RectI& r : rects) r = IntersectRect(r, whole);
   std::erase_if(rects, [](const RectI& r) { return r.w <= 0 || r.h <= 0; });
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j)
-        if (Overlaps(Grown(rects[i], 8), rects[j])) {
-          rects[i] = Union(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
+  // Always the first pair in order that nearly touches is merged. After a merge only the grown
+  // rectangle can meet one it did not: an earlier one (that pair comes first), else a later one
+  // from the start (a scrolled list changes hundreds of commands a frame, and starting over
+  // after every merge cost more than drawing).
+  std::size_t i = 0, j = 1;
+  while (i < rects.size()) {
+    if (j >= rects.size()) {
+      ++i;
+      j = i + 1;
+      continue;
+    }
+    if (!Overlaps(Grown(rects[i], 8), rects[j])) {
+      ++j;
+      continue;
+    }
+    rects[i] = Union(rects[i], rects[j]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+    std::size_t k = 0;
+    while (k < i && !Overlaps(Grown(rects[k], 8), rects[i])) ++k;
+    if (k < i) {
+      j = i;
+      i = k;
+    } else {
+      j = i + 1;
+    }
   }
   if (rects.size() > 48) {
     RectI all = rects.front();
