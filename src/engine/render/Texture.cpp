@@ -252,7 +252,11 @@ SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
     return true;
   });
   const long pixels = static_cast<long>(region.w) * region.h;
-  const std::uint64_t serial = budget->Add(*this, static_cast<long>(src.w) * src.h, pixels, frame);
+  // Counted as a picture's whatever its size (a map's thumbnails): tiles go once not drawn
+  // for a while, and the pieces of UI art keep their own room.
+  const std::uint64_t serial = budget->Add(
+      *this, std::max(static_cast<long>(src.w) * src.h, ScaledCopyBudget::kPictureSource), pixels,
+      frame);
   if (serial == 0) return nullptr;
   SDL_Texture* tile = ScaleByOwnCode(renderer, src, w, h, patched ? patches : nullptr, region);
   if (!tile) {
