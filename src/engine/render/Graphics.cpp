@@ -86,10 +86,11 @@ namespace {
 
 // What scaled copies may hold. Pieces: a frame drawn whole scales every piece of UI art again
 // each frame, so a quarter of the screen of copies halves its cost; a retained frame redraws
-// only what changed (a flying star, the timer), for which a thirty-second is plenty, and the
-// memory is worth more. Pictures: both copies zoomed in far enough to be dragged smoothly.
+// only what changed (a flying star, the timer, the tiles of a scrolled map, whose cards and
+// frames are a few sizes of a few pieces), for which an eighth is plenty, and the memory is
+// worth more. Pictures: both copies zoomed in far enough to be dragged smoothly.
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
-  return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
+  return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 8 : 4);
 }
 // Pictures are scaled in the tiles that show (see Texture::ScaledTile): a screen's worth, and
 // at least sixteen tiles. (A budget for every tile two dragged pictures can show made them no

@@ -153,10 +153,11 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   if (!AskedBefore(src, w, h, 0, frame, firstAsk)) return nullptr;
   ForgetAsked(src, w, h);
   const long pixels = static_cast<long>(w) * h;
-  // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
-  // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
+  // A small piece stretched over a very large area (a dimming layer) would cost more memory as
+  // a copy than its scaling costs time; a panel's middle drawn on every tile of a map, or a
+  // zoomed picture, is worth its copy.
   const long source = static_cast<long>(src.w) * src.h;
-  if (source < 128L * 128 && pixels > 4 * source) return nullptr;
+  if (source < 128L * 128 && pixels > 64 * source) return nullptr;
   // Room is made before the copy, so what it costs is never held on top of the budget.
   const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
   if (serial == 0) return nullptr;
