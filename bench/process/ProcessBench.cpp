@@ -3,6 +3,7 @@
 // shows a stage, and peak resident memory on one stage and over a first session (stage 1, the
 // home map, stage 2). Prints one ratio per figure.
 //   process_bench [--frames N] [--sizes 540x960,1080x1920,1440x2560]
+//                 [--only frames,effects,start,memory]
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -370,19 +371,32 @@ void SessionMemory(const std::string& size) {
 int main(int argc, char** argv) {
   int frames = 300;
   std::vector<std::string> sizes = {"540x960", "1080x1920", "1440x2560"};
+  std::vector<std::string> only;  // frames, effects, start, memory; all when empty
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
+    if (flag == "--only") {
+      std::stringstream list(argv[i + 1]);
+      for (std::string s; std::getline(list, s, ',');) only.push_back(s);
+    }
     if (flag == "--sizes") {
       sizes.clear();
       std::stringstream list(argv[i + 1]);
       for (std::string s; std::getline(list, s, ',');) sizes.push_back(s);
     }
   }
-  for (const std::string& size : sizes) FrameCost(size, frames);
-  for (const std::string& size : sizes) EffectFrames(size);
-  for (const std::string& size : sizes) StartUp(size);
-  for (const std::string& size : sizes) Memory(size, frames * 4);
-  for (const std::string& size : sizes) SessionMemory(size);
+  auto wanted = [&](const std::string& part) {
+    return only.empty() || std::find(only.begin(), only.end(), part) != only.end();
+  };
+  if (wanted("frames"))
+    for (const std::string& size : sizes) FrameCost(size, frames);
+  if (wanted("effects"))
+    for (const std::string& size : sizes) EffectFrames(size);
+  if (wanted("start"))
+    for (const std::string& size : sizes) StartUp(size);
+  if (wanted("memory")) {
+    for (const std::string& size : sizes) Memory(size, frames * 4);
+    for (const std::string& size : sizes) SessionMemory(size);
+  }
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameBackdrop.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PngTextureUpload.h"
 #include "engine/render/Renderable.h"
@@ -33,6 +34,8 @@ struct Graphics::Impl {
   // What the renderer draws into, so textures can be made in it.
   Uint32 frameFormat = SDL_PIXELFORMAT_ARGB8888;
   std::optional<PaintRecord> lastFrame;  // what the target shows (or, a GPU's, last showed)
+  // Where the target keeps its pixels: the screen under a pop-up, while the pop-up is up.
+  std::unique_ptr<FrameBackdrop> backdrop;
   // The target keeps its pixels (headless, or a software renderer's window surface), so a
   // frame is drawn only where it differs; a GPU's back buffer is undefined after a present.
   bool keepsFrame = false;
@@ -83,10 +86,11 @@ namespace {
 
 // What scaled copies may hold. Pieces: a frame drawn whole scales every piece of UI art again
 // each frame, so a quarter of the screen of copies halves its cost; a retained frame redraws
-// only what changed (a flying star, the timer), for which a thirty-second is plenty, and the
-// memory is worth more. Pictures: both copies zoomed in far enough to be dragged smoothly.
+// only what changed (a flying star, the timer, the tiles of a scrolled map, whose cards and
+// frames are a few sizes of a few pieces), for which an eighth is plenty, and the memory is
+// worth more. Pictures: both copies zoomed in far enough to be dragged smoothly.
 long PieceCopyPixels(SizeI screen, bool retainedFrame) {
-  return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 32 : 4);
+  return static_cast<long>(screen.w) * screen.h / (retainedFrame ? 8 : 4);
 }
 // Pictures are scaled in the tiles that show (see Texture::ScaledTile): a screen's worth, and
 // at least sixteen tiles. (A budget for every tile two dragged pictures can show made them no
@@ -183,6 +187,7 @@ void Graphics::Close() {
     }
   impl_->textures.clear();
   impl_->scaledCopies.reset();
+  impl_->backdrop.reset();
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   impl_->renderer = nullptr;
@@ -222,6 +227,8 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     }
     impl_->scaledCopies = ScaledCopies(options.size);
     impl_->keepsFrame = true;
+    if (options.keepScreenUnderPopUps)
+      impl_->backdrop = std::make_unique<FrameBackdrop>(impl_->renderer, impl_->frameFormat);
     Log::Info("Graphics: headless {}x{} (software renderer)", options.size.w, options.size.h);
     return true;
   }
@@ -260,6 +267,8 @@ bool Graphics::Open(const GraphicsOptions& options, const Resources* resources) 
     impl_->keepsFrame = impl_->windowSurface = true;
     if (SDL_Surface* surface = SDL_GetWindowSurface(impl_->window))
       impl_->frameFormat = surface->format->format;
+    if (options.keepScreenUnderPopUps)
+      impl_->backdrop = std::make_unique<FrameBackdrop>(impl_->renderer, impl_->frameFormat);
   }
   Log::Info("Graphics: window {}x{}, drawable {}x{}, renderer {}", options.size.w, options.size.h,
             impl_->size.w, impl_->size.h, info.name ? info.name : "?");
@@ -345,12 +354,18 @@ TexturePtr Graphics::CreateTexture(SDL_Surface* surface) {
     Log::Error("Cannot create a {}x{} texture: {}", surface->w, surface->h, SDL_GetError());
     return nullptr;
   }
-  return Adopt(native, surface->w, surface->h, OpaqueBlocks(*surface));
+  // A surface already in the texture's layout is scaled by SDL, as it always was: only pixels
+  // converted on upload (a stage's pages) go to our own scaler.
+  Uint32 format = 0;
+  SDL_QueryTexture(native, &format, nullptr, nullptr, nullptr);
+  return Adopt(native, surface->w, surface->h, OpaqueBlocks(*surface),
+               format != surface->format->format);
 }
 
-TexturePtr Graphics::Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks) {
+TexturePtr Graphics::Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks,
+                           bool ownScaling) {
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(native, w, h, std::move(opaqueBlocks));
+  auto texture = std::make_shared<Texture>(native, w, h, std::move(opaqueBlocks), ownScaling);
   if (impl_->textures.size() >= 64 && impl_->textures.size() % 64 == 0)
     std::erase_if(impl_->textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
   impl_->textures.push_back(texture);
@@ -527,7 +542,7 @@ void Graphics::Render() {
   Painter painter(impl_->renderer, impl_->size, impl_->scaledCopies, world_.GetTime().FrameCount());
   // Frames are recorded, so the next is drawn only if, and where the target allows only where,
   // it differs; with retainFrame off this one is drawn whole (and recorded all the same).
-  painter.BeginRecording();
+  painter.BeginRecording(impl_->lastFrame ? impl_->lastFrame->commands.size() : 0);
   painter.SetViewport(std::nullopt);
   impl_->rendering = true;
 
@@ -577,8 +592,9 @@ void Graphics::Render() {
   }
 
   const bool compare = retainFrame && impl_->lastFrame && !impl_->redrawWhole;
-  impl_->lastFrame = painter.FinishRecording(compare ? &*impl_->lastFrame : nullptr,
-                                             &impl_->toPresent, impl_->keepsFrame);
+  impl_->lastFrame =
+      painter.FinishRecording(compare ? &*impl_->lastFrame : nullptr, &impl_->toPresent,
+                              impl_->keepsFrame, retainFrame ? impl_->backdrop.get() : nullptr);
   impl_->redrawWhole = false;
   impl_->rendering = false;
   impl_->holes = 0;

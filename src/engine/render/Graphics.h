@@ -34,6 +34,10 @@ struct GraphicsOptions {
   bool vsync = true;
   // A window drawn by the software renderer even where a GPU one exists.
   bool softwareRenderer = false;
+  // While a pop-up's dimming is up and what is over it keeps changing, the screen under it is
+  // kept as one picture (FrameBackdrop): cheaper frames for a pulsing pop-up, for a screen's
+  // worth of memory while it is up. Off: the game keeps to its memory budget.
+  bool keepScreenUnderPopUps = false;
 };
 
 class Graphics final : public WorldService {
@@ -123,7 +127,8 @@ class Graphics final : public WorldService {
   // A PNG decoded straight into a texture, where the renderer allows it; else null.
   TexturePtr DecodePngTexture(const std::string& path);
   // Takes a texture the renderer made into the graphics' keeping.
-  TexturePtr Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks);
+  TexturePtr Adopt(SDL_Texture* native, int w, int h, std::vector<bool> opaqueBlocks,
+                   bool ownScaling = true);
   struct Impl;
   World& world_;
   const Resources* resources_ = nullptr;

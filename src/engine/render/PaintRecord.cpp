@@ -30,7 +30,8 @@ bool PaintCommand::DrawsWholeOnly() const {
       return true;
     case Kind::Texture:
       if (degrees != 0 || flipX || flipY) return true;
-      return !scaledInTiles && (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h);
+      return !scaledInTiles && !uniformSource &&
+             (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h);
     case Kind::Fill:
     case Kind::Clear:
       return false;
@@ -50,24 +51,40 @@ RectI Grown(RectI r, int d) {
   return {r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
 }
 
-// Rectangles that touch or nearly touch become one; more than a handful become their bounds.
+// Rectangles that touch or nearly touch become one; past a few dozen they become their bounds
+// (a burst of particles, rings left round found differences and the counter in a dozen places
+// is far less to draw than the box round them all).
 std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
   const RectI whole{0, 0, screen.w, screen.h};
   for (RectI& r : rects) r = IntersectRect(r, whole);
   std::erase_if(rects, [](const RectI& r) { return r.w <= 0 || r.h <= 0; });
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j)
-        if (Overlaps(Grown(rects[i], 8), rects[j])) {
-          rects[i] = Union(rects[i], rects[j]);
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-          break;
-        }
+  // Always the first pair in order that nearly touches is merged. After a merge only the grown
+  // rectangle can meet one it did not: an earlier one (that pair comes first), else a later one
+  // from the start (a scrolled list changes hundreds of commands a frame, and starting over
+  // after every merge cost more than drawing).
+  std::size_t i = 0, j = 1;
+  while (i < rects.size()) {
+    if (j >= rects.size()) {
+      ++i;
+      j = i + 1;
+      continue;
+    }
+    if (!Overlaps(Grown(rects[i], 8), rects[j])) {
+      ++j;
+      continue;
+    }
+    rects[i] = Union(rects[i], rects[j]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+    std::size_t k = 0;
+    while (k < i && !Overlaps(Grown(rects[k], 8), rects[i])) ++k;
+    if (k < i) {
+      j = i;
+      i = k;
+    } else {
+      j = i + 1;
+    }
   }
-  if (rects.size() > 12) {
+  if (rects.size() > 48) {
     RectI all = rects.front();
     for (const RectI& r : rects) all = Union(all, r);
     rects = {all};
@@ -77,7 +94,8 @@ std::vector<RectI> Merged(std::vector<RectI> rects, SizeI screen) {
 
 }  // namespace
 
-std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now) {
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now,
+                                 std::size_t drawnFrom) {
   const std::vector<PaintCommand>& a = before.commands;
   const std::vector<PaintCommand>& b = now.commands;
   std::vector<RectI> damage;
@@ -116,7 +134,8 @@ std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& n
   // it (a seam): the damage takes in every such command it touches, until none is cut.
   for (bool grew = true; grew;) {
     grew = false;
-    for (const PaintCommand& c : b) {
+    for (std::size_t k = drawnFrom; k < b.size(); ++k) {
+      const PaintCommand& c = b[k];
       if (!c.DrawsWholeOnly()) continue;
       for (const RectI& d : damage)
         if (Overlaps(c.bounds, d) && IntersectRect(c.bounds, d) != c.bounds) {

@@ -46,6 +46,8 @@ struct PaintCommand {
   mutable bool provisional = false;
   // Scaled by our own scaler, in tiles: drawn in part it gives the pixels it gives drawn whole.
   bool scaledInTiles = false;
+  // Stretched from pixels of one value: any part of it is the same wherever the cut falls.
+  bool uniformSource = false;
 
   // Same pixels when drawn over the same frame.
   bool SameAs(const PaintCommand& o) const;
@@ -60,9 +62,11 @@ struct PaintRecord {
 };
 
 // Where `now` may draw other pixels than `before` did: the rectangles of commands added,
-// removed or changed, grown to hold whole every command that cannot be drawn in part, merged
-// into a few. Empty when the frames are the same.
-std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now);
+// removed or changed, grown to hold whole every command from `drawnFrom` on that cannot be drawn
+// in part (those before it are not drawn again), merged into a few. Empty when the frames are
+// the same.
+std::vector<RectI> DamageBetween(const PaintRecord& before, const PaintRecord& now,
+                                 std::size_t drawnFrom = 0);
 
 RectI IntersectRect(RectI a, RectI b);
 bool Overlaps(RectI a, RectI b);

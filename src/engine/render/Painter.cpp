@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameBackdrop.h"
+
 namespace Engine {
 
 namespace {
@@ -78,6 +80,8 @@ Painter::Painter(SDL_Renderer* renderer, SizeI screen,
                  std::shared_ptr<ScaledCopyBudget> scaledCopies, std::int64_t frame)
     : renderer_(renderer), screen_(screen), scaledCopies_(std::move(scaledCopies)), frame_(frame) {}
 
+Painter::~Painter() = default;
+
 // ---- what callers ask for, as commands ----
 
 RectI Painter::Limit(RectI bounds) const {
@@ -108,6 +112,10 @@ void Painter::DrawTexture(const Texture& texture, RectI src, RectF dst, Color ti
     c.patchesId = patches->Id();
     c.patches = std::move(patches);
   }
+  // Only a renderer that scales on the CPU draws in part, and only it keeps pixels to read.
+  if (scaledCopies_ && !c.scaledInTiles && !c.patches && degrees == 0 && !flipX && !flipY &&
+      (std::lround(dst.w) != src.w || std::lround(dst.h) != src.h))
+    c.uniformSource = texture.UniformIn(src);
   if (degrees == 0) {
     c.bounds = Covering(dst);
   } else {
@@ -223,25 +231,38 @@ void Painter::SetViewport(std::optional<RectI> viewport) {
 
 // ---- recording ----
 
-void Painter::BeginRecording() {
+void Painter::BeginRecording(std::size_t expectedCommands) {
   recording_ = true;
   record_ = PaintRecord{screen_, {}};
+  record_.commands.reserve(expectedCommands);
 }
 
 PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn,
-                                     bool inPart) {
+                                     bool inPart, FrameBackdrop* backdrop) {
   recording_ = false;
   PaintRecord record = std::move(record_);
   record_ = PaintRecord{};
   std::vector<RectI> damage;
   bool whole = !previous || previous->screen != screen_;
+  // Commands before `fromBackdrop` are not drawn again: the backdrop's picture stands for them.
+  std::size_t fromBackdrop = 0, capture = 0;
+  if (backdrop && !whole && inPart) {
+    if (backdrop->Holds(record)) {
+      fromBackdrop = backdrop->Count();
+    } else {
+      if (backdrop->Count()) backdrop->Release();
+      if (!backdrop->Refused()) capture = FrameBackdrop::SplitOf(*previous, record);
+    }
+  }
   if (!whole) {
-    damage = DamageBetween(*previous, record);
+    damage = DamageBetween(*previous, record, fromBackdrop);
     long area = 0;
     for (const RectI& d : damage) area += static_cast<long>(d.w) * d.h;
     // Most of the screen changed: one pass is cheaper than several clipped ones.
     whole =
         !damage.empty() && (!inPart || area * 100 > static_cast<long>(screen_.w) * screen_.h * 85);
+    // The backdrop is made from its commands drawn on the whole screen, once.
+    if (capture && !damage.empty()) whole = true;
   }
   if (drawn) {
     if (whole)
@@ -250,13 +271,27 @@ PaintRecord Painter::FinishRecording(const PaintRecord* previous, std::vector<Re
       drawn->insert(drawn->end(), damage.begin(), damage.end());
   }
   MarkCovered(record);
-  if (whole) {
-    for (std::size_t i = 0; i < record.commands.size(); ++i)
+  if (whole && capture) {
+    // Every command under the backdrop's edge, covered or not: the picture must hold them all.
+    for (std::size_t i = 0; i < capture; ++i) Run(record.commands[i], std::nullopt);
+    backdrop->Capture(record, capture);
+    stateKnown_ = false;
+    for (std::size_t i = capture; i < record.commands.size(); ++i)
       if (!covered_[i]) Run(record.commands[i], std::nullopt);
+  } else if (whole) {
+    for (std::size_t i = 0; i < record.commands.size(); ++i)
+      if (!covered_[i]) RunUncovered(record, i, record.commands[i].bounds, std::nullopt);
   } else {
-    for (const RectI& d : damage)
-      for (std::size_t i = 0; i < record.commands.size(); ++i)
-        if (!covered_[i] && Overlaps(record.commands[i].bounds, d)) Run(record.commands[i], d);
+    for (const RectI& d : damage) {
+      if (fromBackdrop) {
+        backdrop->Draw(d);
+        stateKnown_ = false;
+      }
+      for (std::size_t i = fromBackdrop; i < record.commands.size(); ++i)
+        if (!covered_[i] && Overlaps(record.commands[i].bounds, d) &&
+            !CoveredLater(i, IntersectRect(record.commands[i].bounds, d)))
+          RunUncovered(record, i, IntersectRect(record.commands[i].bounds, d), d);
+    }
   }
   // The record is only compared from now on; it must not keep textures alive.
   for (PaintCommand& c : record.commands) {
@@ -291,6 +326,46 @@ void Painter::MarkCovered(const PaintRecord& record) {
         break;
       }
   }
+}
+
+void Painter::RunUncovered(const PaintRecord& record, std::size_t index, RectI area,
+                           const std::optional<RectI>& damage) {
+  const PaintCommand& c = record.commands[index];
+  const bool flat = c.kind == PaintCommand::Kind::Fill || c.kind == PaintCommand::Kind::Clear;
+  if (!flat || covers_.empty()) {
+    Run(c, damage);
+    return;
+  }
+  // A fill's pixels under a later opaque picture are overwritten: only the rest is filled (the
+  // screen's clear around the pictures, not under them).
+  std::vector<RectI>& parts = parts_;
+  parts.assign(1, area);
+  constexpr std::size_t kMaxParts = 16;
+  for (const Cover& cover : covers_) {
+    if (cover.index <= index) continue;
+    for (std::size_t k = 0; k < parts.size() && parts.size() < kMaxParts;) {
+      const RectI p = parts[k];
+      if (!Overlaps(p, cover.rect)) {
+        ++k;
+        continue;
+      }
+      const RectI in = IntersectRect(p, cover.rect);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(k));
+      const RectI around[4] = {{p.x, p.y, p.w, in.y - p.y},
+                               {p.x, in.y + in.h, p.w, p.y + p.h - in.y - in.h},
+                               {p.x, in.y, in.x - p.x, in.h},
+                               {in.x + in.w, in.y, p.x + p.w - in.x - in.w, in.h}};
+      for (const RectI& a : around)
+        if (a.w > 0 && a.h > 0) parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(k++), a);
+    }
+  }
+  for (const RectI& part : parts) Run(c, damage ? IntersectRect(part, *damage) : part);
+}
+
+bool Painter::CoveredLater(std::size_t index, RectI area) const {
+  for (const Cover& cover : covers_)
+    if (cover.index > index && Contains(cover.rect, area)) return true;
+  return false;
 }
 
 // ---- drawing one command ----
@@ -347,8 +422,8 @@ void Painter::Run(const PaintCommand& c, const std::optional<RectI>& damage) {
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
       }
-      std::vector<SDL_Vertex> converted;
-      converted.reserve(c.vertices.size());
+      std::vector<SDL_Vertex>& converted = vertices_;
+      converted.clear();
       for (const PaintVertex& v : c.vertices)
         converted.push_back(
             {{v.position.x - origin.x, v.position.y - origin.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});

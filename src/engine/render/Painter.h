@@ -16,8 +16,11 @@
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 
 namespace Engine {
+
+class FrameBackdrop;
 
 class Painter {
  public:
@@ -27,6 +30,7 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer, SizeI screen,
                    std::shared_ptr<ScaledCopyBudget> scaledCopies = nullptr,
                    std::int64_t frame = 0);
+  ~Painter();
 
   SDL_Renderer* Native() const { return renderer_; }
   SizeI ScreenSize() const { return screen_; }
@@ -56,14 +60,17 @@ class Painter {
   // Drops every pushed clip (a drawer that forgot to pop must not clip the next one).
   void ResetClips();
 
-  // From now on drawing calls are kept, not drawn, until FinishRecording.
-  void BeginRecording();
+  // From now on drawing calls are kept, not drawn, until FinishRecording; room is made for
+  // `expectedCommands` (the frame before's count) at once.
+  void BeginRecording(std::size_t expectedCommands = 0);
   // Draws what was recorded: everything, or, given the previous frame's record for the same
   // screen, only the rectangles where this frame differs (with `inPart` off, everything as soon
   // as anything differs: a target that does not keep its pixels). Returns this frame's record;
   // `drawn`, when given, gets the screen rectangles drawn (none when the frames are the same).
+  // With `backdrop`, a frame drawn in part may start its rectangles from the backdrop's
+  // picture (see FrameBackdrop), which this keeps up to date.
   PaintRecord FinishRecording(const PaintRecord* previous, std::vector<RectI>* drawn = nullptr,
-                              bool inPart = true);
+                              bool inPart = true, FrameBackdrop* backdrop = nullptr);
 
  private:
   void Submit(PaintCommand&& command);
@@ -80,6 +87,13 @@ class Painter {
   RectI Limit(RectI bounds) const;
   // Marks the fills and clears a later opaque picture overwrites whole: they are not drawn.
   void MarkCovered(const PaintRecord& record);
+  // Whether an opaque picture drawn after command `index` overwrites all of `area` (a screen's
+  // clear, cut to a damaged rectangle inside a dragged picture, is then not drawn there).
+  bool CoveredLater(std::size_t index, RectI area) const;
+  // Runs command `index` over `area` (its bounds, or their part in `damage`), a fill or clear
+  // only where no later opaque picture overwrites it.
+  void RunUncovered(const PaintRecord& record, std::size_t index, RectI area,
+                    const std::optional<RectI>& damage);
 
   SDL_Renderer* renderer_;
   SizeI screen_;
@@ -99,6 +113,8 @@ class Painter {
   };
   std::vector<Cover> covers_;
   std::vector<bool> covered_;
+  std::vector<SDL_Vertex> vertices_;  // triangles converted for SDL, room kept
+  std::vector<RectI> parts_;          // room for RunUncovered
 };
 
 }  // namespace Engine

@@ -45,7 +45,9 @@ SDL_Texture* UploadToSoftwareTexture(SDL_Renderer* renderer, SDL_Surface* surfac
       !(info.flags & SDL_RENDERER_SOFTWARE) || SDL_HasColorKey(surface))
     return nullptr;
   const Uint32 format = TextureFormatFor(info, *surface, frameFormat);
-  if (format == 0 || format == surface->format->format) return nullptr;
+  // A surface already in that format is copied all the same: a streaming texture's pixels can
+  // be read back (see Texture::UniformIn), a static one's cannot.
+  if (format == 0) return nullptr;
   // A software renderer's streaming texture is its surface: locking hands out its own pixels.
   SDL_Texture* texture =
       SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);

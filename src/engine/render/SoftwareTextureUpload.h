@@ -11,8 +11,8 @@ namespace Engine {
 // and then every draw converts each pixel and every scaled draw scales into a temporary as
 // large as what it covers; and it converts a palette surface into a full-size temporary copy
 // first (for a stage's pictures, made while the first frame waits, a third of the work).
-// Null where this does not apply (a renderer that is not the software one, a colour key, a
-// surface already in that format); the caller then uses SDL's own way.
+// Null where this does not apply (a renderer that is not the software one, a colour key); the
+// caller then uses SDL's own way.
 SDL_Texture* UploadToSoftwareTexture(SDL_Renderer* renderer, SDL_Surface* surface,
                                      Uint32 frameFormat);
 

@@ -28,7 +28,8 @@ constexpr std::size_t kMaxAsked = 96;
 
 }  // namespace
 
-Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks)
+Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks,
+                 bool ownScaling)
     : native_(native),
       id_(NextId()),
       width_(width),
@@ -39,7 +40,7 @@ Texture::Texture(SDL_Texture* native, int width, int height, std::vector<bool> o
   // Asked for every draw: the texture's format and access never change.
   Uint32 format = 0;
   int access = 0;
-  ownScaled_ = native_ && opaque_ &&
+  ownScaled_ = ownScaling && native_ && opaque_ &&
                SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
                access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
                !SDL_ISPIXELFORMAT_FOURCC(format);
@@ -55,6 +56,45 @@ bool Texture::OpaqueIn(RectI src) const {
     for (int bx = src.x / kOpaqueBlock; bx <= (src.x + src.w - 1) / kOpaqueBlock; ++bx)
       if (!opaqueBlocks_[static_cast<std::size_t>(by) * cols + bx]) return false;
   return true;
+}
+
+bool Texture::UniformIn(RectI src) const {
+  if (!native_ || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > width_ ||
+      src.y + src.h > height_)
+    return false;
+  for (const UniformEntry& e : uniform_)
+    if (Same(e.src, src)) return e.uniform;
+  // A texture's pixels never change once made, so what was found holds; the pieces a screen
+  // stretches are few.
+  constexpr std::size_t kMaxKnown = 64;
+  if (uniform_.size() >= kMaxKnown) uniform_.erase(uniform_.begin());
+  bool uniform = false;
+  Uint32 format = 0;
+  int access = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(native_, &format, &access, nullptr, nullptr) == 0 &&
+      access == SDL_TEXTUREACCESS_STREAMING && SDL_BYTESPERPIXEL(format) == 4 &&
+      !SDL_ISPIXELFORMAT_FOURCC(format) &&
+      SDL_LockTexture(native_, nullptr, &pixels, &pitch) == 0) {
+    SDL_UnlockTexture(native_);
+    const auto* base = static_cast<const std::uint8_t*>(pixels);
+    auto row = [&](int y) {
+      return reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(y) * pitch) + src.x;
+    };
+    const Uint32 first = row(src.y)[0];
+    uniform = true;
+    for (int y = src.y; y < src.y + src.h && uniform; ++y) {
+      const Uint32* r = row(y);
+      for (int x = 0; x < src.w; ++x)
+        if (r[x] != first) {
+          uniform = false;
+          break;
+        }
+    }
+  }
+  uniform_.push_back({src, uniform});
+  return uniform;
 }
 
 Texture::~Texture() {
@@ -113,10 +153,11 @@ SDL_Texture* Texture::ScaledCopy(SDL_Renderer* renderer,
   if (!AskedBefore(src, w, h, 0, frame, firstAsk)) return nullptr;
   ForgetAsked(src, w, h);
   const long pixels = static_cast<long>(w) * h;
-  // A small piece stretched over a large area (a dimming layer, a panel's middle) would cost
-  // more memory as a copy than its scaling costs time; a zoomed picture is worth its copy.
+  // A small piece stretched over a very large area (a dimming layer) would cost more memory as
+  // a copy than its scaling costs time; a panel's middle drawn on every tile of a map, or a
+  // zoomed picture, is worth its copy.
   const long source = static_cast<long>(src.w) * src.h;
-  if (source < 128L * 128 && pixels > 4 * source) return nullptr;
+  if (source < 128L * 128 && pixels > 64 * source) return nullptr;
   // Room is made before the copy, so what it costs is never held on top of the budget.
   const std::uint64_t serial = budget->Add(*this, source, pixels, frame);
   if (serial == 0) return nullptr;
@@ -212,7 +253,11 @@ SDL_Texture* Texture::ScaledTile(SDL_Renderer* renderer,
     return true;
   });
   const long pixels = static_cast<long>(region.w) * region.h;
-  const std::uint64_t serial = budget->Add(*this, static_cast<long>(src.w) * src.h, pixels, frame);
+  // Counted as a picture's whatever its size (a map's thumbnails): tiles go once not drawn
+  // for a while, and the pieces of UI art keep their own room.
+  const std::uint64_t serial = budget->Add(
+      *this, std::max(static_cast<long>(src.w) * src.h, ScaledCopyBudget::kPictureSource), pixels,
+      frame);
   if (serial == 0) return nullptr;
   SDL_Texture* tile = ScaleByOwnCode(renderer, src, w, h, patched ? patches : nullptr, region);
   if (!tile) {

@@ -19,7 +19,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // `opaqueBlocks`: one flag per 16 x 16 block, row by row, set where every pixel is opaque
   // (empty: nothing is known to be opaque).
-  Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks = {});
+  // `ownScaling` off keeps a readable texture scaled by SDL (see ScalesByOwnCode).
+  Texture(SDL_Texture* native, int width, int height, std::vector<bool> opaqueBlocks = {},
+          bool ownScaling = true);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -34,6 +36,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool Opaque() const { return opaque_; }
   // Every pixel of `src` is opaque (the middle of a panel in an atlas, say).
   bool OpaqueIn(RectI src) const;
+  // Every pixel of `src` has one value (a panel's plain middle): stretched, it gives the same
+  // pixels drawn in part as drawn whole. Reads the pixels, so only for a renderer that keeps
+  // them on the CPU; false when they cannot be read.
+  bool UniformIn(RectI src) const;
   // The renderer that made it is gone (it destroyed the texture with itself): forget the handle
   // so nothing draws with or frees it again. Called by the graphics service on close.
   void ReleaseNative();
@@ -104,6 +110,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   mutable std::vector<ScaledEntry> scaled_;
   mutable std::vector<ScaledEntry> asked_;  // sizes asked for once (copy is null)
   mutable std::weak_ptr<ScaledCopyBudget> budget_;
+  struct UniformEntry {
+    RectI src;
+    bool uniform;
+  };
+  mutable std::vector<UniformEntry> uniform_;  // what UniformIn found, by rectangle
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -84,7 +84,7 @@ Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
 }
 
 void Canvas::UpdateLayout() {
-  LayoutGroup::ApplyAll(GetGameObject());
+  LayoutGroup::ApplyAll(GetGameObject(), layoutGroups_);
 }
 
 void Canvas::DrawOverlay(Painter& painter) {
@@ -100,8 +100,9 @@ void Canvas::DrawOverlay(Painter& painter) {
         }
         if (node.mask && !node.mask->showMaskGraphic) return true;
         const UiDrawContext context{painter, node, scale};
-        for (Graphic* g : node.object.GetComponents<Graphic>())
-          if (g->IsActiveAndEnabled()) g->Draw(context);
+        for (const auto& component : node.object.Components())
+          if (component->IsActiveAndEnabled())
+            if (auto* g = dynamic_cast<Graphic*>(component.get())) g->Draw(context);
         return true;
       },
       [&](const UiNode& node) {

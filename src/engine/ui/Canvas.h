@@ -7,6 +7,8 @@
 // The optional world camera (the game's "UI camera") only serves conversions between the UI and
 // world space; the UI itself is always drawn in screen space. A canvas below another canvas is
 // drawn on its own (its own sorting order, the whole screen), and the outer one skips it.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Geometry.h"
@@ -16,6 +18,7 @@
 namespace Engine {
 
 class Camera;
+class LayoutGroup;
 class World;
 
 class Canvas final : public Component, public OverlayRenderable {
@@ -53,6 +56,9 @@ class Canvas final : public Component, public OverlayRenderable {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::vector<LayoutGroup*> layoutGroups_;  // room for UpdateLayout, kept between frames
 };
 
 }  // namespace Engine

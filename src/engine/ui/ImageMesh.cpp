@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-std::vector<ImagePiece> SlicePieces(const UiRect& rect, RectI src, std::array<int, 4> border,
-                                    float unitsPerPixel, bool fillCenter) {
+ImagePieces SlicePieces(const UiRect& rect, RectI src, std::array<int, 4> border,
+                        float unitsPerPixel, bool fillCenter) {
   const int bl = std::clamp(border[0], 0, src.w), bt = std::clamp(border[1], 0, src.h);
   const int br = std::clamp(border[2], 0, src.w - bl), bb = std::clamp(border[3], 0, src.h - bt);
   float l = bl * unitsPerPixel, r = br * unitsPerPixel;
@@ -27,14 +27,14 @@ std::vector<ImagePiece> SlicePieces(const UiRect& rect, RectI src, std::array<in
   const int sx[4] = {src.x, src.x + bl, src.x + src.w - br, src.x + src.w};
   // Source rows run top-down: local row 0 (the bottom) is the last source row.
   const int sy[4] = {src.y + src.h, src.y + src.h - bb, src.y + bt, src.y};
-  std::vector<ImagePiece> out;
+  ImagePieces out;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       if (!fillCenter && row == 1 && col == 1) continue;
       const UiRect local{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
       const RectI s{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
       if (local.width <= 0 || local.height <= 0 || s.w <= 0 || s.h <= 0) continue;
-      out.push_back({local, s});
+      out.pieces[out.count++] = {local, s};
     }
   return out;
 }

@@ -20,11 +20,21 @@ struct ImagePiece {
   RectI src;
 };
 
+// At most nine pieces, held in place: a sliced image is cut every frame it is drawn.
+struct ImagePieces {
+  std::array<ImagePiece, 9> pieces;
+  std::size_t count = 0;
+  std::size_t size() const { return count; }
+  const ImagePiece& operator[](std::size_t i) const { return pieces[i]; }
+  const ImagePiece* begin() const { return pieces.data(); }
+  const ImagePiece* end() const { return pieces.data() + count; }
+};
+
 // The nine pieces of a sliced sprite over `rect`. `border` is left, top, right, bottom in sprite
 // pixels and `unitsPerPixel` converts them to canvas units; borders wider than the rectangle
 // shrink in proportion. Empty pieces are left out, as is the centre when `fillCenter` is false.
-std::vector<ImagePiece> SlicePieces(const UiRect& rect, RectI src, std::array<int, 4> border,
-                                    float unitsPerPixel, bool fillCenter = true);
+ImagePieces SlicePieces(const UiRect& rect, RectI src, std::array<int, 4> border,
+                        float unitsPerPixel, bool fillCenter = true);
 
 // The largest rectangle of that width-to-height ratio centred in `rect`.
 UiRect FitAspect(const UiRect& rect, float aspect);

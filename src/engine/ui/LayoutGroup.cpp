@@ -27,10 +27,21 @@ void LayoutGroup::PlaceChild(RectTransform& child, float left, float top, float 
   child.anchoredPosition = {left + child.pivot.x * width, -(top + (1 - child.pivot.y) * height)};
 }
 
-void LayoutGroup::ApplyAll(GameObject& root) {
-  std::vector<LayoutGroup*> groups;
-  for (LayoutGroup* g : root.GetComponentsInChildren<LayoutGroup>())
-    if (g->IsActiveAndEnabled()) groups.push_back(g);
+namespace {
+
+void CollectLive(const GameObject& object, std::vector<LayoutGroup*>& groups) {
+  if (!object.ActiveInHierarchy()) return;
+  for (const auto& component : object.Components())
+    if (component->IsActiveAndEnabled())
+      if (auto* g = dynamic_cast<LayoutGroup*>(component.get())) groups.push_back(g);
+  for (const auto& child : object.Children()) CollectLive(*child, groups);
+}
+
+}  // namespace
+
+void LayoutGroup::ApplyAll(GameObject& root, std::vector<LayoutGroup*>& groups) {
+  groups.clear();
+  CollectLive(root, groups);
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->ApplyLayout();
   if (groups.size() > 1)
     for (LayoutGroup* g : groups) g->ApplyLayout();

@@ -26,8 +26,9 @@ class LayoutGroup : public Component {
 
   virtual void ApplyLayout() = 0;
 
-  // Every live layout group in the tree under `root` (itself included).
-  static void ApplyAll(GameObject& root);
+  // Every live layout group in the tree under `root` (itself included); `groups` is room the
+  // caller keeps from one frame to the next.
+  static void ApplyAll(GameObject& root, std::vector<LayoutGroup*>& groups);
 
  protected:
   void Awake() override;

@@ -43,8 +43,17 @@ struct Walker {
              const UiFrame* ownFrame = nullptr) const {
     WalkState state = parent;
     state.frame = ownFrame ? *ownFrame : rect.FrameIn(parent.frame);
-    for (const CanvasGroup* g : object.GetComponents<CanvasGroup>()) {
-      if (!g->IsActiveAndEnabled()) continue;
+    // Straight over the components: a list of each kind per element per frame adds up.
+    const Mask* mask = nullptr;
+    for (const auto& component : object.Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      if (!mask)
+        if (const auto* m = dynamic_cast<const Mask*>(component.get())) {
+          mask = m;
+          continue;
+        }
+      const auto* g = dynamic_cast<const CanvasGroup*>(component.get());
+      if (!g) continue;
       if (g->ignoreParentGroups) {
         state.alpha = 1;
         state.interactable = state.blocksRaycasts = true;
@@ -53,12 +62,6 @@ struct Walker {
       state.interactable = state.interactable && g->interactable;
       state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
     }
-    const Mask* mask = nullptr;
-    for (const Mask* m : object.GetComponents<Mask>())
-      if (m->IsActiveAndEnabled()) {
-        mask = m;
-        break;
-      }
     if (mask) {
       const RectF bounds = ScreenBounds(state.frame);
       state.clip = state.clip ? state.clip->Intersect(bounds) : bounds;

@@ -245,6 +245,28 @@ TEST_F(PainterTest, ATextureKnowsWhichOfItsBlocksAreOpaque) {
   EXPECT_FALSE(graphics.CreateTexture(faint.get())->OpaqueIn({0, 0, 16, 16}));
 }
 
+TEST_F(PainterTest, ATextureKnowsWhereAllItsPixelsAreOne) {
+  auto surface = Testing::SolidSurface(40, 20, {10, 20, 30, 200});
+  Testing::FillSurface(surface.get(), {25, 5, 1, 1}, {10, 20, 31, 200});   // one channel apart
+  Testing::FillSurface(surface.get(), {0, 15, 40, 5}, {10, 20, 30, 201});  // alpha apart
+  TexturePtr texture = graphics.CreateTexture(surface.get());
+  ASSERT_NE(texture, nullptr);
+  struct Region {
+    RectI rect;
+    bool uniform;
+  };
+  const Region regions[] = {
+      {{0, 0, 25, 15}, true},  {{0, 0, 26, 15}, false}, {{26, 0, 14, 15}, true},
+      {{0, 0, 40, 16}, false}, {{0, 15, 40, 5}, true},  {{25, 5, 1, 1}, true},
+      {{0, 0, 40, 21}, false},  // outside the texture
+  };
+  // Asked twice: the second answer comes from what the first found.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Region& r : regions)
+      EXPECT_EQ(texture->UniformIn(r.rect), r.uniform)
+          << r.rect.x << "," << r.rect.y << " " << r.rect.w << "x" << r.rect.h;
+}
+
 // An overlay that runs a drawing function.
 class TestOverlay final : public OverlayRenderable {
  public:

@@ -56,10 +56,11 @@ SurfacePtr Pattern(int w, int h, int seed) {
 enum class Target { Headless, Window };
 
 struct Scene {
-  explicit Scene(Target target = Target::Headless)
+  explicit Scene(Target target = Target::Headless, bool keepScreenUnderPopUps = false)
       : world(std::make_unique<VirtualClock>(1.0 / 60.0)), graphics(Graphics::Of(world)) {
     GraphicsOptions options;
     options.headless = target == Target::Headless;
+    options.keepScreenUnderPopUps = keepScreenUnderPopUps;
     options.softwareRenderer = true;
     options.size = {320, 240};
     if (target == Target::Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -93,6 +94,11 @@ struct Scene {
     tiny = &Add(Pattern(9, 7, 2), {-0.55f, 0.3f, 0});
     tiny->GetTransform().SetLocalScale({1.7f, 1.3f, 1});
     tiny->sortingOrder = 3;
+    // A see-through plain panel stretched under what moves: drawn in part where that moves.
+    SurfacePtr plain(SDL_CreateRGBSurfaceWithFormat(0, 6, 5, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(plain.get(), nullptr, SDL_MapRGBA(plain->format, 40, 180, 90, 150));
+    panel = &Add(std::move(plain), {-0.62f, 0.27f, 0});
+    panel->GetTransform().SetLocalScale({11.3f, 7.1f, 1});
     graphics.AddOverlay(&overlay);
   }
   SpriteRenderer& Add(SurfacePtr pixels, Vec3 at) {
@@ -110,7 +116,7 @@ struct Scene {
   Graphics& graphics;
   Camera* camera = nullptr;
   SpriteRenderer *stage = nullptr, *picture = nullptr, *mover = nullptr, *spinner = nullptr,
-                 *tiny = nullptr;
+                 *tiny = nullptr, *panel = nullptr;
   ScriptedOverlay overlay;
 };
 
@@ -127,6 +133,13 @@ void Script(Scene& s, int f) {
   if (f == 80) s.spinner->GetGameObject().SetActive(false);
   if (f == 90) s.spinner->GetGameObject().SetActive(true);
   s.overlay.draw = [f](Painter& p) {
+    // A pop-up's dimmed screen from frame 55 on: what changes under it (the drag, the spinner
+    // going and coming back) must show through it, what changes over it is drawn over it.
+    if (f >= 55) {
+      p.FillRect({0, 0, 320, 240}, {0, 0, 0.1f, 0.45f});
+      const float pulse = static_cast<float>(f % 9);
+      p.FillRect({150 - pulse, 90 - pulse, 30 + 2 * pulse, 24 + 2 * pulse}, {1, 1, 0.8f, 0.8f});
+    }
     p.FillRect({10, 10, 60, 20}, {0.2f, 0.4f, 0.9f, 1});
     if (f % 30 < 15) p.FillRect({100.5f + f % 7, 200, 40, 12}, {1, 0, 0, 0.6f});
     p.PushClip({250, 150, 40, 40});
@@ -144,10 +157,16 @@ void Script(Scene& s, int f) {
   };
 }
 
-class RetainedFrameOnTargetTest : public ::testing::TestWithParam<Target> {};
+// Where the frame is drawn, and whether the screen under the pop-up is kept as one picture.
+struct RetainedCase {
+  Target target;
+  bool keepScreenUnderPopUps;
+};
+
+class RetainedFrameOnTargetTest : public ::testing::TestWithParam<RetainedCase> {};
 
 TEST_P(RetainedFrameOnTargetTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingEverything) {
-  Scene scene(GetParam());
+  Scene scene(GetParam().target, GetParam().keepScreenUnderPopUps);
   int differing = 0, frames = 0, presented = 0;
   for (int f = 0; f < 100; ++f) {
     Script(scene, f);
@@ -173,16 +192,19 @@ TEST_P(RetainedFrameOnTargetTest, DrawingOnlyWhatChangedLooksExactlyLikeDrawingE
   EXPECT_EQ(frames, 100);
   EXPECT_EQ(differing, 0);
   // Something changes in every frame of the script (the overlay's triangle moves).
-  if (GetParam() == Target::Window) {
+  if (GetParam().target == Target::Window) {
     EXPECT_EQ(presented, 100);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, RetainedFrameOnTargetTest,
-                         ::testing::Values(Target::Headless, Target::Window),
-                         [](const ::testing::TestParamInfo<Target>& target) {
-                           return target.param == Target::Headless ? "Headless" : "Window";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RetainedFrameOnTargetTest,
+    ::testing::Values(RetainedCase{Target::Headless, false}, RetainedCase{Target::Window, false},
+                      RetainedCase{Target::Headless, true}, RetainedCase{Target::Window, true}),
+    [](const ::testing::TestParamInfo<RetainedCase>& c) {
+      return std::string(c.param.target == Target::Headless ? "Headless" : "Window") +
+             (c.param.keepScreenUnderPopUps ? "KeepingTheScreenUnderPopUps" : "");
+    });
 
 TEST(RetainedFrameTest, DamageCoversWhatWasAddedRemovedOrChangedAndNothingElse) {
   auto fill = [](RectI at, float red) {
