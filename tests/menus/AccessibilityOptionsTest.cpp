@@ -2,10 +2,12 @@
 // change at once (on disk), and a restart finds it again; all are off on a fresh install.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "MenusFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Toggle.h"
 #include "menus/AccessibilityOptions.h"
 #include "menus/SettingControls.h"
@@ -75,6 +77,45 @@ TEST_F(AccessibilityOptionsTest, EachSwitchIsSavedAtOnceAndFoundAgainAfterAResta
     Restart();
     EXPECT_FALSE(AccessibilityOptions::IsOn(row.key));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The options are read every frame from what the store held at its last change: a change made
+// in the store by any way, or another store taking over, is seen at once.
+TEST(AccessibilityOptionsReadTest, FollowTheStoreWhateverChangesIt) {
+  const struct {
+    const char* key;
+    bool (*read)();
+  } options[] = {{AccessibilityOptions::PREF_LEFT_HANDED, &AccessibilityOptions::LeftHanded},
+                 {AccessibilityOptions::PREF_LARGER_TEXT, &AccessibilityOptions::LargerText},
+                 {AccessibilityOptions::PREF_HIGH_CONTRAST, &AccessibilityOptions::HighContrast},
+                 {AccessibilityOptions::PREF_REDUCE_MOTION, &AccessibilityOptions::ReduceMotion}};
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.key);
+    auto first = std::make_unique<Engine::SettingsStore>();
+    first->MakeCurrent();
+    EXPECT_FALSE(option.read());
+    first->SetInt(option.key, 1);  // straight into the store, as the bridge's prefs would
+    EXPECT_TRUE(option.read());
+    EXPECT_TRUE(AccessibilityOptions::IsOn(option.key));
+    first->DeleteKey(option.key);
+    EXPECT_FALSE(option.read());
+    first->SetInt(option.key, 1);
+    EXPECT_TRUE(option.read());
+    first.reset();
+    // A fresh store, perhaps where the last one was, knows nothing of it.
+    auto second = std::make_unique<Engine::SettingsStore>();
+    second->MakeCurrent();
+    EXPECT_FALSE(option.read());
+    second->SetInt(option.key, 1);
+    second->DeleteAll();
+    EXPECT_FALSE(option.read());
+    second.reset();
+  }
+  Engine::SettingsStore::ClearCurrent();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <atomic>
+
 #include <nlohmann/json.hpp>
 
 #include <cassert>
@@ -79,9 +81,21 @@ std::filesystem::path MoveAside(const std::filesystem::path& path,
 
 }  // namespace
 
-SettingsStore::SettingsStore() = default;
+namespace {
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+// Revisions are unique across the stores of a run, so a store made where another was freed
+// never passes for it.
+std::uint64_t NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore() : revision_(NextRevision()) {}
+
+SettingsStore::SettingsStore(std::filesystem::path file)
+    : file_(std::move(file)), revision_(NextRevision()) {
   assert(!file_.empty() &&
          "SettingsStore needs a file path; use the default constructor for memory");
   Load();
@@ -264,6 +278,7 @@ void SettingsStore::Set(std::string_view key, T value) {
   else
     it->second = SettingValue(std::move(value));
   dirty_ = true;
+  revision_ = NextRevision();
 }
 
 template <typename T>
@@ -308,12 +323,14 @@ void SettingsStore::DeleteKey(std::string_view key) {
   if (it == entries_.end()) return;
   entries_.erase(it);
   dirty_ = true;
+  revision_ = NextRevision();
 }
 
 void SettingsStore::DeleteAll() {
   if (entries_.empty()) return;
   entries_.clear();
   dirty_ = true;
+  revision_ = NextRevision();
 }
 
 nlohmann::json SettingsStore::ToJson() const {

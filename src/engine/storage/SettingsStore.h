@@ -60,6 +60,9 @@ class SettingsStore {
   void SetString(std::string_view key, std::string_view value);
 
   bool HasKey(std::string_view key) const;
+  // Changes with every change of an entry, and no two stores of a run share one: what a reader
+  // keeps of the store is current while it stays the same.
+  std::uint64_t Revision() const { return revision_; }
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -115,6 +118,7 @@ class SettingsStore {
   SettingsSaveRecord lastSave_;
   int failedSaves_ = 0;
   bool dirty_ = false;
+  std::uint64_t revision_ = 0;
   bool backupHeld_ = false;
 };
 
