@@ -293,6 +293,33 @@ std::string Fingerprint(const Image& image) {
 
 }  // namespace
 
+namespace {
+
+// What a name change that lasted does to the names (name -> file) and folders on the disk.
+void Apply(const NameChange& change, std::map<std::string, int>& names,
+           std::set<std::string>& folders) {
+  switch (change.type) {
+    case NameChange::Type::Link:
+      names[change.path] = change.inode;
+      break;
+    case NameChange::Type::Unlink:
+      names.erase(change.path);
+      break;
+    case NameChange::Type::Rename:
+      if (auto it = names.find(change.path); it != names.end()) {
+        const int inode = it->second;
+        names.erase(it);
+        names[change.target] = inode;
+      }
+      break;
+    case NameChange::Type::MakeFolder:
+      folders.insert(change.path);
+      break;
+  }
+}
+
+}  // namespace
+
 Image Lasting(const Recording& recording) {
   const History history(recording);
   const std::size_t taken = recording.Steps().size();
@@ -300,24 +327,7 @@ Image Lasting(const Recording& recording) {
   std::set<std::string> folders = recording.Base().folders;
   for (const NameChange& change : history.names) {
     if (!history.Lasting(change, taken)) continue;
-    switch (change.type) {
-      case NameChange::Type::Link:
-        names[change.path] = change.inode;
-        break;
-      case NameChange::Type::Unlink:
-        names.erase(change.path);
-        break;
-      case NameChange::Type::Rename:
-        if (auto it = names.find(change.path); it != names.end()) {
-          const int inode = it->second;
-          names.erase(it);
-          names[change.target] = inode;
-        }
-        break;
-      case NameChange::Type::MakeFolder:
-        folders.insert(change.path);
-        break;
-    }
+    Apply(change, names, folders);
   }
   Image image;
   for (const std::string& folder : folders)
@@ -365,24 +375,7 @@ std::size_t ForEachCutState(const Recording& recording,
           if (!apply) nameText += " lost:" + steps[change.step].path;
         }
         if (!apply) continue;
-        switch (change.type) {
-          case NameChange::Type::Link:
-            names[change.path] = change.inode;
-            break;
-          case NameChange::Type::Unlink:
-            names.erase(change.path);
-            break;
-          case NameChange::Type::Rename:
-            if (auto it = names.find(change.path); it != names.end()) {
-              const int inode = it->second;
-              names.erase(it);
-              names[change.target] = inode;
-            }
-            break;
-          case NameChange::Type::MakeFolder:
-            folders.insert(change.path);
-            break;
-        }
+        Apply(change, names, folders);
       }
       for (const auto& [inode, damage] : contentChoices) {
         if (inode < 0 && damage == Damage::Dropped && dirty.empty()) continue;
