@@ -150,17 +150,23 @@ void Backing(ThemeBuilder& b, const Zone& z, const std::vector<Rgb>& palette) {
   if (!z.haze) it.haze = 0;
 }
 
-}  // namespace
-
-// Things that hang on a wall.
-Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
-               int hidden) {
+// A zone of `slots` over the picture's share x0..x1, y0..y1.
+Zone Area(std::vector<Slot> slots, double x0, double x1, double y0, double y1) {
   Zone z;
   z.slots = std::move(slots);
   z.x0 = x0;
   z.x1 = x1;
   z.y0 = y0;
   z.y1 = y1;
+  return z;
+}
+
+}  // namespace
+
+// Things that hang on a wall.
+Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
+               int hidden) {
+  Zone z = Area(std::move(slots), x0, x1, y0, y1);
   z.count = count;
   z.layer = 0;
   z.haze = false;
@@ -173,12 +179,7 @@ Zone WallDecor(std::vector<Slot> slots, double x0, double x1, double y0, double 
 
 Zone Floor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, int count,
            int layer, int hidden) {
-  Zone z;
-  z.slots = std::move(slots);
-  z.x0 = x0;
-  z.x1 = x1;
-  z.y0 = y0;
-  z.y1 = y1;
+  Zone z = Area(std::move(slots), x0, x1, y0, y1);
   z.count = count;
   z.layer = layer;
   z.hidden = hidden;
@@ -187,13 +188,8 @@ Zone Floor(std::vector<Slot> slots, double x0, double x1, double y0, double y1, 
 
 Zone Plank(std::vector<Slot> slots, double x0, double x1, double y0, double y1, const char* kind,
            double height, int layer, Rgb colour) {
-  Zone z;
+  Zone z = Area(std::move(slots), x0, x1, y0, y1);
   z.type = ZoneType::Shelf;
-  z.slots = std::move(slots);
-  z.x0 = x0;
-  z.x1 = x1;
-  z.y0 = y0;
-  z.y1 = y1;
   z.plank = kind;
   z.plankHeight = height;
   z.layer = layer;
@@ -204,13 +200,8 @@ Zone Plank(std::vector<Slot> slots, double x0, double x1, double y0, double y1, 
 
 Zone Back(const char* kind, double x0, double x1, double y0, double y1, std::vector<Rgb> c1,
           int layer) {
-  Zone z;
+  Zone z = Area({{kind, 0, std::move(c1), {Hex(0xffd43b)}, {Hex(0xffffff)}}}, x0, x1, y0, y1);
   z.type = ZoneType::Backing;
-  z.slots = {{kind, 0, std::move(c1), {Hex(0xffd43b)}, {Hex(0xffffff)}}};
-  z.x0 = x0;
-  z.x1 = x1;
-  z.y0 = y0;
-  z.y1 = y1;
   z.layer = layer;
   z.haze = false;
   return z;
